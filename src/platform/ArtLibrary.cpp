@@ -1,0 +1,164 @@
+#include "platform/ArtLibrary.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Clip.h"
+
+namespace kavela {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+ArtLibrary* currentLibrary = nullptr;
+
+std::map<std::string, ArtLibrary::Factory>& factories() {
+  static std::map<std::string, ArtLibrary::Factory> f;
+  return f;
+}
+
+void readFrames(const json& item, ItemDef& def, const std::string& where) {
+  if (!item.contains("frames")) return;
+  const json& f = item["frames"];
+  if (!f.is_array() || f.empty() || f.size() > 2) throw ArtError(where + ": \"frames\" must be [a] or [a, b]");
+  def.firstFrame = f[0].get<int>();
+  def.lastFrame = f.size() == 2 ? f[1].get<int>() : def.firstFrame;
+}
+
+void readMotion(const json& item, ItemDef& def) {
+  if (!item.contains("motion")) return;
+  const json& m = item["motion"];
+  def.motionFrom = m.value("from", def.firstFrame);
+  static const std::pair<const char*, MotionTrack::Property> keys[] = {
+      {"x", MotionTrack::Property::X},           {"y", MotionTrack::Property::Y},
+      {"scaleX", MotionTrack::Property::ScaleX}, {"scaleY", MotionTrack::Property::ScaleY},
+      {"rotation", MotionTrack::Property::Rotation}, {"alpha", MotionTrack::Property::Alpha}};
+  for (auto& [key, prop] : keys)
+    if (m.contains(key)) def.motion.push_back({prop, m[key].get<std::vector<double>>()});
+}
+}  // namespace
+
+std::optional<int> SymbolDef::frameOf(const std::string& label) const {
+  auto it = labels.find(label);
+  if (it == labels.end()) return std::nullopt;
+  return it->second;
+}
+
+ArtLibrary::ArtLibrary(const std::string& dir) {
+  if (!fs::is_directory(dir)) throw ArtError("art folder missing: " + dir);
+  std::vector<fs::path> layouts;
+  for (auto& entry : fs::directory_iterator(dir))
+    if (entry.path().extension() == ".json") layouts.push_back(entry.path());
+  std::sort(layouts.begin(), layouts.end());
+  for (auto& p : layouts) loadLayout(p.string());
+  checkReferences();
+  currentLibrary = this;
+}
+
+ArtLibrary::~ArtLibrary() {
+  if (currentLibrary == this) currentLibrary = nullptr;
+}
+
+ArtLibrary& ArtLibrary::current() {
+  if (!currentLibrary) throw ArtError("no art library loaded");
+  return *currentLibrary;
+}
+
+ArtLibrary* ArtLibrary::currentOrNull() { return currentLibrary; }
+
+std::string ArtLibrary::defaultDir() {
+  if (const char* env = std::getenv("KAVELA_ART_DIR")) return env;
+#ifdef KAVELA_ART_DIR
+  return KAVELA_ART_DIR;
+#else
+  return "assets/art";
+#endif
+}
+
+void ArtLibrary::loadLayout(const std::string& jsonPath) {
+  fs::path svgPath = fs::path(jsonPath).replace_extension(".svg");
+  std::string sheetName = fs::path(jsonPath).stem().string();
+  json doc;
+  try {
+    std::ifstream in(jsonPath);
+    doc = json::parse(in);
+  } catch (const std::exception& e) {
+    throw ArtError("layout " + jsonPath + " is not valid JSON: " + e.what());
+  }
+  if (!fs::exists(svgPath)) throw ArtError("layout " + jsonPath + " has no sheet " + svgPath.string());
+  sheets_.push_back(std::make_unique<ArtSheet>(svgPath.string()));
+  ArtSheet* sheet = sheets_.back().get();
+  for (auto& [name, sym] : doc.at("symbols").items()) {
+    std::string where = sheetName + "/" + name;
+    if (symbols_.count(name)) throw ArtError("symbol " + name + " is defined twice (" + where + ")");
+    SymbolDef def;
+    def.name = name;
+    def.frames = sym.value("frames", 1);
+    def.play = sym.value("play", false);
+    if (sym.contains("labels"))
+      for (auto& [label, frame] : sym["labels"].items()) {
+        int f = frame.get<int>();
+        if (f < 1 || f > def.frames) throw ArtError(where + ": label \"" + label + "\" on a frame that does not exist");
+        def.labels[label] = f;
+        def.labelAt[f] = label;
+      }
+    for (auto& item : sym.value("items", json::array())) {
+      ItemDef it;
+      readFrames(item, it, where);
+      if (item.contains("art")) {
+        std::string id = item["art"].get<std::string>();
+        if (!sheet->hasGroup(id)) throw ArtError(where + ": drawing \"" + id + "\" is not in " + svgPath.string());
+        drawings_.push_back(std::make_unique<Drawing>(sheet, id));
+        it.drawing = drawings_.back().get();
+      } else {
+        it.symbol = item.at("symbol").get<std::string>();
+        it.name = item.value("name", "");
+        it.x = item.value("x", 0.0);
+        it.y = item.value("y", 0.0);
+        double s = item.value("scale", 1.0);
+        it.scaleX = item.value("scaleX", s);
+        it.scaleY = item.value("scaleY", s);
+        it.rotation = item.value("rotation", 0.0);
+        it.alpha = item.value("alpha", 1.0);
+        it.visible = item.value("visible", true);
+        readMotion(item, it);
+      }
+      def.items.push_back(std::move(it));
+    }
+    symbols_[name] = std::move(def);
+  }
+}
+
+void ArtLibrary::checkReferences() const {
+  for (auto& [name, def] : symbols_)
+    for (auto& item : def.items)
+      if (!item.drawing && !symbols_.count(item.symbol))
+        throw ArtError("symbol " + name + " places \"" + item.name + "\" of symbol " + item.symbol +
+                       ", which is not in the art");
+}
+
+const SymbolDef& ArtLibrary::symbol(const std::string& name) const {
+  auto it = symbols_.find(name);
+  if (it == symbols_.end()) throw ArtError("symbol " + name + " is not in the art");
+  return it->second;
+}
+
+void ArtLibrary::bindClass(const std::string& symbol, Factory factory) { factories()[symbol] = std::move(factory); }
+
+std::unique_ptr<DisplayObject> ArtLibrary::create(const std::string& symbol) {
+  auto it = factories().find(symbol);
+  if (it != factories().end()) return it->second();
+  return std::make_unique<Clip>(symbol);
+}
+
+void ArtLibrary::checkBoundClasses() const {
+  for (auto& [symbol, factory] : factories()) {
+    if (!symbols_.count(symbol)) throw ArtError("class for symbol " + symbol + " has no art");
+    factory();
+  }
+}
+
+}  // namespace kavela

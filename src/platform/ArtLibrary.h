@@ -1,0 +1,91 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Drawing.h"
+
+namespace kavela {
+
+class DisplayObject;
+
+// The art is wrong or incomplete: a symbol, a frame or a named child is missing.
+struct ArtError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Per-frame values of one property of a placed child, from frame `from` on.
+struct MotionTrack {
+  enum class Property { X, Y, ScaleX, ScaleY, Rotation, Alpha } property;
+  std::vector<double> values;
+};
+
+// One entry of a symbol's layout: a drawing or a placed child, shown on frames first..last.
+struct ItemDef {
+  const Drawing* drawing = nullptr;  // set for drawings
+  std::string name, symbol;          // set for placed children
+  double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+  bool visible = true;
+  int firstFrame = 1, lastFrame = 1 << 30;
+  int motionFrom = 1;
+  std::vector<MotionTrack> motion;
+};
+
+// What the art says about one symbol; shared by all its instances.
+struct SymbolDef {
+  std::string name;
+  int frames = 1;
+  std::map<std::string, int> labels;
+  std::map<int, std::string> labelAt;
+  bool play = false;
+  std::vector<ItemDef> items;
+
+  std::optional<int> frameOf(const std::string& label) const;
+};
+
+// All symbols of the art folder, and the C++ classes bound to symbol names.
+class ArtLibrary {
+ public:
+  using Factory = std::function<std::unique_ptr<DisplayObject>()>;
+
+  // Loads every layout in `dir` and checks it against its sheet; throws ArtError naming
+  // what is missing.
+  explicit ArtLibrary(const std::string& dir);
+  static ArtLibrary& current();
+  static ArtLibrary* currentOrNull();
+  static std::string defaultDir();
+
+  const SymbolDef& symbol(const std::string& name) const;
+  bool hasSymbol(const std::string& name) const { return symbols_.count(name) > 0; }
+  const std::map<std::string, SymbolDef>& symbols() const { return symbols_; }
+  const std::vector<std::unique_ptr<ArtSheet>>& sheets() const { return sheets_; }
+
+  // Symbol classes: creating a placed child of this symbol creates this class.
+  static void bindClass(const std::string& symbol, Factory factory);
+  static std::unique_ptr<DisplayObject> create(const std::string& symbol);
+  // Builds one instance of every bound class, so a child a class needs and the art lacks is
+  // reported at start rather than at play time.
+  void checkBoundClasses() const;
+
+  ~ArtLibrary();
+
+ private:
+  void loadLayout(const std::string& jsonPath);
+  void checkReferences() const;
+  std::vector<std::unique_ptr<ArtSheet>> sheets_;
+  std::vector<std::unique_ptr<Drawing>> drawings_;
+  std::map<std::string, SymbolDef> symbols_;
+};
+
+// Registers a C++ class for a symbol at program start: KAVELA_SYMBOL(StartPage, "StartPage");
+#define KAVELA_SYMBOL(Class, Name)                                                     \
+  static const bool kavelaBound_##Class = [] {                                        \
+    ::kavela::ArtLibrary::bindClass(Name, [] { return std::make_unique<Class>(); });  \
+    return true;                                                                       \
+  }()
+
+}  // namespace kavela

@@ -1,0 +1,144 @@
+#include "platform/Clip.h"
+
+#include "platform/DebugLog.h"
+
+namespace kavela {
+
+Clip::Clip() = default;
+
+Clip::Clip(const std::string& symbol) : symbolName_(symbol) {
+  def_ = &ArtLibrary::current().symbol(symbol);
+  name = "";
+  int unnamed = 0;
+  for (const ItemDef& item : def_->items) {
+    std::unique_ptr<DisplayObject> child;
+    if (item.drawing) {
+      child = std::make_unique<Shape>(item.drawing);
+    } else {
+      child = ArtLibrary::create(item.symbol);
+      child->name = item.name.empty() ? "instance" + std::to_string(++unnamed) : item.name;
+      child->x = item.x;
+      child->y = item.y;
+      child->scaleX = item.scaleX;
+      child->scaleY = item.scaleY;
+      child->rotation = item.rotation;
+      child->alpha = item.alpha;
+      child->visible = item.visible;
+    }
+    placed_.emplace_back(child.get(), &item);
+    addChild(std::move(child));
+  }
+  playing_ = def_->play;
+  showFrame();
+}
+
+std::string Clip::kind() const { return symbolName_.empty() ? "Clip" : symbolName_; }
+
+std::optional<int> Clip::resolve(const std::string& label) const {
+  if (def_)
+    if (auto f = def_->frameOf(label)) return f;
+  debugLog("frame label \"" + label + "\" is not in " + kind());
+  return std::nullopt;
+}
+
+bool Clip::hasLabel(const std::string& label) const { return def_ && def_->frameOf(label).has_value(); }
+
+void Clip::gotoAndStop(int frame) { goTo(frame, false); }
+void Clip::gotoAndPlay(int frame) { goTo(frame, true); }
+void Clip::gotoAndStop(const std::string& label) {
+  if (auto f = resolve(label)) goTo(*f, false);
+}
+void Clip::gotoAndPlay(const std::string& label) {
+  if (auto f = resolve(label)) goTo(*f, true);
+}
+void Clip::nextFrame() { goTo(std::min(frame_ + 1, totalFrames()), false); }
+void Clip::prevFrame() { goTo(std::max(frame_ - 1, 1), false); }
+
+void Clip::advance() {
+  if (!playing_ || totalFrames() <= 1) return;
+  arrive(frame_ >= totalFrames() ? 1 : frame_ + 1);
+}
+
+void Clip::goTo(int frame, bool play) {
+  frame = std::clamp(frame, 1, totalFrames());
+  if (inRule_) {
+    pending_ = {frame, play};
+    return;
+  }
+  playing_ = play;
+  if (frame != frame_) arrive(frame);
+}
+
+void Clip::arrive(int frame) {
+  frame_ = frame;
+  showFrame();
+  entered_ = true;
+  for (int guard = 0; guard < 1000; ++guard) {
+    auto rule = rules_.find(frame_);
+    if (rule == rules_.end()) return;
+    inRule_ = true;
+    auto fn = rule->second;  // the rule may replace itself
+    fn();
+    inRule_ = false;
+    if (!pending_) return;
+    auto [next, play] = *pending_;
+    pending_.reset();
+    playing_ = play;
+    if (next == frame_) return;
+    frame_ = next;
+    showFrame();
+  }
+}
+
+void Clip::addedToStage() {
+  if (entered_) return;
+  entered_ = true;
+  int start = frame_;
+  auto rule = rules_.find(start);
+  if (rule == rules_.end()) return;
+  // The first frame's rule runs when the clip first appears.
+  frame_ = 0;
+  arrive(start);
+}
+
+void Clip::showFrame() {
+  for (auto& [child, item] : placed_) {
+    child->presentOnFrame = frame_ >= item->firstFrame && frame_ <= item->lastFrame;
+    if (!child->presentOnFrame) continue;
+    int index = frame_ - item->motionFrom;
+    if (index < 0) continue;
+    for (const MotionTrack& track : item->motion) {
+      if (track.values.empty()) continue;
+      double v = track.values[std::min<size_t>(index, track.values.size() - 1)];
+      switch (track.property) {
+        case MotionTrack::Property::X: child->x = v; break;
+        case MotionTrack::Property::Y: child->y = v; break;
+        case MotionTrack::Property::ScaleX: child->scaleX = v; break;
+        case MotionTrack::Property::ScaleY: child->scaleY = v; break;
+        case MotionTrack::Property::Rotation: child->rotation = v; break;
+        case MotionTrack::Property::Alpha: child->alpha = v; break;
+      }
+    }
+  }
+}
+
+std::string Clip::currentLabel() const {
+  if (!def_) return "";
+  auto it = def_->labelAt.upper_bound(frame_);
+  if (it == def_->labelAt.begin()) return "";
+  return std::prev(it)->second;
+}
+
+std::string Clip::frameLabel() const {
+  if (!def_) return "";
+  auto it = def_->labelAt.find(frame_);
+  return it == def_->labelAt.end() ? "" : it->second;
+}
+
+void Clip::addFrameRule(int frame, std::function<void()> rule) { rules_[frame] = std::move(rule); }
+
+void Clip::addFrameRule(const std::string& label, std::function<void()> rule) {
+  if (auto f = resolve(label)) addFrameRule(*f, std::move(rule));
+}
+
+}  // namespace kavela

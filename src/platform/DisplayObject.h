@@ -1,0 +1,110 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ColorTransform.h"
+#include "platform/Matrix.h"
+#include "platform/Signal.h"
+
+namespace kavela {
+
+class Stage;
+class Drawing;
+
+// A touch delivered to an element: the touch point's id and where it is on the stage.
+struct TouchEvent {
+  int touchId = 0;
+  Point stage;
+  class DisplayObject* target = nullptr;  // the element the touch landed on
+};
+
+// An element of the display tree. A parent owns its children; a child added later draws
+// above the earlier ones.
+class DisplayObject {
+ public:
+  DisplayObject();
+  virtual ~DisplayObject();
+  DisplayObject(const DisplayObject&) = delete;
+  DisplayObject& operator=(const DisplayObject&) = delete;
+
+  // --- tree ---
+  DisplayObject& addChild(std::unique_ptr<DisplayObject> child);
+  template <typename T>
+  T& add(std::unique_ptr<T> child) {
+    T& ref = *child;
+    addChild(std::move(child));
+    return ref;
+  }
+  // Takes the child out of the tree and forgets it; it is destroyed at the end of the tick,
+  // after its removal events have run on a live object.
+  void removeChild(DisplayObject& child);
+  // Takes the child out of the tree and hands it back to the caller.
+  std::unique_ptr<DisplayObject> detachChild(DisplayObject& child);
+  bool contains(const DisplayObject& child) const;
+  DisplayObject* parent() const { return parent_; }
+  Stage* stage() const { return stage_; }
+  bool onStage() const { return stage_ != nullptr; }
+  const std::vector<std::unique_ptr<DisplayObject>>& children() const { return children_; }
+  DisplayObject* childByName(const std::string& name) const;
+  // Follows dot-separated names from this element ("startPage.startButton").
+  DisplayObject* findPath(const std::string& path);
+
+  // --- properties ---
+  std::string name;
+  double x = 0, y = 0;
+  double scaleX = 1, scaleY = 1;
+  double shearX = 0;  // x gained per unit of y
+  double shearY = 0;  // y gained per unit of x
+  double rotation = 0;  // degrees
+  double alpha = 1;
+  bool visible = true;
+  // Whether the parent's timeline shows this element on its current frame.
+  bool presentOnFrame = true;
+  bool shown() const { return visible && presentOnFrame; }
+
+  void setColorTransform(const ColorTransform& ct);
+  const ColorTransform& colorTransform() const { return colorTransform_; }
+
+  Matrix localMatrix() const;
+  Matrix stageMatrix() const;
+  Point globalToLocal(Point stagePoint) const;
+  // Bounds of everything drawn by this element, in its parent's coordinates.
+  Rect bounds() const;
+  double width() const { return bounds().width; }
+  double height() const { return bounds().height; }
+  // Bounds in this element's own coordinates.
+  virtual Rect localBounds() const;
+
+  // The drawing this element shows itself (shapes only).
+  virtual const Drawing* drawing() const { return nullptr; }
+  // Shapes draw but take no events themselves: their touches go to the parent.
+  virtual bool interactive() const { return true; }
+  // The class or symbol name, for dumps.
+  virtual std::string kind() const { return "DisplayObject"; }
+
+  // --- events ---
+  Signal<> onAdded;    // this element joined the stage (also when an ancestor did)
+  Signal<> onRemoved;  // this element left the stage (also when an ancestor did)
+  Signal<> onTick;
+  Signal<const TouchEvent&> onTap;
+  Signal<const TouchEvent&> onTouchBegin;
+  Signal<const TouchEvent&> onTouchEnd;
+  Signal<const TouchEvent&> onTouchOver;
+  Signal<const TouchEvent&> onTouchOut;
+
+ protected:
+  virtual void addedToStage() {}
+  virtual void removedFromStage() {}
+
+ private:
+  friend class Stage;
+  void setStage(Stage* stage);
+  DisplayObject* parent_ = nullptr;
+  Stage* stage_ = nullptr;
+  std::vector<std::unique_ptr<DisplayObject>> children_;
+  ColorTransform colorTransform_;
+};
+
+}  // namespace kavela

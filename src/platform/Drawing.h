@@ -1,0 +1,64 @@
+#pragma once
+#include <mutex>
+#include <set>
+#include <string>
+
+#include "platform/DisplayObject.h"
+#include "platform/Matrix.h"
+
+typedef struct _RsvgHandle RsvgHandle;
+typedef struct _cairo cairo_t;
+
+namespace kavela {
+
+// One SVG file of the art. Its drawings are groups addressed by id. The file is parsed the
+// first time one of its drawings is measured or rasterised.
+class ArtSheet {
+ public:
+  explicit ArtSheet(std::string path);
+  ~ArtSheet();
+  const std::string& path() const { return path_; }
+  bool hasGroup(const std::string& id) const { return ids_.count(id) > 0; }
+  // Measures one group in the sheet's user units (stage pixels).
+  Rect groupInkRect(const std::string& id);
+  // Renders one group into `cr` with the sheet's user units mapped by cr's current matrix.
+  void renderGroup(cairo_t* cr, const std::string& id);
+
+ private:
+  RsvgHandle* handle();
+  std::string path_;
+  std::set<std::string> ids_;
+  RsvgHandle* handle_ = nullptr;
+  double viewBox_[4] = {0, 0, 640, 960};
+  std::mutex mutex_;
+};
+
+// A drawing of the art: one group of one sheet.
+class Drawing {
+ public:
+  Drawing(ArtSheet* sheet, std::string id) : sheet_(sheet), id_(std::move(id)) {}
+  ArtSheet& sheet() const { return *sheet_; }
+  const std::string& id() const { return id_; }
+  const Rect& inkRect() const;
+
+ private:
+  ArtSheet* sheet_;
+  std::string id_;
+  mutable Rect ink_;
+  mutable bool measured_ = false;
+};
+
+// A display element that shows one drawing. It takes no touches of its own: a touch on its
+// pixels goes to its parent.
+class Shape : public DisplayObject {
+ public:
+  explicit Shape(const Drawing* d) : drawing_(d) {}
+  const Drawing* drawing() const override { return drawing_; }
+  bool interactive() const override { return false; }
+  std::string kind() const override { return "Shape"; }
+
+ private:
+  const Drawing* drawing_;
+};
+
+}  // namespace kavela

@@ -1,0 +1,21 @@
+#include "platform/Memory.h"
+
+#include <malloc.h>
+
+#include <cmath>
+
+#include "platform/DebugLog.h"
+
+namespace kavela {
+
+size_t heapInUse() { return mallinfo2().uordblks; }
+
+std::string memoryLine() {
+  return "MemoryUse : " + std::to_string(std::lround(heapInUse() / 1024.0)) + "KByte";
+}
+
+void logMemory() { debugLog(memoryLine()); }
+
+void collectMemory() { malloc_trim(0); }
+
+}  // namespace kavela

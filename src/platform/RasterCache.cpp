@@ -1,0 +1,125 @@
+#include "platform/RasterCache.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <tuple>
+
+#include "platform/Drawing.h"
+
+namespace kavela {
+
+bool RasterCache::Key::operator<(const Key& o) const {
+  auto t = [](const Key& k) {
+    const ColorTransform& c = k.ct;
+    return std::tie(k.drawing, k.scale, c.redMultiplier, c.greenMultiplier, c.blueMultiplier, c.alphaMultiplier,
+                    c.redOffset, c.greenOffset, c.blueOffset, c.alphaOffset);
+  };
+  return t(*this) < t(o);
+}
+
+RasterCache::RasterCache() = default;
+
+RasterCache::~RasterCache() { clear(); }
+
+void RasterCache::clear() {
+  for (auto& [key, e] : entries_)
+    if (e.raster.surface) cairo_surface_destroy(e.raster.surface);
+  entries_.clear();
+  lru_.clear();
+  used_ = 0;
+}
+
+void RasterCache::setScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  clear();
+}
+
+Raster RasterCache::rasterise(const Drawing* d, double scale) {
+  Rect ink = d->inkRect();
+  Raster r;
+  r.scale = scale;
+  if (ink.empty()) return r;
+  int x0 = static_cast<int>(std::floor(ink.x * scale)) - 1;
+  int y0 = static_cast<int>(std::floor(ink.y * scale)) - 1;
+  int x1 = static_cast<int>(std::ceil(ink.right() * scale)) + 1;
+  int y1 = static_cast<int>(std::ceil(ink.bottom() * scale)) + 1;
+  r.width = x1 - x0;
+  r.height = y1 - y0;
+  r.originX = x0 / scale;
+  r.originY = y0 / scale;
+  r.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.width, r.height);
+  cairo_t* cr = cairo_create(r.surface);
+  cairo_translate(cr, -x0, -y0);
+  cairo_scale(cr, scale, scale);
+  d->sheet().renderGroup(cr, d->id());
+  cairo_destroy(cr);
+  cairo_surface_flush(r.surface);
+  return r;
+}
+
+Raster RasterCache::tint(const Raster& plain, const ColorTransform& ct) {
+  Raster r = plain;
+  r.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, plain.width, plain.height);
+  int srcStride = cairo_image_surface_get_stride(plain.surface);
+  int dstStride = cairo_image_surface_get_stride(r.surface);
+  const unsigned char* src = cairo_image_surface_get_data(plain.surface);
+  unsigned char* dst = cairo_image_surface_get_data(r.surface);
+  for (int y = 0; y < plain.height; ++y) {
+    auto* s = reinterpret_cast<const uint32_t*>(src + y * srcStride);
+    auto* o = reinterpret_cast<uint32_t*>(dst + y * dstStride);
+    for (int x = 0; x < plain.width; ++x) o[x] = s[x] ? ct.apply(s[x]) : 0;
+  }
+  cairo_surface_mark_dirty(r.surface);
+  return r;
+}
+
+const Raster* RasterCache::get(const Drawing* d, double scale, const ColorTransform& ct) {
+  Key key{d, scale, ct};
+  auto it = entries_.find(key);
+  if (it != entries_.end()) {
+    lru_.splice(lru_.begin(), lru_, it->second.lru);
+    return it->second.raster.surface ? &it->second.raster : nullptr;
+  }
+  Raster made;
+  if (ct.isIdentity()) {
+    made = rasterise(d, scale);
+  } else {
+    const Raster* plain = get(d, scale, ColorTransform{});
+    if (!plain) return nullptr;
+    made = tint(*plain, ct);
+  }
+  lru_.push_front(key);
+  auto& entry = entries_[key];
+  entry = {made, lru_.begin()};
+  used_ += made.bytes();
+  evict();
+  return made.surface ? &entries_[key].raster : nullptr;
+}
+
+void RasterCache::evict() {
+  // Keep the newest few entries whatever the budget, so a frame never evicts what it draws.
+  while (used_ > budget_ && lru_.size() > 64) {
+    Key victim = lru_.back();
+    lru_.pop_back();
+    auto it = entries_.find(victim);
+    used_ -= it->second.raster.bytes();
+    if (it->second.raster.surface) cairo_surface_destroy(it->second.raster.surface);
+    entries_.erase(it);
+  }
+}
+
+bool RasterCache::opaqueAt(const Drawing* d, Point local) {
+  const Raster* r = get(d);
+  if (!r) return false;
+  int px = static_cast<int>(std::floor((local.x - r->originX) * r->scale));
+  int py = static_cast<int>(std::floor((local.y - r->originY) * r->scale));
+  if (px < 0 || py < 0 || px >= r->width || py >= r->height) return false;
+  const unsigned char* data = cairo_image_surface_get_data(r->surface);
+  int stride = cairo_image_surface_get_stride(r->surface);
+  uint32_t pixel = reinterpret_cast<const uint32_t*>(data + py * stride)[px];
+  return (pixel >> 24) >= 16;
+}
+
+}  // namespace kavela

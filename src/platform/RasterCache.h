@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <list>
+#include <map>
+#include <vector>
+
+#include "platform/ColorTransform.h"
+#include "platform/Matrix.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace kavela {
+
+class Drawing;
+
+// A drawing rasterised at one scale: pixels plus where its top-left pixel lies in the
+// drawing's own coordinates.
+struct Raster {
+  cairo_surface_t* surface = nullptr;
+  double originX = 0, originY = 0;  // local units
+  double scale = 1;
+  int width = 0, height = 0;
+  size_t bytes() const { return size_t(width) * height * 4; }
+};
+
+// Rasterises each drawing once per scale, and keeps colour-transformed copies, within a memory
+// budget (least recently used first out).
+class RasterCache {
+ public:
+  RasterCache();
+  ~RasterCache();
+  RasterCache(const RasterCache&) = delete;
+  RasterCache& operator=(const RasterCache&) = delete;
+
+  // The scale the screen is drawn at (device pixels per stage pixel).
+  void setScale(double scale);
+  double scale() const { return scale_; }
+  void setBudgetBytes(size_t bytes) { budget_ = bytes; }
+  size_t bytesUsed() const { return used_; }
+
+  // nullptr for a drawing that draws nothing.
+  const Raster* get(const Drawing* d, double scale, const ColorTransform& ct);
+  const Raster* get(const Drawing* d) { return get(d, scale_, ColorTransform{}); }
+  // Whether the drawing covers a point given in its own coordinates.
+  bool opaqueAt(const Drawing* d, Point local);
+
+  void clear();
+
+ private:
+  struct Key {
+    const Drawing* drawing;
+    double scale;
+    ColorTransform ct;
+    bool operator<(const Key& o) const;
+  };
+  struct Entry {
+    Raster raster;
+    std::list<Key>::iterator lru;
+  };
+  Raster rasterise(const Drawing* d, double scale);
+  Raster tint(const Raster& plain, const ColorTransform& ct);
+  void evict();
+
+  double scale_ = 1;
+  size_t budget_ = 160u << 20;
+  size_t used_ = 0;
+  std::map<Key, Entry> entries_;
+  std::list<Key> lru_;
+};
+
+}  // namespace kavela

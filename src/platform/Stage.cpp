@@ -1,0 +1,186 @@
+#include "platform/Stage.h"
+
+#include <algorithm>
+
+#include "platform/Clip.h"
+#include "platform/MainQueue.h"
+#include "platform/RasterCache.h"
+#include "platform/Timer.h"
+#include "platform/Tween.h"
+
+namespace kavela {
+
+namespace {
+Stage* currentStage = nullptr;
+}
+
+Stage::Stage(uint64_t seed) : random_(seed), rasters_(std::make_unique<RasterCache>()) {
+  currentStage = this;
+  name = "stage";
+  snapshot_.reserve(1024);
+  tweens_.reserve(64);
+  tweenSnapshot_.reserve(64);
+  timerSnapshot_.reserve(16);
+  setStage(this);
+}
+
+Stage::~Stage() {
+  // Tear the tree down while the stage is still current, so removal handlers run normally.
+  while (!children().empty()) removeChild(*children().back());
+  graveyard_.clear();
+  for (auto& t : tweens_) t->targetGone();
+  tweens_.clear();
+  currentStage = nullptr;
+}
+
+Stage* Stage::current() { return currentStage; }
+
+Stage& Stage::get() { return *currentStage; }
+
+void Stage::collect(DisplayObject* node) {
+  for (auto& c : node->children()) {
+    snapshot_.push_back(c.get());
+    collect(c.get());
+  }
+}
+
+void Stage::tick() {
+  ++ticks_;
+  nowMs_ = ticks_ * 1000.0 / kFrameRate;
+
+  timerSnapshot_.assign(timers_.begin(), timers_.end());
+  for (Timer* t : timerSnapshot_)
+    if (std::find(timers_.begin(), timers_.end(), t) != timers_.end()) t->advanceTo(nowMs_);
+
+  MainQueue::instance().drain();
+
+  snapshot_.clear();
+  collect(this);
+  for (DisplayObject* node : snapshot_)
+    if (node->onStage())
+      if (auto* clip = dynamic_cast<Clip*>(node)) clip->advance();
+  for (DisplayObject* node : snapshot_)
+    if (node->onStage() && !node->onTick.empty()) node->onTick.emit();
+
+  tweenSnapshot_.assign(tweens_.begin(), tweens_.end());
+  for (auto& t : tweenSnapshot_) t->step();
+  tweenSnapshot_.clear();
+  std::erase_if(tweens_, [](auto& t) { return !t->running(); });
+
+  snapshot_.clear();
+  graveyard_.clear();
+}
+
+void Stage::addTween(std::shared_ptr<Tween> tween) { tweens_.push_back(std::move(tween)); }
+
+void Stage::addTimer(Timer* timer) {
+  if (std::find(timers_.begin(), timers_.end(), timer) == timers_.end()) timers_.push_back(timer);
+}
+
+void Stage::removeTimer(Timer* timer) { std::erase(timers_, timer); }
+
+void Stage::destroyLater(std::unique_ptr<DisplayObject> object) { graveyard_.push_back(std::move(object)); }
+
+void Stage::forgetObject(DisplayObject* object) {
+  for (auto& t : tweens_)
+    if (t->target() == object) t->targetGone();
+  for (auto& [id, state] : touches_) {
+    if (state.began == object) state.began = nullptr;
+    if (state.over == object) state.over = nullptr;
+  }
+  std::erase_if(drags_, [object](const Drag& d) { return d.element == object; });
+}
+
+DisplayObject* Stage::hitNode(DisplayObject* node, Point p) {
+  if (!node->shown()) return nullptr;
+  auto& kids = node->children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+    if (DisplayObject* hit = hitNode(it->get(), p)) return hit;
+  if (const Drawing* d = node->drawing()) {
+    Point local = node->globalToLocal(p);
+    if (rasters_->opaqueAt(d, local)) return node;
+  }
+  return nullptr;
+}
+
+DisplayObject* Stage::hitTest(Point p) {
+  DisplayObject* hit = nullptr;
+  auto& kids = children();
+  for (auto it = kids.rbegin(); it != kids.rend() && !hit; ++it) hit = hitNode(it->get(), p);
+  while (hit && !hit->interactive()) hit = hit->parent();
+  return hit;
+}
+
+void Stage::dispatch(Signal<const TouchEvent&> DisplayObject::*event, DisplayObject* target, int id, Point p) {
+  if (!target) return;
+  std::vector<DisplayObject*> chain;
+  for (DisplayObject* n = target; n; n = n->parent()) chain.push_back(n);
+  TouchEvent ev{id, p, target};
+  for (DisplayObject* n : chain)
+    if (n->onStage()) (n->*event).emit(ev);
+}
+
+void Stage::touchBegin(int id, Point p) {
+  DisplayObject* target = hitTest(p);
+  TouchState& state = touches_[id];
+  state.at = p;
+  if (state.over != target) {
+    dispatch(&DisplayObject::onTouchOut, state.over, id, p);
+    touches_[id].over = target;
+    dispatch(&DisplayObject::onTouchOver, target, id, p);
+  }
+  touches_[id].began = target;
+  dispatch(&DisplayObject::onTouchBegin, target, id, p);
+}
+
+void Stage::touchMove(int id, Point p) {
+  for (Drag& d : drags_) {
+    if (d.touchId != id || !d.element->parent()) continue;
+    Point local = d.element->parent()->globalToLocal(p);
+    d.element->x = std::clamp(local.x - d.offset.x, d.bounds.x, d.bounds.right());
+    d.element->y = std::clamp(local.y - d.offset.y, d.bounds.y, d.bounds.bottom());
+  }
+  DisplayObject* target = hitTest(p);
+  TouchState& state = touches_[id];
+  state.at = p;
+  if (state.over != target) {
+    DisplayObject* old = state.over;
+    state.over = target;
+    dispatch(&DisplayObject::onTouchOut, old, id, p);
+    dispatch(&DisplayObject::onTouchOver, target, id, p);
+  }
+}
+
+void Stage::touchEnd(int id, Point p) {
+  touchMove(id, p);
+  DisplayObject* target = hitTest(p);
+  TouchState state = touches_[id];
+  dispatch(&DisplayObject::onTouchEnd, target, id, p);
+  if (state.began && target) {
+    DisplayObject* common = target;
+    while (common && !common->contains(*state.began)) common = common->parent();
+    if (common && common != this) dispatch(&DisplayObject::onTap, common, id, p);
+  }
+  touches_[id].began = nullptr;
+  if (id != 0) {  // a finger lifted is over nothing any more; the mouse stays where it is
+    dispatch(&DisplayObject::onTouchOut, touches_[id].over, id, p);
+    touches_.erase(id);
+  }
+}
+
+void Stage::startDrag(DisplayObject& element, int touchId, const Rect& bounds) {
+  stopDrag(element);
+  Point offset{};
+  auto it = touches_.find(touchId);
+  if (element.parent() && it != touches_.end()) {
+    Point local = element.parent()->globalToLocal(it->second.at);
+    offset = {local.x - element.x, local.y - element.y};
+  }
+  drags_.push_back({&element, touchId, bounds, offset});
+}
+
+void Stage::stopDrag(DisplayObject& element) {
+  std::erase_if(drags_, [&](const Drag& d) { return d.element == &element; });
+}
+
+}  // namespace kavela

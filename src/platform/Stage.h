@@ -1,0 +1,90 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/DisplayObject.h"
+#include "platform/Random.h"
+
+namespace kavela {
+
+class Tween;
+class Timer;
+class RasterCache;
+
+// The top of the display tree and the engine's clock: it runs the ticks (timers, timelines,
+// tick listeners, tweens), delivers touches through hit-testing, and destroys removed elements
+// at the end of the tick.
+class Stage : public DisplayObject {
+ public:
+  static constexpr int kWidth = 640;
+  static constexpr int kHeight = 960;
+  static constexpr double kFrameRate = 30;
+
+  explicit Stage(uint64_t seed = 1);
+  ~Stage() override;
+  static Stage* current();
+  static Stage& get();
+
+  int stageWidth() const { return kWidth; }
+  int stageHeight() const { return kHeight; }
+  double nowMs() const { return nowMs_; }
+  long tickCount() const { return ticks_; }
+  Random& random() { return random_; }
+  RasterCache& rasters() { return *rasters_; }
+
+  // One frame of the game.
+  void tick();
+
+  // Touch points in stage coordinates.
+  void touchBegin(int id, Point p);
+  void touchMove(int id, Point p);
+  void touchEnd(int id, Point p);
+  // The element (taking touches) drawn at a stage point, or nullptr.
+  DisplayObject* hitTest(Point p);
+  // Makes `element` follow touch `id` inside `bounds` (in its parent's coordinates).
+  void startDrag(DisplayObject& element, int touchId, const Rect& bounds);
+  void stopDrag(DisplayObject& element);
+
+  // Engine bookkeeping.
+  void addTween(std::shared_ptr<Tween> tween);
+  void addTimer(Timer* timer);
+  void removeTimer(Timer* timer);
+  void destroyLater(std::unique_ptr<DisplayObject> object);
+  void forgetObject(DisplayObject* object);
+  void markChanged() { changed_ = true; }
+  std::string kind() const override { return "Stage"; }
+
+ private:
+  void collect(DisplayObject* node);
+  DisplayObject* hitNode(DisplayObject* node, Point p);
+  void dispatch(Signal<const TouchEvent&> DisplayObject::*event, DisplayObject* target, int id, Point p);
+
+  struct TouchState {
+    DisplayObject* began = nullptr;
+    DisplayObject* over = nullptr;
+    Point at;
+  };
+  struct Drag {
+    DisplayObject* element;
+    int touchId;
+    Rect bounds;
+    Point offset;
+  };
+
+  double nowMs_ = 0;
+  long ticks_ = 0;
+  bool changed_ = true;
+  Random random_;
+  std::unique_ptr<RasterCache> rasters_;
+  std::vector<DisplayObject*> snapshot_;
+  std::vector<std::shared_ptr<Tween>> tweens_;
+  std::vector<std::shared_ptr<Tween>> tweenSnapshot_;
+  std::vector<Timer*> timers_;
+  std::vector<Timer*> timerSnapshot_;
+  std::vector<std::unique_ptr<DisplayObject>> graveyard_;
+  std::map<int, TouchState> touches_;
+  std::vector<Drag> drags_;
+};
+
+}  // namespace kavela

@@ -1,0 +1,44 @@
+#include "platform/Timer.h"
+
+#include "platform/Stage.h"
+
+namespace kavela {
+
+Timer::Timer(double delayMs, int repeatCount) : delay_(delayMs), repeat_(repeatCount) {}
+
+Timer::~Timer() {
+  if (auto* s = Stage::current()) s->removeTimer(this);
+}
+
+void Timer::start() {
+  if (running_) return;
+  running_ = true;
+  due_ = Stage::get().nowMs() + delay_;
+  Stage::get().addTimer(this);
+}
+
+void Timer::stop() {
+  running_ = false;
+  if (auto* s = Stage::current()) s->removeTimer(this);
+}
+
+void Timer::reset() {
+  stop();
+  count_ = 0;
+}
+
+void Timer::advanceTo(double nowMs) {
+  while (running_ && nowMs >= due_) {
+    ++count_;
+    due_ += delay_;
+    bool last = repeat_ > 0 && count_ >= repeat_;
+    if (last) running_ = false;
+    onTick.emit();
+    if (last) {
+      if (auto* s = Stage::current()) s->removeTimer(this);
+      onComplete.emit();
+    }
+  }
+}
+
+}  // namespace kavela

@@ -1,0 +1,151 @@
+#include "platform/sound/MixerSoundDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <cmath>
+
+#include "platform/DebugLog.h"
+#include "platform/MainQueue.h"
+#include "platform/sound/SoundLength.h"
+
+namespace kavela {
+
+namespace {
+constexpr int kChannels = 24;
+constexpr int kRate = 44100;
+MixerSoundDevice* openDevice = nullptr;
+std::atomic<unsigned> finishedGeneration[kChannels];
+}  // namespace
+
+class MixerSoundDevice::Channel : public SoundChannel {
+ public:
+  Channel(std::string asset, int index, const SoundTransform& t) : asset_(std::move(asset)), index_(index), t_(t) {
+    apply();
+  }
+  void stop() override {
+    if (!playing_) return;
+    playing_ = false;
+    Mix_HaltChannel(index_);
+  }
+  void setTransform(const SoundTransform& t) override {
+    t_ = t;
+    if (playing_) apply();
+  }
+  SoundTransform transform() const override { return t_; }
+  bool playing() const override { return playing_; }
+  const std::string& asset() const override { return asset_; }
+  void end() {
+    if (!playing_) return;
+    playing_ = false;
+    onSoundComplete.emit();
+  }
+  int index() const { return index_; }
+
+ private:
+  void apply() { Mix_Volume(index_, static_cast<int>(std::lround(std::clamp(t_.volume, 0.0, 1.0) * MIX_MAX_VOLUME))); }
+  std::string asset_;
+  int index_;
+  SoundTransform t_;
+  bool playing_ = true;
+};
+
+std::unique_ptr<MixerSoundDevice> MixerSoundDevice::open(std::string dir) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    debugLog(std::string("no audio device: ") + Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  Mix_AllocateChannels(kChannels);
+  return std::unique_ptr<MixerSoundDevice>(new MixerSoundDevice(std::move(dir)));
+}
+
+MixerSoundDevice::MixerSoundDevice(std::string dir)
+    : dir_(std::move(dir)), channels_(kChannels), generation_(kChannels, 0) {
+  openDevice = this;
+  Mix_ChannelFinished(&MixerSoundDevice::finished);
+}
+
+MixerSoundDevice::~MixerSoundDevice() {
+  Mix_ChannelFinished(nullptr);
+  openDevice = nullptr;
+  Mix_HaltChannel(-1);
+  for (auto& [name, c] : chunks_) Mix_FreeChunk(c);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Audio thread: hand the end to the main thread with the generation of the playback, so a
+// late callback of an earlier playback on the same mixer channel is ignored.
+void MixerSoundDevice::finished(int index) {
+  if (index < 0 || index >= kChannels) return;
+  unsigned gen = finishedGeneration[index].load();
+  MainQueue::instance().post([index, gen] {
+    if (openDevice) openDevice->ended(index, gen);
+  });
+}
+
+void MixerSoundDevice::ended(int index, unsigned gen) {
+  if (gen != generation_[index]) return;
+  if (auto ch = channels_[index]) {
+    channels_[index].reset();
+    ch->end();
+  }
+  releaseUnused();
+}
+
+Mix_Chunk* MixerSoundDevice::chunk(const std::string& asset) {
+  auto it = chunks_.find(asset);
+  if (it != chunks_.end()) return it->second;
+  std::string path = dir_ + "/" + asset + ".ogg";
+  Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+  if (!c) debugLog("sound " + path + " cannot be loaded: " + Mix_GetError());
+  chunks_[asset] = c;
+  return c;
+}
+
+// Long tunes take megabytes once decoded: keep only those that are playing, and the short ones.
+void MixerSoundDevice::releaseUnused() {
+  for (auto it = chunks_.begin(); it != chunks_.end();) {
+    bool inUse = false;
+    for (auto& ch : channels_)
+      if (ch && ch->asset() == it->first && ch->playing()) inUse = true;
+    if (!inUse && it->second && it->second->alen > 8u * 1024 * 1024) {
+      Mix_FreeChunk(it->second);
+      it = chunks_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+double MixerSoundDevice::lengthMs(const std::string& asset) {
+  auto it = lengths_.find(asset);
+  if (it != lengths_.end()) return it->second;
+  double ms = oggLengthMs(dir_ + "/" + asset + ".ogg");
+  lengths_[asset] = ms;
+  return ms;
+}
+
+std::shared_ptr<SoundChannel> MixerSoundDevice::play(const std::string& asset, double startMs, int playThroughs,
+                                                    const SoundTransform& t) {
+  Mix_Chunk* c = chunk(asset);
+  int index = c ? Mix_PlayChannel(-1, c, std::max(playThroughs, 1) - 1) : -1;
+  if (index < 0 || index >= kChannels) {
+    debugLog("sound " + asset + " could not start");
+    auto idle = std::make_shared<IdleChannel>();
+    played.push_back({asset, startMs, playThroughs, t.volume, idle});
+    return idle;
+  }
+  // A new playback on this mixer channel: older end callbacks no longer count.
+  finishedGeneration[index].store(++generation_[index]);
+  auto ch = std::make_shared<Channel>(asset, index, t);
+  channels_[index] = ch;
+  played.push_back({asset, startMs, playThroughs, t.volume, ch});
+  if (played.size() > 256) played.erase(played.begin(), played.begin() + 128);
+  return ch;
+}
+
+}  // namespace kavela

@@ -1,0 +1,40 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/sound/SoundDevice.h"
+
+struct Mix_Chunk;
+
+namespace kavela {
+
+// Plays the sounds through SDL2_mixer. End-of-playback callbacks arrive on the audio thread
+// and are handed to the main thread.
+class MixerSoundDevice : public SoundDevice {
+ public:
+  // Opens the audio device; returns nullptr when there is none.
+  static std::unique_ptr<MixerSoundDevice> open(std::string dir = soundDir());
+  ~MixerSoundDevice() override;
+
+  std::shared_ptr<SoundChannel> play(const std::string& asset, double startMs, int playThroughs,
+                                     const SoundTransform& t) override;
+  double lengthMs(const std::string& asset) override;
+
+  class Channel;
+
+ private:
+  explicit MixerSoundDevice(std::string dir);
+  Mix_Chunk* chunk(const std::string& asset);
+  static void finished(int index);
+  void ended(int index, unsigned generation);
+  void releaseUnused();
+
+  std::string dir_;
+  std::map<std::string, Mix_Chunk*> chunks_;
+  std::map<std::string, double> lengths_;
+  std::vector<std::shared_ptr<Channel>> channels_;  // by mixer channel
+  std::vector<unsigned> generation_;
+};
+
+}  // namespace kavela

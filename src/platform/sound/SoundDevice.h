@@ -1,0 +1,84 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Signal.h"
+
+namespace kavela {
+
+// The volume with which a sound is started or that is applied to a playing channel.
+struct SoundTransform {
+  double volume = 1;
+  bool operator==(const SoundTransform&) const = default;
+};
+
+// One playback of a sound. Its end of playback is reported once, on the main thread; a
+// channel that is stopped reports nothing.
+class SoundChannel {
+ public:
+  virtual ~SoundChannel() = default;
+  virtual void stop() = 0;
+  virtual void setTransform(const SoundTransform& t) = 0;
+  virtual SoundTransform transform() const = 0;
+  virtual bool playing() const = 0;
+  virtual const std::string& asset() const = 0;
+  Signal<> onSoundComplete;
+};
+
+// What a sound device was asked to play (kept by every device, read by tests).
+struct PlayRecord {
+  std::string asset;
+  double startMs;
+  int playThroughs;
+  double volume;
+  std::weak_ptr<SoundChannel> channel;
+};
+
+// Plays the game's sound assets.
+class SoundDevice {
+ public:
+  virtual ~SoundDevice() = default;
+  // Plays `asset` from `startMs`, `playThroughs` times in a row, at the transform's volume.
+  virtual std::shared_ptr<SoundChannel> play(const std::string& asset, double startMs, int playThroughs,
+                                             const SoundTransform& t) = 0;
+  // The length of one play-through in milliseconds (0 when unknown).
+  virtual double lengthMs(const std::string& asset) = 0;
+
+  static SoundDevice& current();
+  static void setCurrent(SoundDevice* device);
+
+  std::vector<PlayRecord> played;
+};
+
+// A channel that never played (the root's idle channels at start).
+class IdleChannel : public SoundChannel {
+ public:
+  void stop() override {}
+  void setTransform(const SoundTransform& t) override { t_ = t; }
+  SoundTransform transform() const override { return t_; }
+  bool playing() const override { return false; }
+  const std::string& asset() const override { static const std::string none; return none; }
+
+ private:
+  SoundTransform t_;
+};
+
+// A sound asset of the art library, as the game holds it: play it to get a channel.
+class Sound {
+ public:
+  explicit Sound(std::string asset) : asset_(std::move(asset)) {}
+  std::shared_ptr<SoundChannel> play(double startMs = 0, int playThroughs = 1, const SoundTransform& t = {}) const {
+    return SoundDevice::current().play(asset_, startMs, playThroughs, t);
+  }
+  const std::string& asset() const { return asset_; }
+  double lengthMs() const { return SoundDevice::current().lengthMs(asset_); }
+
+ private:
+  std::string asset_;
+};
+
+// Where the rendered sound files are.
+std::string soundDir();
+
+}  // namespace kavela
