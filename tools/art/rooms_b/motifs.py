@@ -52,7 +52,7 @@ def mini_girl(sh, cx, cy, s=1.0, dress="#ff9fbf", bust=False, hair=HAIR, skin=SK
         # dress
         p.append(sh.shape("M-14,-6 L14,-6 C20,10 30,30 34,44 C14,50 -14,50 -34,44 C-30,30 -20,10 -14,-6z",
                           dress, off=(2, 3), sw=sw, hl="M-8,-2 L-2,-2 L-12,36 L-22,38z"))
-        p.append(flat("M-14,-6 Q0,4 14,-6", "none", sw=sw))
+        p.append(path("M-14,-6 Q0,4 14,-6", stroke=dark(dress), sw=sw))
     else:
         p.append(sh.shape("M-30,8 C-20,-2 20,-2 30,8 L34,22 L-34,22z", dress, off=(2, 3), sw=sw))
     # face
@@ -95,7 +95,7 @@ def tap_rings(x, y, r=10, colour="#ff7fa6"):
 
 # ---------------------------------------------------------------- tool bar icons
 def icon_button(sh, x, y, r, fill, glyph):
-    return sh.circle(x, y, r, fill) + '<g transform="translate(%g,%g) scale(%g)">%s</g>' % (x, y, r / 24, glyph)
+    return sh.circle(x, y, r, fill) + '<g transform="translate(%g,%g) scale(%g)">%s</g>' % (x, y, r / 17, glyph)
 
 
 def glyph_dress():

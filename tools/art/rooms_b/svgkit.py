@@ -162,5 +162,7 @@ def write_sheet(name, viewbox, defs, groups, layout):
     with open(os.path.join(ART_DIR, name + ".svg"), "w", encoding="utf-8") as f:
         f.write("\n".join(svg) + "\n")
     with open(os.path.join(ART_DIR, name + ".json"), "w", encoding="utf-8") as f:
-        json.dump({"symbols": layout}, f, ensure_ascii=False, indent=2)
-        f.write("\n")
+        out = json.dumps({"symbols": layout}, ensure_ascii=False, indent=2)
+        # keep lists of numbers (frames, motion tables) on one line
+        out = re.sub(r"\[([-0-9.,\s]*)\]", lambda m: "[" + re.sub(r"\s+", " ", m.group(1)).strip() + "]", out)
+        f.write(out + "\n")
