@@ -1,0 +1,51 @@
+#include "platform/browser/Browser.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "platform/DebugLog.h"
+#include "platform/browser/WebAddress.h"
+
+extern char** environ;
+
+namespace kavela {
+namespace {
+
+// Waits for the launcher on a thread of its own so that it never lingers as a zombie. The
+// thread touches nothing of the game, so it may outlive it; the launcher complains on
+// stderr itself when it finds no browser.
+void reapLater(pid_t child) {
+  std::thread([child] {
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+}
+
+}  // namespace
+
+void SystemBrowser::open(const std::string& address) {
+  if (!isWebAddress(address)) {
+    debugLog("SystemBrowser: refused to open \"" + address + "\": not an http(s) address");
+    return;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  // Argument vector, no shell: no text of the address can become a command.
+  char* argv[] = {program_.data(), const_cast<char*>(address.c_str()), nullptr};
+  pid_t child = 0;
+  int failed = posix_spawnp(&child, program_.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) {
+    debugLog("SystemBrowser: cannot start " + program_ + ": " + std::strerror(failed));
+    return;
+  }
+  reapLater(child);
+}
+
+}  // namespace kavela

@@ -1,0 +1,35 @@
+#pragma once
+#include <chrono>
+#include <filesystem>
+
+#include "platform/photos/PhotoLibrary.h"
+
+namespace kavela {
+
+// Photos as PNG files in a folder (the game's folder in the user's pictures folder, see
+// photoFolder()), named by the time they were taken with a counter, e.g.
+// kavela-20261223-113005-1.png; an existing file is never overwritten. Encoding and
+// writing run on the PhotoWriter's thread.
+class FilePhotoLibrary : public PhotoLibrary {
+ public:
+  using Clock = std::function<std::chrono::system_clock::time_point()>;
+  explicit FilePhotoLibrary(std::filesystem::path folder, Clock clock = std::chrono::system_clock::now);
+
+  // True when the folder exists or can be made, and can be written.
+  bool canTakePictures() override;
+  void add(Bitmap picture, std::function<void()> onComplete,
+           std::function<void(std::string)> onError) override;
+  const std::filesystem::path& folder() const { return folder_; }
+
+  // Blocks until the photos added so far are written and their answers posted.
+  static void waitUntilWritten();
+
+ private:
+  std::filesystem::path folder_;
+  Clock clock_;
+};
+
+// The file name of the `counter`-th photo taken at `when` (local time).
+std::string photoFileName(std::chrono::system_clock::time_point when, int counter);
+
+}  // namespace kavela

@@ -1,0 +1,20 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/Bitmap.h"
+
+namespace kavela {
+
+// The player's photo library. Main thread only; the answer to add() arrives later, on the
+// main thread, through the MainQueue: onComplete once the picture is stored, onError with
+// the reason when it could not be.
+class PhotoLibrary {
+ public:
+  virtual ~PhotoLibrary() = default;
+  virtual bool canTakePictures() = 0;
+  virtual void add(Bitmap picture, std::function<void()> onComplete,
+                   std::function<void(std::string)> onError) = 0;
+};
+
+}  // namespace kavela

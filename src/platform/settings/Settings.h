@@ -1,0 +1,23 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace kavela {
+
+// Values the game leaves to whoever runs it, read from settings.json in the data folder.
+struct Settings {
+  // Ad-unit identifiers: "ca-app-pub-" + 16-digit publisher number + "/" + 10-digit unit.
+  std::string bannerAdUnit = "ca-app-pub-3940256099942544/6300978111";
+  std::string homeAdUnit = "ca-app-pub-3940256099942544/2934735716";
+  // The maker's web page about the heroine: an http(s) address of a page "kavela_zoze.html".
+  std::string heroinePage = "https://kavela.example/kavela_zoze.html";
+};
+
+// A missing file gives the defaults silently; a broken file, or a member of the wrong type
+// or form, gives the defaults for what it spoils and a debug line.
+Settings loadSettings(const std::filesystem::path& dataFolder);
+
+bool isAdUnit(const std::string& text);
+bool isHeroinePage(const std::string& address);
+
+}  // namespace kavela
