@@ -1,0 +1,13 @@
+"""Writes the title, sound toggle, banner and home-room sheets into assets/art."""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+import sound  # noqa: E402
+import startpage  # noqa: E402
+import banner  # noqa: E402
+
+OUT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "..", "assets", "art"))
+
+for module in (sound, startpage, banner):
+    module.build(OUT)
