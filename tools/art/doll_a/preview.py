@@ -174,6 +174,11 @@ def main():
                 cells.append(doll(look, v, hair=False))
                 labels.append(f"{what}{i:02d} cc{v}")
         contact(cells, out, 5, labels=labels, scale=0.45)
+    elif what == "zoom":
+        cat, crop = sys.argv[3], tuple(int(v) for v in sys.argv[4].split(","))
+        items = [int(a) for a in sys.argv[5:]]
+        cells = [doll({cat: i, **({"t": 1, "b": 3} if cat in ("so", "sh") else {})}, hair=False) for i in items]
+        contact(cells, out, min(4, len(cells)), crop=crop, scale=1.0, labels=[f"{cat}{i:02d}" for i in items])
     elif what == "outfits":
         contact([doll(o) for o in OUTFITS], out, 8, labels=[str(i) for i in range(len(OUTFITS))], scale=0.45)
     elif what == "look":
