@@ -1,0 +1,77 @@
+#include "app/Main.h"
+
+#include "app/Home.h"
+#include "app/StartPage.h"
+#include "platform/Application.h"
+#include "platform/DebugLog.h"
+#include "platform/Memory.h"
+#include "platform/Services.h"
+#include "platform/Stage.h"
+#include "platform/store/LocalStore.h"
+
+namespace kavela {
+
+namespace {
+Main* theRoot = nullptr;
+}
+
+Main::Main()
+    : kaveSaveData(Services::get().store->open(SaveRecord::kStoreName)),
+      soundChannel01(std::make_shared<IdleChannel>()),
+      soundChannel02(std::make_shared<IdleChannel>()),
+      music(std::make_unique<Sound>("Music02")) {
+  name = "main";
+  theRoot = this;
+}
+
+Main::~Main() {
+  if (theRoot == this) theRoot = nullptr;
+}
+
+Main& Main::root() { return *theRoot; }
+
+std::shared_ptr<SoundChannel> playShortSound(const Sound& sound) {
+  Main& root = Main::root();
+  root.soundChannel02 = sound.play(0, 1, root.trans);
+  return root.soundChannel02;
+}
+
+void Main::addedToStage() {
+  Application& app = Application::instance();
+  debugLog("縦:" + std::to_string(app.visibleHeight));
+  debugLog("visible area: " + std::to_string(app.visibleWidth) + " x " + std::to_string(app.visibleHeight));
+  debugLog("resolution: " + std::to_string(app.screenHeight));
+
+  ownStartPage_ = std::make_unique<StartPage>();
+  ownStartPage_->name = "startPage";
+  ownHome_ = std::make_unique<Home>();
+  ownHome_->name = "home";
+  startPage = ownStartPage_.get();
+  home = ownHome_.get();
+
+  kaveSaveData.writeDefaults();
+  musicPlaying = false;
+  finishFadeOut = true;
+
+  startPage->x = stage()->stageWidth() / 2.0;
+  startPage->y = stage()->stageHeight() / 2.0;
+  addChild(std::move(ownStartPage_));
+  tick_ = onTick.connect([this] { handOver(); });
+  deactivate_ = app.onDeactivate.connect([&app] { app.exit(); });  // writes nothing
+  banner.start(*Services::get().ads, Services::get().settings.bannerAdUnit);
+  // The stage is flat: the root's perspective projection (55 degrees, centred on the stage
+  // centre) has nothing to project, since no element is shown with depth.
+}
+
+void Main::handOver() {
+  if (!startPage || !startPage->finishStartPage) return;
+  home->x = stage()->stageWidth() / 2.0;
+  home->y = stage()->stageHeight() / 2.0;
+  addChild(std::move(ownHome_));
+  tick_.reset();
+  removeChild(*startPage);
+  startPage = nullptr;
+  collectMemory();
+}
+
+}  // namespace kavela

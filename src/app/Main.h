@@ -1,0 +1,58 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/BannerRotation.h"
+#include "app/SaveRecord.h"
+#include "platform/DisplayObject.h"
+#include "platform/sound/SoundDevice.h"
+
+namespace kavela {
+
+class StartPage;
+class Home;
+
+// The document root: the parent of everything ever shown, and the state the whole game
+// shares (the save record, the music and its channels, the shared volume, the falling
+// effect). It shows the title screen, then hands over to the hub for the rest of the run.
+class Main : public DisplayObject {
+ public:
+  Main();
+  ~Main() override;
+  // The one document root of the run.
+  static Main& root();
+  std::string kind() const override { return "Main"; }
+
+  StartPage* startPage = nullptr;  // the title screen; empty after the hand-over
+  Home* home = nullptr;            // the screen hub
+  std::string musicName = "Music02";
+  bool musicPlaying = false;
+  bool soundPlaying = true;
+  bool finishFadeOut = true;
+  DisplayObject* effectSnow = nullptr;
+  DisplayObject* effectSakura = nullptr;
+  std::string effectName = "snow";
+  bool effectFallingOnOff = false;
+  SaveRecord kaveSaveData;
+  std::shared_ptr<SoundChannel> soundChannel01;
+  std::shared_ptr<SoundChannel> soundChannel02;
+  SoundTransform trans;
+  std::unique_ptr<Sound> music;
+  BannerRotation banner;
+
+ protected:
+  void addedToStage() override;
+
+ private:
+  void handOver();
+
+  std::unique_ptr<StartPage> ownStartPage_;  // until it is added
+  std::unique_ptr<Home> ownHome_;            // until it is added
+  Connection tick_, deactivate_;
+};
+
+// A short sound: played once from its start with the shared volume; its channel becomes the
+// root's effects channel. Starting one never stops the one before.
+std::shared_ptr<SoundChannel> playShortSound(const Sound& sound);
+
+}  // namespace kavela

@@ -1,0 +1,93 @@
+#include "app/SaveRecord.h"
+
+#include "platform/DebugLog.h"
+#include "platform/store/LocalStore.h"
+
+namespace kavela {
+
+namespace {
+using O = OutfitState;
+const OutfitState kDefaults;
+
+bool flagSet(const StoreRecord& r, const char* flag) { return r.text(flag) == std::optional<std::string>("1"); }
+}  // namespace
+
+const std::vector<SaveRecord::Key>& SaveRecord::keys() {
+  static const std::vector<Key> k = {
+      {"dataHf_01", Group::A, &O::dataHf},       {"dataHb_01", Group::A, &O::dataHb},
+      {"dataOt_01", Group::A, &O::dataOt},       {"dataOn_01", Group::A, &O::dataOn},
+      {"dataT_01", Group::A, &O::dataT},         {"dataB_01", Group::A, &O::dataB},
+      {"dataSo_01", Group::A, &O::dataSo},       {"dataSh_01", Group::A, &O::dataSh},
+      {"dataEb_01", Group::A, &O::dataEb},       {"dataEs_01", Group::A, &O::dataEs},
+      {"dataMth_01", Group::A, &O::dataMth},     {"dataEf1_01", Group::A, &O::dataEf1},
+      {"dataEf2_01", Group::A, &O::dataEf2},     {"dataSEb_01", Group::A, &O::dataSEb},
+      {"dataSEs_01", Group::A, &O::dataSEs},     {"dataSMth_01", Group::A, &O::dataSMth},
+      {"dataSEf1_01", Group::A, &O::dataSEf1},   {"dataSEf2_01", Group::A, &O::dataSEf2},
+      {"wall_01", Group::A, &O::wall},           {"dataTextl_01", Group::A, &O::dataText},
+      {"dataCV_01", Group::A, &O::dataCV},       {"dataSkC_01", Group::A, &O::dataSkC},
+      {"dataEyC_01", Group::A, &O::dataEyC},     {"dataHrC_01", Group::A, &O::dataHrC},
+      {"dataMusicN_01", Group::A, nullptr},      {"dataCC_OtNo", Group::B, &O::ccOtFNo},
+      {"dataCC_OnNo", Group::B, &O::ccOnFNo},    {"dataCC_TNo", Group::B, &O::ccTFNo},
+      {"dataCC_BNo", Group::B, &O::ccBFNo},      {"dataCC_SoNo", Group::B, &O::ccSoFNo},
+      {"dataCC_ShNo", Group::B, &O::ccShFNo},
+  };
+  return k;
+}
+
+bool SaveRecord::lookFlag() const { return flagSet(record_, "loadFlag"); }
+bool SaveRecord::colourFlag() const { return flagSet(record_, "loadFlag2"); }
+
+void SaveRecord::writeDefaults() {
+  auto writeGroup = [this](Group g) {
+    for (const Key& k : keys()) {
+      if (k.group != g) continue;
+      if (auto* text = std::get_if<std::string O::*>(&k.field)) record_.setText(k.name, kDefaults.*(*text));
+      else if (auto* flag = std::get_if<bool O::*>(&k.field)) record_.setBoolean(k.name, kDefaults.*(*flag));
+      else record_.setText(k.name, kDefaultTune);
+    }
+    record_.flush();
+  };
+  if (!lookFlag()) writeGroup(Group::A);
+  if (!colourFlag()) writeGroup(Group::B);
+}
+
+void SaveRecord::load(OutfitState& look, std::string& musicName) const {
+  // A key that is missing or of another type (a record this game did not write) keeps the
+  // default of its field.
+  auto missing = [](const char* key) { debugLog(std::string("kavelaData: ") + key + " missing or of the wrong type; default used"); };
+  auto readGroup = [&](Group g) {
+    for (const Key& k : keys()) {
+      if (k.group != g) continue;
+      if (auto* text = std::get_if<std::string O::*>(&k.field)) {
+        if (auto v = record_.text(k.name)) look.*(*text) = *v;
+        else { look.*(*text) = kDefaults.*(*text); missing(k.name); }
+      } else if (auto* flag = std::get_if<bool O::*>(&k.field)) {
+        if (auto v = record_.boolean(k.name)) look.*(*flag) = *v;
+        else { look.*(*flag) = kDefaults.*(*flag); missing(k.name); }
+      } else {
+        if (auto v = record_.text(k.name)) musicName = *v;
+        else { musicName = kDefaultTune; missing(k.name); }
+      }
+    }
+  };
+  if (lookFlag()) readGroup(Group::A);
+  if (colourFlag()) readGroup(Group::B);
+}
+
+void SaveRecord::saveLook(const OutfitState& look) {
+  record_.setText("loadFlag", "1");
+  record_.setText("loadFlag2", "1");
+  for (const Key& k : keys()) {
+    if (auto* text = std::get_if<std::string O::*>(&k.field)) record_.setText(k.name, look.*(*text));
+    else if (auto* flag = std::get_if<bool O::*>(&k.field)) record_.setBoolean(k.name, look.*(*flag));
+  }
+  record_.flush();
+}
+
+void SaveRecord::saveTune(const std::string& musicName) {
+  record_.setText(kTuneKey, musicName);
+  record_.setText("loadFlag", "1");
+  record_.flush();
+}
+
+}  // namespace kavela

@@ -1,0 +1,53 @@
+#include "app/SoundOnOff.h"
+
+#include "app/Main.h"
+#include "platform/DebugLog.h"
+#include "platform/Memory.h"
+
+namespace kavela {
+
+KAVELA_SYMBOL(SoundOnOff, "SoundOnOff");
+
+namespace {
+std::string volumeText(double v) { return std::to_string(v); }
+}  // namespace
+
+SoundOnOff::SoundOnOff() : Clip("SoundOnOff"), soundButton(bind("soundButton")) {}
+
+void SoundOnOff::addedToStage() {
+  Clip::addedToStage();
+  debugLog("SoundOnOff初期化");
+  collectMemory();
+  logMemory();
+  own_ = SoundTransform{1};
+  Main& root = Main::root();
+  if (!root.soundPlaying) {
+    gotoAndStop("soundOff");
+    own_.volume = 0;
+    root.trans = own_;
+  }
+  tap_ = soundButton.onTap.connect([this](const TouchEvent&) { tap(); });
+}
+
+void SoundOnOff::tap() {
+  logMemory();
+  Main& root = Main::root();
+  bool wasOn = currentLabel() == "soundOn";
+  gotoAndStop(wasOn ? "soundOff" : "soundOn");
+  root.soundPlaying = !wasOn;
+  own_.volume = wasOn ? 0 : 1;
+  root.trans = own_;
+  root.soundChannel01->setTransform(own_);
+  root.soundChannel02->setTransform(own_);
+  debugLog(volumeText(own_.volume));
+}
+
+void SoundOnOff::removedFromStage() {
+  collectMemory();
+  debugLog("SoundOnOffリスナー解除");
+  logMemory();
+  tap_.reset();
+  Clip::removedFromStage();
+}
+
+}  // namespace kavela

@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/Clip.h"
+#include "platform/sound/SoundDevice.h"
+
+namespace kavela {
+
+// The sound toggle on every screen: frame "soundOn" or "soundOff". It switches every sound
+// of the game on or off at once through the shared volume.
+class SoundOnOff : public Clip {
+ public:
+  SoundOnOff();
+  Clip& soundButton;
+
+ protected:
+  void addedToStage() override;
+  void removedFromStage() override;
+
+ private:
+  void tap();
+  SoundTransform own_;
+  Connection tap_;
+};
+
+}  // namespace kavela

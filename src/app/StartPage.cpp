@@ -1,0 +1,59 @@
+#include "app/StartPage.h"
+
+#include "app/Main.h"
+#include "app/SoundOnOff.h"
+#include "platform/Memory.h"
+
+namespace kavela {
+
+KAVELA_SYMBOL(StartPage, "StartPage");
+
+StartPage::StartPage()
+    : Clip("StartPage"),
+      titleLogo(bind("titleLogo")),
+      makerLogo(bind("makerLogo")),
+      startButton(bind("startButton")),
+      sound_startPage(bind<SoundOnOff>("sound_startPage")) {
+  // The intro runs from frame 1 and rests on its last frame.
+  addFrameRule(totalFrames(), [this] { stop(); });
+}
+
+void StartPage::addedToStage() {
+  Clip::addedToStage();
+  start_ = std::make_unique<Sound>("Start01");
+  finishStartPage = false;
+  tap_ = startButton.onTap.connect([this](const TouchEvent&) { startTapped(); });
+  gotoAndPlay(1);
+}
+
+void StartPage::startTapped() {
+  tap_.reset();  // the start button answers once
+  playShortSound(*start_);
+  tweenX_ = Tween::start(startButton, TweenProperty::ScaleX, Ease::ElasticOut, startButton.scaleX, 0.8, 3);
+  tween_ = Tween::start(startButton, TweenProperty::ScaleY, Ease::ElasticOut, startButton.scaleY, 1.2, 3);
+  tweenEnd_ = tween_->onComplete.connect([this] { settle(); });
+}
+
+void StartPage::settle() {
+  tweenX_ = Tween::start(startButton, TweenProperty::ScaleX, Ease::ElasticOut, startButton.scaleX, 1, 7);
+  tween_ = Tween::start(startButton, TweenProperty::ScaleY, Ease::ElasticOut, startButton.scaleY, 1, 7);
+  tweenEnd_ = tween_->onComplete.connect([this] { fade(); });
+}
+
+void StartPage::fade() {
+  StartPage& self = *Main::root().startPage;
+  tween_ = Tween::start(self, TweenProperty::Alpha, Ease::QuadOut, self.alpha, 0, 8);
+  tweenEnd_ = tween_->onComplete.connect([this] {
+    collectMemory();
+    finishStartPage = true;
+  });
+}
+
+void StartPage::removedFromStage() {
+  tap_.reset();
+  tweenEnd_.reset();
+  start_.reset();
+  Clip::removedFromStage();
+}
+
+}  // namespace kavela

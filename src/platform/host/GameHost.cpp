@@ -1,0 +1,136 @@
+#include "platform/host/GameHost.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "platform/Application.h"
+#include "platform/ArtLibrary.h"
+#include "platform/DebugLog.h"
+#include "platform/RasterCache.h"
+#include "platform/Renderer.h"
+#include "platform/Services.h"
+#include "platform/Stage.h"
+#include "platform/ads/HouseBannerService.h"
+#include "platform/browser/Browser.h"
+#include "platform/host/Script.h"
+#include "platform/host/Window.h"
+#include "platform/photos/FilePhotoLibrary.h"
+#include "platform/sound/MixerSoundDevice.h"
+#include "platform/sound/SilentSoundDevice.h"
+#include "platform/store/FileStore.h"
+#include "platform/xdg/XdgFolders.h"
+
+namespace kavela {
+
+namespace {
+std::string readWhole(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw ScriptError("cannot read script " + path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct Facilities {
+  std::unique_ptr<FileStore> store;
+  std::unique_ptr<FilePhotoLibrary> photos;
+  std::unique_ptr<SystemBrowser> browser;
+  std::unique_ptr<AdService> ads;
+  std::unique_ptr<SoundDevice> sound;
+};
+
+Facilities openFacilities(const Options& o, Stage& stage) {
+  Facilities f;
+  std::filesystem::path data = dataFolder(o.dataDir);
+  f.store = std::make_unique<FileStore>(data);
+  f.photos = std::make_unique<FilePhotoLibrary>(photoFolder(o.photosDir));
+  f.browser = std::make_unique<SystemBrowser>();
+  f.ads = std::make_unique<HouseBannerService>(stage);
+  if (!o.headless) f.sound = MixerSoundDevice::open();
+  if (!f.sound) f.sound = std::make_unique<SilentSoundDevice>();
+  Services& s = Services::get();
+  s.store = f.store.get();
+  s.photos = f.photos.get();
+  s.browser = f.browser.get();
+  s.ads = f.ads.get();
+  s.settings = loadSettings(data);
+  SoundDevice::setCurrent(f.sound.get());
+  return f;
+}
+}  // namespace
+
+int runGame(int argc, char** argv, const Game& game) {
+  Options o;
+  if (auto error = parseOptions(argc, argv, o)) {
+    std::fprintf(stderr, "kavela: %s\n%s", error->c_str(), usageText());
+    return 2;
+  }
+  if (o.help) {
+    std::fputs(usageText(), stdout);
+    return 0;
+  }
+  setDebugLogFile(o.logFile);
+  try {
+    std::unique_ptr<ScriptPlayer> script;
+    Stage stage(o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+    ArtLibrary art(ArtLibrary::defaultDir());
+    art.checkBoundClasses();
+    std::unique_ptr<Window> window;
+    if (!o.headless) window = std::make_unique<Window>(o.windowHeight, o.fullscreen);
+    Facilities facilities = openFacilities(o, stage);
+    Application& app = Application::instance();
+    stage.rasters().setScale(window ? window->pixelScale() : 1.0);
+    Renderer renderer(stage.rasters());
+
+    DisplayObject& root = stage.addChild(game.makeRoot());
+    if (!o.script.empty()) {
+      ScriptHooks hooks;
+      hooks.root = [&root] { return &root; };
+      if (game.state) hooks.state = [&] { return game.state(root); };
+      hooks.deactivate = [&app] { app.onDeactivate.emit(); };
+      script = std::make_unique<ScriptPlayer>(parseScript(readWhole(o.script)), stage, hooks);
+    }
+    if (window) window->onDeactivate = [&app] { app.onDeactivate.emit(); };
+
+    using clock = std::chrono::steady_clock;
+    auto next = clock::now();
+    const auto frame = std::chrono::microseconds(1000000 / 30);
+    for (long tick = 0; !app.exitRequested(); ++tick) {
+      if (window && !window->poll(stage)) break;
+      if (script && !script->beforeTick() && o.headless) break;
+      if (!script && o.headless && o.ticks >= 0 && tick >= o.ticks) break;
+      stage.tick();
+      if (window) {
+        if (stage.rasters().scale() != window->pixelScale()) {
+          stage.rasters().setScale(window->pixelScale());
+          renderer.invalidate();
+        }
+        double s = window->pixelScale();
+        renderer.resize(static_cast<int>(std::lround(Stage::kWidth * s)), static_cast<int>(std::lround(Stage::kHeight * s)));
+        window->present(renderer, renderer.render(stage));
+        next += frame;
+        auto now = clock::now();
+        if (next > now) std::this_thread::sleep_until(next);
+        else if (now - next > frame * 5) next = now;  // fell behind: do not race to catch up
+      }
+    }
+    return 0;
+  } catch (const ArtError& e) {
+    std::fprintf(stderr, "kavela: art error: %s\n", e.what());
+    return 1;
+  } catch (const ScriptError& e) {
+    std::fprintf(stderr, "kavela: script error: %s\n", e.what());
+    return 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kavela: %s\n", e.what());
+    return 1;
+  }
+}
+
+}  // namespace kavela

@@ -1,0 +1,221 @@
+#include "platform/host/Script.h"
+
+#include <cairo.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/Clip.h"
+#include "platform/RasterCache.h"
+#include "platform/Renderer.h"
+#include "platform/Stage.h"
+
+namespace kavela {
+
+namespace {
+// verb -> how many numbers it takes (-1: takes a text instead)
+const std::map<std::string, int>& verbs() {
+  static const std::map<std::string, int> v = {
+      {"wait", 1}, {"tap", 2},  {"down", 2},  {"move", 2},       {"up", 2},   {"drag", 5},
+      {"text", -1}, {"key", -1}, {"shot", -1}, {"dump", -1}, {"deactivate", 0}};
+  return v;
+}
+
+std::string unquote(const std::string& s, int line) {
+  if (s.size() < 2 || s.front() != '"' || s.back() != '"')
+    throw ScriptError("line " + std::to_string(line) + ": text must be in double quotes");
+  std::string out;
+  for (size_t i = 1; i + 1 < s.size(); ++i) {
+    if (s[i] == '\\' && i + 2 < s.size()) {
+      char n = s[++i];
+      out += n == 'n' ? '\n' : n;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+}  // namespace
+
+std::vector<ScriptCommand> parseScript(const std::string& source) {
+  std::vector<ScriptCommand> out;
+  std::istringstream lines(source);
+  std::string raw;
+  int number = 0;
+  while (std::getline(lines, raw)) {
+    ++number;
+    std::string line = raw;
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+      if (line[i] == '"') quoted = !quoted;
+      if (line[i] == '#' && !quoted) {
+        line.resize(i);
+        break;
+      }
+    }
+    std::istringstream words(line);
+    ScriptCommand c;
+    c.line = number;
+    if (!(words >> c.verb)) continue;
+    auto it = verbs().find(c.verb);
+    auto fail = [&](const std::string& why) {
+      throw ScriptError("line " + std::to_string(number) + ": " + why + ": " + raw);
+    };
+    if (it == verbs().end()) fail("unknown command");
+    std::string rest;
+    std::getline(words, rest);
+    rest.erase(0, rest.find_first_not_of(" \t"));
+    rest.erase(rest.find_last_not_of(" \t\r") + 1);
+    if (it->second < 0) {
+      if (rest.empty()) fail("missing argument");
+      c.text = c.verb == "text" ? unquote(rest, number) : rest;
+    } else {
+      std::istringstream nums(rest);
+      double v;
+      while (nums >> v) c.numbers.push_back(v);
+      bool tapPath = c.verb == "tap" && c.numbers.empty() && !rest.empty();
+      if (tapPath) {
+        c.text = rest;
+      } else if (!nums.eof() || static_cast<int>(c.numbers.size()) != it->second) {
+        fail("expected " + std::to_string(it->second) + " numbers");
+      }
+    }
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Stage& stage, ScriptHooks hooks)
+    : commands_(std::move(commands)), stage_(stage), hooks_(std::move(hooks)) {}
+
+bool ScriptPlayer::beforeTick() {
+  if (drag_) {
+    Drag& d = *drag_;
+    ++d.done;
+    double t = double(d.done) / d.steps;
+    Point p{d.x1 + (d.x2 - d.x1) * t, d.y1 + (d.y2 - d.y1) * t};
+    stage_.touchMove(0, p);
+    if (d.done >= d.steps) {
+      stage_.touchEnd(0, p);
+      drag_.reset();
+    }
+    return true;
+  }
+  if (waitTicks_ > 0) {
+    --waitTicks_;
+    return true;
+  }
+  while (next_ < commands_.size()) {
+    const ScriptCommand& c = commands_[next_++];
+    run(c);
+    if (waitTicks_ > 0) {
+      --waitTicks_;
+      return true;
+    }
+    if (drag_) return true;
+  }
+  return false;
+}
+
+void ScriptPlayer::run(const ScriptCommand& c) {
+  auto at = [&](size_t i) { return Point{c.numbers[i], c.numbers[i + 1]}; };
+  try {
+    if (c.verb == "wait") waitTicks_ = static_cast<long>(c.numbers[0]);
+    else if (c.verb == "tap" && !c.text.empty()) tapPath(c);
+    else if (c.verb == "tap") { stage_.touchBegin(0, at(0)); stage_.touchEnd(0, at(0)); }
+    else if (c.verb == "down") stage_.touchBegin(0, at(0));
+    else if (c.verb == "move") stage_.touchMove(0, at(0));
+    else if (c.verb == "up") stage_.touchEnd(0, at(0));
+    else if (c.verb == "drag") {
+      stage_.touchBegin(0, at(0));
+      drag_ = Drag{c.numbers[0], c.numbers[1], c.numbers[2], c.numbers[3], std::max(1, int(c.numbers[4])), 0};
+    }
+    else if (c.verb == "text") { if (hooks_.text) hooks_.text(c.text); }
+    else if (c.verb == "key") {
+      static const char* keys[] = {"Return", "BackSpace", "Escape", "Left", "Right"};
+      if (std::find(std::begin(keys), std::end(keys), c.text) == std::end(keys))
+        throw ScriptError("unknown key " + c.text);
+      if (hooks_.key) hooks_.key(c.text);
+    }
+    else if (c.verb == "shot") shot(c.text);
+    else if (c.verb == "dump") dump(c.text);
+    else if (c.verb == "deactivate") { if (hooks_.deactivate) hooks_.deactivate(); }
+  } catch (const ScriptError& e) {
+    throw ScriptError("line " + std::to_string(c.line) + ": " + e.what());
+  }
+}
+
+bool findTapPoint(Stage& stage, DisplayObject& element, double& x, double& y) {
+  if (!element.onStage() || !element.parent()) return false;
+  Rect box = element.parent()->stageMatrix().mapRect(element.bounds());
+  if (box.empty()) return false;
+  // Try the centre first, then a finer and finer grid over the element's box.
+  for (int n = 1; n <= 33; n += 4)
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) {
+        Point p{box.x + box.width * (i + 0.5) / n, box.y + box.height * (j + 0.5) / n};
+        DisplayObject* hit = stage.hitTest(p);
+        if (hit && element.contains(*hit)) {
+          x = p.x;
+          y = p.y;
+          return true;
+        }
+      }
+  return false;
+}
+
+void ScriptPlayer::tapPath(const ScriptCommand& c) {
+  DisplayObject* root = hooks_.root ? hooks_.root() : &stage_;
+  DisplayObject* element = root ? root->findPath(c.text) : nullptr;
+  if (!element) element = stage_.findPath(c.text);
+  if (!element) throw ScriptError("no element " + c.text);
+  double x, y;
+  if (!findTapPoint(stage_, *element, x, y)) throw ScriptError("element " + c.text + " cannot be tapped (hidden or covered)");
+  stage_.touchBegin(0, {x, y});
+  stage_.touchEnd(0, {x, y});
+}
+
+void writeStageShot(Stage& stage, const std::string& file) {
+  Bitmap shot = Renderer::capture(stage, stage.rasters(), 0, 0, {0, 0, 640, 960}, 0xFFFFF0F5);
+  cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(shot.pixels.data()),
+                                                           CAIRO_FORMAT_ARGB32, shot.width, shot.height, shot.width * 4);
+  cairo_status_t status = cairo_surface_write_to_png(s, file.c_str());
+  cairo_surface_destroy(s);
+  if (status != CAIRO_STATUS_SUCCESS) throw ScriptError("cannot write " + file);
+}
+
+void ScriptPlayer::shot(const std::string& file) { writeStageShot(stage_, file); }
+
+nlohmann::json dumpTree(const DisplayObject& node) {
+  nlohmann::json j;
+  j["name"] = node.name;
+  j["class"] = node.kind();
+  j["visible"] = node.shown();
+  j["x"] = node.x;
+  j["y"] = node.y;
+  j["scaleX"] = node.scaleX;
+  j["scaleY"] = node.scaleY;
+  j["rotation"] = node.rotation;
+  j["alpha"] = node.alpha;
+  if (auto* clip = dynamic_cast<const Clip*>(&node)) {
+    j["label"] = clip->currentLabel();
+    j["frame"] = clip->currentFrame();
+  }
+  nlohmann::json kids = nlohmann::json::array();
+  for (auto& c : node.children())
+    if (c->interactive()) kids.push_back(dumpTree(*c));
+  j["children"] = kids;
+  return j;
+}
+
+void ScriptPlayer::dump(const std::string& file) {
+  nlohmann::json j;
+  j["tree"] = dumpTree(stage_);
+  if (hooks_.state) j["state"] = hooks_.state();
+  std::ofstream out(file);
+  if (!out) throw ScriptError("cannot write " + file);
+  out << j.dump(2) << '\n';
+}
+
+}  // namespace kavela

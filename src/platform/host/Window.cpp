@@ -1,0 +1,165 @@
+#include "platform/host/Window.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/Renderer.h"
+#include "platform/Stage.h"
+
+namespace kavela {
+
+Window::Window(int height, bool fullscreen) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (height <= 0) {
+    SDL_Rect usable{0, 0, 1280, 1000};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    height = std::max(480, static_cast<int>(usable.h * 0.9));
+  }
+  int width = height * Stage::kWidth / Stage::kHeight;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Kavela", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_DisableScreenSaver();  // keep awake while the game runs
+  SDL_StopTextInput();       // a text field starts it when it takes focus
+  layout();
+}
+
+Window::~Window() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::layout() {
+  int dw, dh, ww, wh;
+  SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  windowToDevice_ = ww > 0 ? double(dw) / ww : 1;
+  scale_ = std::min(double(dw) / Stage::kWidth, double(dh) / Stage::kHeight);
+  viewW_ = static_cast<int>(std::lround(Stage::kWidth * scale_));
+  viewH_ = static_cast<int>(std::lround(Stage::kHeight * scale_));
+  viewX_ = (dw - viewW_) / 2;
+  viewY_ = (dh - viewH_) / 2;
+  exposed_ = true;
+}
+
+Point Window::toStage(double windowX, double windowY) const {
+  double dx = windowX * windowToDevice_ - viewX_, dy = windowY * windowToDevice_ - viewY_;
+  return {dx / scale_, dy / scale_};
+}
+
+bool Window::poll(Stage& stage) {
+  SDL_Event e;
+  bool open = true;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) open = false;
+    else handle(e, stage);
+  }
+  return open;
+}
+
+void Window::handle(const SDL_Event& e, Stage& stage) {
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        stage.touchBegin(0, toStage(e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        stage.touchEnd(0, toStage(e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID) stage.touchMove(0, toStage(e.motion.x, e.motion.y));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      int ww, wh;
+      SDL_GetWindowSize(window_, &ww, &wh);
+      auto it = fingers_.find(e.tfinger.fingerId);
+      if (it == fingers_.end()) it = fingers_.emplace(e.tfinger.fingerId, int(fingers_.size()) + 1).first;
+      Point p = toStage(e.tfinger.x * ww, e.tfinger.y * wh);
+      if (e.type == SDL_FINGERDOWN) stage.touchBegin(it->second, p);
+      else if (e.type == SDL_FINGERMOTION) stage.touchMove(it->second, p);
+      else {
+        stage.touchEnd(it->second, p);
+        fingers_.erase(it);
+      }
+      break;
+    }
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_F11) {
+        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      } else if (onKey) {
+        switch (e.key.keysym.sym) {
+          case SDLK_RETURN: case SDLK_KP_ENTER: onKey("Return"); break;
+          case SDLK_BACKSPACE: onKey("BackSpace"); break;
+          case SDLK_ESCAPE: onKey("Escape"); break;
+          case SDLK_LEFT: onKey("Left"); break;
+          case SDLK_RIGHT: onKey("Right"); break;
+          default: break;
+        }
+      }
+      break;
+    case SDL_TEXTINPUT:
+      if (onText) onText(e.text.text);
+      break;
+    case SDL_TEXTEDITING:
+      if (onEditing) onEditing(e.edit.text);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      if (onDeactivate) onDeactivate();
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          if (onDeactivate) onDeactivate();
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+          layout();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          exposed_ = true;
+          break;
+        default: break;
+      }
+      break;
+    default: break;
+  }
+}
+
+void Window::present(Renderer& renderer, bool changed) {
+  if (!changed && !exposed_) return;
+  int w = renderer.width(), h = renderer.height();
+  if (!texture_ || w != textureW_ || h != textureH_) {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    textureW_ = w;
+    textureH_ = h;
+  }
+  cairo_surface_t* frame = renderer.frame();
+  SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(frame), cairo_image_surface_get_stride(frame));
+  SDL_SetRenderDrawColor(renderer_, 24, 18, 28, 255);
+  SDL_RenderClear(renderer_);
+  SDL_Rect dst{viewX_, viewY_, viewW_, viewH_};
+  SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+  SDL_RenderPresent(renderer_);
+  exposed_ = false;
+}
+
+}  // namespace kavela

@@ -1,0 +1,55 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/Matrix.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace kavela {
+
+class Stage;
+class Renderer;
+
+// The game's window: keeps the stage's 2:3 shape (letterboxed), draws it at the window's
+// pixel scale, and turns mouse and finger input into the stage's touch points.
+class Window {
+ public:
+  Window(int height, bool fullscreen);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Handles pending events; false once the window was closed.
+  bool poll(Stage& stage);
+  // The device pixels per stage pixel the frame should be drawn at.
+  double pixelScale() const { return scale_; }
+  // Shows the renderer's frame (after it drew something, or when the window needs it).
+  void present(Renderer& renderer, bool changed);
+
+  std::function<void()> onDeactivate;
+  std::function<void(const std::string&)> onText;
+  std::function<void(const std::string&)> onEditing;
+  std::function<void(const std::string&)> onKey;
+
+ private:
+  void layout();
+  Point toStage(double windowX, double windowY) const;
+  void handle(const SDL_Event& e, Stage& stage);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureW_ = 0, textureH_ = 0;
+  double scale_ = 1;
+  int viewX_ = 0, viewY_ = 0, viewW_ = 640, viewH_ = 960;  // device pixels
+  double windowToDevice_ = 1;
+  bool exposed_ = true;
+  std::map<long long, int> fingers_;
+};
+
+}  // namespace kavela
