@@ -44,7 +44,7 @@ class Sheet:
 
     def uid(self, stem):
         self._n += 1
-        return f"{stem}_{self._n}"
+        return f"{self.name}_{stem}{self._n}"
 
     def clip(self, d):
         cid = self.uid("clip")
