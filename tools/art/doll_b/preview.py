@@ -141,7 +141,7 @@ DEFAULT_FACE = ("eyebrrows_eb01", "eyes_es01", "mouth_mth01")
 
 def face_ids():
     root = sheet("DollFace")
-    return set(el.get("id") for el in root.iter() if el.get("id")) if root is not None else set()
+    return set(el.get("id") for el in root if el.get("id")) if root is not None else set()
 
 
 def main():
@@ -171,7 +171,11 @@ def main():
                                    sys.argv[5] if len(sys.argv) > 5 else "h01b",
                                    "yellow", tuple(layer) + (gid,)))
             labels.append(gid)
-        contact(cells, (75, 35, 220, 220), 6, out, 1.0, labels=labels)
+        crop = (75, 35, 220, 220)
+        if len(sys.argv) > 6:
+            crop = tuple(int(v) for v in sys.argv[6].split(","))
+        contact(cells, crop, 4 if crop[2] > 150 else 4, out, float(sys.argv[7]) if len(sys.argv) > 7 else 1.0,
+                labels=labels)
     elif what == "walls":
         root = sheet("WallPaper")
         gids = [el.get("id") for el in root if el.get("id")]
