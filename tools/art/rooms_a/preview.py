@@ -1,6 +1,7 @@
 """Compose a symbol of the art the way the engine places it and render it to a PNG.
 
-    python3 preview.py SYMBOL OUT.png [--frame N] [--child NAME=FRAME ...] [--stage] [--x X --y Y]
+    python3 preview.py SYMBOL OUT.png [--frame N] [--child NAME=FRAME ...] [--place NAME=X,Y ...]
+                              [--stage] [--x X --y Y] [--view "X Y W H"]
 
 Reads every layout in assets/art, places children at their x/y (with motion values of the
 chosen frame), and renders with rsvg-convert. --stage draws a 640 x 960 stage with the symbol
@@ -57,6 +58,9 @@ def placement(item, frame):
     return v
 
 
+PLACE = {}
+
+
 def build(symbols, groups, name, frame, child_frames, path=""):
     sym = symbols[name]
     out = ET.Element(f"{{{SVG_NS}}}g")
@@ -70,6 +74,8 @@ def build(symbols, groups, name, frame, child_frames, path=""):
         if not item.get("visible", True) or v["alpha"] <= 0:
             continue
         cname = item.get("name", "")
+        if cname in PLACE:
+            v["x"], v["y"] = PLACE[cname]
         cf = child_frames.get(cname, 1)
         child = build(symbols, groups, item["symbol"], cf, child_frames, path + "/" + cname)
         child.set("transform", f"translate({v['x']},{v['y']}) rotate({v['rotation']}) scale({v['scaleX']},{v['scaleY']})")
@@ -85,12 +91,16 @@ def main():
     ap.add_argument("out")
     ap.add_argument("--frame", type=int, default=1)
     ap.add_argument("--child", action="append", default=[], help="NAME=FRAME for a child's frame")
+    ap.add_argument("--place", action="append", default=[], help="NAME=X,Y to move a child, as code would")
     ap.add_argument("--stage", action="store_true")
     ap.add_argument("--x", type=float, default=320)
     ap.add_argument("--y", type=float, default=480)
     ap.add_argument("--view", help="viewBox when not on the stage, 'x y w h'")
     a = ap.parse_args()
     symbols, groups, defs = load()
+    for p in a.place:
+        k, xy = p.split("=")
+        PLACE[k] = tuple(float(t) for t in xy.split(","))
     child_frames = {k: int(v) for k, v in (c.split("=") for c in a.child)}
     body = build(symbols, groups, a.symbol, a.frame, child_frames)
     svg = ET.Element(f"{{{SVG_NS}}}svg", version="1.1")

@@ -174,7 +174,8 @@ def start_button(s):
 # ---- intro motion ----------------------------------------------------------
 
 def hold(values, n=FRAMES):
-    return values + [values[-1]] * (n - len(values))
+    """Pads (or cuts) a motion table to one value per frame of the intro."""
+    return (values + [values[-1]] * (n - len(values)))[:n]
 
 
 def title_motion():
