@@ -43,10 +43,10 @@ def layout():
         "HomeMenu": {"items": [
             {"art": "home_room"},
             # twinkles beside the three menu pieces, under them so they never take a tap
-            {"symbol": "Twinkle", "x": -150, "y": -268, "scale": 0.9},
-            {"symbol": "TwinkleLate", "x": 148, "y": -296, "scale": 0.7},
-            {"symbol": "Twinkle", "x": -SIDE + 136, "y": -262, "scale": 0.8},
-            {"symbol": "TwinkleLate", "x": SIDE - 132, "y": -212, "scale": 0.8},
+            {"symbol": "TitleTwinkle", "x": -150, "y": -268, "scale": 0.9},
+            {"symbol": "TitleTwinkleLate", "x": 148, "y": -296, "scale": 0.7},
+            {"symbol": "TitleTwinkle", "x": -SIDE + 136, "y": -262, "scale": 0.8},
+            {"symbol": "TitleTwinkleLate", "x": SIDE - 132, "y": -212, "scale": 0.8},
             {"name": "dekakeruButton", "symbol": "DekakeruButton", "x": SHELF[0], "y": SHELF[1]},
             {"name": "kigaeruButton", "symbol": "KigaeruButton", "x": WARDROBE[0], "y": WARDROBE[1]},
             {"name": "onedariButton", "symbol": "OnedariButton", "x": DOOR[0], "y": DOOR[1]},

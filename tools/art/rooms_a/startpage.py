@@ -207,7 +207,7 @@ def layout():
         m = pop(start)
         m["scaleX"] = [round(v * sc, 3) for v in m["scaleX"]]
         m["scaleY"] = [round(v * sc, 3) for v in m["scaleY"]]
-        items.append({"symbol": "Twinkle" if i % 2 == 0 else "TwinkleLate", "x": x, "y": y, "scale": sc, "alpha": 0,
+        items.append({"symbol": "TitleTwinkle" if i % 2 == 0 else "TitleTwinkleLate", "x": x, "y": y, "scale": sc, "alpha": 0,
                       "motion": m})
     items += [
         {"name": "makerLogo", "symbol": "MakerLogo", "x": 0, "y": MAKER_Y,
@@ -228,12 +228,12 @@ def layout():
         "Title": {"items": [{"art": "sp_title"}]},
         "MakerLogo": {"items": [{"art": "sp_maker"}]},
         "StartButton": {"items": [{"art": "sp_start"}]},
-        "Sparkle": {"items": [{"art": "sp_sparkle"}]},
+        "TitleSparkle": {"items": [{"art": "sp_sparkle"}]},
         # twinkles keep breathing after the intro; the late one runs half a beat behind
-        "Twinkle": {"frames": 24, "play": True, "items": [
-            {"symbol": "Sparkle", "motion": {"scaleX": glow, "scaleY": glow, "rotation": spin}}]},
-        "TwinkleLate": {"frames": 24, "play": True, "items": [
-            {"symbol": "Sparkle", "motion": {"scaleX": late, "scaleY": late, "rotation": late_spin}}]},
+        "TitleTwinkle": {"frames": 24, "play": True, "items": [
+            {"symbol": "TitleSparkle", "motion": {"scaleX": glow, "scaleY": glow, "rotation": spin}}]},
+        "TitleTwinkleLate": {"frames": 24, "play": True, "items": [
+            {"symbol": "TitleSparkle", "motion": {"scaleX": late, "scaleY": late, "rotation": late_spin}}]},
     }
 
 
