@@ -172,7 +172,7 @@ def t09_frilly(s):
     o = puff_sleeves(s, t, s1=128, puff=8)
     # frill cuffs at the elbow
     for m in (False, True):
-        pts = band_pts(120, 146, 6, 12)
+        pts = band_pts(120, 146, 6, 9.5)
         pts = mirror_pts(pts) if m else pts
         o += s.piece(spline(pts), fr, extra="")
     o += pair(s, band_pts(118, 124, 4.5, 4.5), Tone(t.shade, line=t.line), sw=1.6)
