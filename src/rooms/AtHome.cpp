@@ -1,0 +1,124 @@
+#include "rooms/AtHome.h"
+
+#include <optional>
+
+#include "app/Home.h"
+#include "app/Main.h"
+#include "app/SoundOnOff.h"
+#include "platform/DebugLog.h"
+#include "platform/Memory.h"
+#include "platform/Services.h"
+#include "platform/ads/AdService.h"
+#include "rooms/HomeMenu.h"
+#include "rooms/ScreenHub.h"
+
+namespace kavela {
+
+KAVELA_SYMBOL(AtHome, "AtHome");
+
+namespace {
+constexpr double kViewStep = 479;  // from one view to the next
+constexpr double kBumpEnd = 505;   // a pan past the last view runs out this far and comes back
+}  // namespace
+
+AtHome::AtHome()
+    : Clip("AtHome"),
+      homeMenu(bind<HomeMenu>("homeMenu")),
+      leftButton(bind<Clip>("leftButton")),
+      rightButton(bind<Clip>("rightButton")),
+      sound_atHome(bind<SoundOnOff>("sound_atHome")) {}
+
+void AtHome::addedToStage() {
+  Clip::addedToStage();
+  debugLog("atHome初期化");
+  logMemory();
+  collectMemory();
+  if (AdService* ads = Services::get().ads) ads->configure(Services::get().settings.homeAdUnit);
+  _select01 = std::make_unique<Sound>("Select01");
+  _select02 = std::make_unique<Sound>("Select02");
+  _start01 = std::make_unique<Sound>("Start01");
+  _leftTap = leftButton.onTap.connect([this](const TouchEvent&) { pan(+1); });
+  _rightTap = rightButton.onTap.connect([this](const TouchEvent&) { pan(-1); });
+  _dekakeruTap = homeMenu.dekakeruButton.onTap.connect([this](const TouchEvent&) { menuTapped(&Home::asobikata); });
+  _kigaeruTap = homeMenu.kigaeruButton.onTap.connect([this](const TouchEvent&) { menuTapped(&Home::kigaeru); });
+  _onedariTap = homeMenu.onedariButton.onTap.connect([this](const TouchEvent&) { menuTapped(&Home::onedari); });
+}
+
+void AtHome::removedFromStage() {
+  collectMemory();
+  debugLog("atHomeリスナー解除");
+  logMemory();
+  for (Connection* c : {&_leftTap, &_rightTap, &_kigaeruTap, &_onedariTap, &_dekakeruTap, &_leavingEnd}) c->reset();
+  _pans.clear();
+  _tween.reset();
+  _leaving.reset();
+  _select01.reset();
+  _select02.reset();
+  _start01.reset();
+  collectMemory();
+}
+
+// Every tap starts its own tween from where the strip is now; when tweens overlap, the one
+// started last sets the strip's position on each frame.
+void AtHome::pan(int direction) {
+  collectMemory();
+  logMemory();
+  const double p = homeMenu.x;
+  _tween = Tween::start(homeMenu, TweenProperty::X, Ease::QuadOut, p, p + direction * kViewStep, 3);
+  std::erase_if(_pans, [](const PanTween& t) { return !t.tween->running(); });
+  _pans.push_back({_tween, _tween->onComplete.connect([this] { settle(); })});
+  std::shared_ptr<SoundChannel> select = playShortSound(*_select01);
+  if (direction * p >= kViewStep) {  // already on the last view that way: bump
+    _tween->setFrames(2);
+    _tween->setEnd(direction * kBumpEnd);
+    select->stop();
+    playShortSound(*_select02);
+    collectMemory();
+    logMemory();
+  }
+}
+
+namespace {
+struct Settle {
+  double to;
+  int frames;
+};
+
+// Where the strip goes from where a pan left it: past an end back to that end, and between
+// two views to the outer one on its side, never to the middle; nowhere when it rests on a view.
+std::optional<Settle> settleFrom(double x) {
+  if (x < AtHome::kRightView) return Settle{AtHome::kRightView, 3};
+  if (x > AtHome::kLeftView) return Settle{AtHome::kLeftView, 3};
+  if (x < AtHome::kMiddleView && x > AtHome::kRightView) return Settle{AtHome::kRightView, 2};
+  if (x > AtHome::kMiddleView && x < AtHome::kLeftView) return Settle{AtHome::kLeftView, 2};
+  return std::nullopt;
+}
+}  // namespace
+
+void AtHome::settle() {
+  const double x = homeMenu.x;
+  auto s = settleFrom(x);
+  if (!s) return;
+  collectMemory();
+  logMemory();
+  _tween = Tween::start(homeMenu, TweenProperty::X, Ease::QuadOut, x, s->to, s->frames);
+}
+
+// The room leaves after the start sound, however long the fade takes; the sound plays (maybe
+// silently) even with the sound switched off.
+void AtHome::menuTapped(bool Home::*flag) {
+  _kigaeruTap.reset();
+  _onedariTap.reset();
+  _dekakeruTap.reset();
+  collectMemory();
+  _leaving = playShortSound(*_start01);
+  if (flag == &Home::asobikata) debugLog("ま～だだよ");
+  _tween = Tween::start(*this, TweenProperty::Alpha, Ease::QuadOut, alpha, 0, 4);
+  _leavingEnd = _leaving->onSoundComplete.connect([this, flag] {
+    _leavingEnd.reset();
+    logMemory();
+    hubOf(*this).*flag = true;
+  });
+}
+
+}  // namespace kavela

@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/Clip.h"
+#include "platform/Tween.h"
+#include "platform/sound/SoundDevice.h"
+#include "rooms/HomeMenu.h"
+
+namespace kavela {
+
+class Home;
+class SoundOnOff;
+
+// The home room: a strip of three views panned with two arrow buttons. Its menu buttons
+// play the start sound, fade the room out and, when the sound has ended, ask the hub for the
+// dress-up screen, the study room or the how-to-play guide.
+class AtHome : public Clip {
+ public:
+  // Where the strip rests: the left-hand view, the middle and the right-hand view.
+  static constexpr double kLeftView = 479;
+  static constexpr double kMiddleView = 0;
+  static constexpr double kRightView = -479;
+
+  AtHome();
+  HomeMenu& homeMenu;
+  Clip& leftButton;
+  Clip& rightButton;
+  SoundOnOff& sound_atHome;
+
+ protected:
+  void addedToStage() override;
+  void removedFromStage() override;
+
+ private:
+  // direction +1: the left button (the strip moves right); -1: the right button.
+  void pan(int direction);
+  void settle();
+  void menuTapped(bool Home::*flag);
+
+  // A pan tween and the settle rule waiting for its end; overlapping pans each keep theirs.
+  struct PanTween {
+    std::shared_ptr<Tween> tween;
+    Connection end;
+  };
+
+  std::unique_ptr<Sound> _select01, _select02, _start01;
+  std::shared_ptr<Tween> _tween;             // the tween last started
+  std::shared_ptr<SoundChannel> _leaving;    // the start sound a menu button is waiting for
+  std::vector<PanTween> _pans;
+  Connection _leftTap, _rightTap, _kigaeruTap, _onedariTap, _dekakeruTap, _leavingEnd;
+};
+
+}  // namespace kavela

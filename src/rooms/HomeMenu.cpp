@@ -1,0 +1,13 @@
+#include "rooms/HomeMenu.h"
+
+namespace kavela {
+
+KAVELA_SYMBOL(HomeMenu, "HomeMenu");
+
+HomeMenu::HomeMenu()
+    : Clip("HomeMenu"),
+      kigaeruButton(bind<Clip>("kigaeruButton")),
+      onedariButton(bind<Clip>("onedariButton")),
+      dekakeruButton(bind<Clip>("dekakeruButton")) {}
+
+}  // namespace kavela

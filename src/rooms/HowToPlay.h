@@ -1,0 +1,38 @@
+#pragma once
+#include "platform/Clip.h"
+
+namespace kavela {
+
+class NextButton1;
+class NextButton2;
+class BackButton1;
+class SoundOnOff;
+
+// The three-page how-to-play guide. Each page's arrows turn to the next or the previous page;
+// the close button leads back to the home room.
+class HowToPlay : public Clip {
+ public:
+  HowToPlay();
+  Clip& closeHTP;
+  NextButton1& nextButton1;  // page 1 → 2
+  BackButton1& backButton1;  // page 2 → 1
+  NextButton2& nextButton2;  // page 2 → 3
+  BackButton1& backButton2;  // page 3 → 2
+  SoundOnOff& soundOnOf_HTP;
+
+ protected:
+  void addedToStage() override;
+  void removedFromStage() override;
+
+ private:
+  void showPage1();
+  void showPage2();
+  void showPage3();
+  void closeTapped();
+  // Listens for a button's taps; arming an armed button changes nothing.
+  void arm(Connection& tap, Clip& button, void (HowToPlay::*turn)());
+
+  Connection _closeTap, _next1Tap, _back1Tap, _next2Tap, _back2Tap;
+};
+
+}  // namespace kavela
