@@ -26,8 +26,13 @@ def grid(step_x, step_y, stagger=True, margin=1):
                 yield row, col, x, y
 
 
+_floors = []
+
+
 def floor(top=820, colour="#FFFFFF", opacity=0.45):
-    gid = f"floor{top}{colour[1:]}"
+    """A soft light band where the doll stands."""
+    _floors.append(top)
+    gid = f"floor{len(_floors)}"
     grad = linear(gid, [(0, colour, 0), (0.3, colour, opacity), (1, colour, opacity)])
     return rect(f"url(#{gid})", 0, top, W, H - top), grad
 
