@@ -70,9 +70,10 @@ TEST_F(StartUp, TapDuringTheIntroStartsTheSequenceWhileTheIntroRunsOn) {
   ASSERT_TRUE(tap("startPage.startButton"));
   ticks(10);
   EXPECT_EQ(plays("Start01"), 1);
-  EXPECT_EQ(title.currentFrame(), std::min(14, title.totalFrames()));
-  ticks(30);
-  EXPECT_EQ(title.currentFrame(), title.totalFrames());
+  EXPECT_EQ(title.currentFrame(), 14);
+  ticks(7);  // the fade is nearly over; the intro has gone on all the while
+  EXPECT_EQ(title.currentFrame(), 21);
+  EXPECT_FALSE(title.finishStartPage);
 }
 
 TEST_F(StartUp, DeactivationExitsAtOnceAndWritesNothing) {
