@@ -40,7 +40,7 @@ std::vector<std::vector<Event>> readTracks(const Bytes& b) {
   return tracks;
 }
 
-TEST(Midi, WritesOneNoteExactly) {
+TEST(SoundMidi, WritesOneNoteExactly) {
   auto score = parseScore("tempo 120\nmeter 4/4\nunit 1/4\nvoice v program=10 volume=100 pan=64\nv: c4 r:3 |\n");
   Bytes expected = {
       'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0x01, 0xe0,
@@ -61,7 +61,7 @@ TEST(Midi, WritesOneNoteExactly) {
   EXPECT_EQ(writeMidi(score), expected);
 }
 
-TEST(Midi, RepeatsPassesAndEndsAfterTheTail) {
+TEST(SoundMidi, RepeatsPassesAndEndsAfterTheTail) {
   auto score = parseScore("unit 1/4\nvoice v\nv: c4 r:3 |\n");
   auto tracks = readTracks(writeMidi(score, 2, 480));
   ASSERT_EQ(tracks.size(), 2u);
@@ -78,7 +78,7 @@ TEST(Midi, RepeatsPassesAndEndsAfterTheTail) {
   }
 }
 
-TEST(Midi, EndsANoteBeforeTheSamePitchStartsAgain) {
+TEST(SoundMidi, EndsANoteBeforeTheSamePitchStartsAgain) {
   auto score = parseScore("unit 1/4\nvoice v\nv: c4 c4 r:2 |\n");
   auto tracks = readTracks(writeMidi(score));
   std::vector<std::pair<long, int>> notes;
@@ -87,7 +87,7 @@ TEST(Midi, EndsANoteBeforeTheSamePitchStartsAgain) {
   EXPECT_EQ(notes, (std::vector<std::pair<long, int>>{{0, 0x90}, {480, 0x80}, {480, 0x90}, {960, 0x80}}));
 }
 
-TEST(Midi, DrumVoicesShareChannelTenAndOnlyTheFirstSetsIt) {
+TEST(SoundMidi, DrumVoicesShareChannelTenAndOnlyTheFirstSetsIt) {
   auto score = parseScore("unit 1/4\nvoice k drums program=25 volume=90\nvoice h drums\nk: kick:4 |\nh: hat:4 |\n");
   auto tracks = readTracks(writeMidi(score));
   ASSERT_EQ(tracks.size(), 3u);

@@ -28,9 +28,9 @@ struct NotesCase {
 
 void PrintTo(const NotesCase& c, std::ostream* os) { *os << c.what; }
 
-class ScoreNotes : public testing::TestWithParam<NotesCase> {};
+class SoundScoreNotes : public testing::TestWithParam<NotesCase> {};
 
-TEST_P(ScoreNotes, ReadsAsWritten) {
+TEST_P(SoundScoreNotes, ReadsAsWritten) {
   const NotesCase& c = GetParam();
   EXPECT_EQ(notesOf(c.decl, c.body), c.expected) << c.what;
 }
@@ -42,7 +42,7 @@ std::string caseName(const char* what) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ScoreNotes,
+    Cases, SoundScoreNotes,
     testing::Values(
         NotesCase{"pitches", "voice v", "v: c4 c#4 bb3 b3 a0 f#5 g9 r |",
                   {{0, 240, 60, 80}, {240, 240, 61, 80}, {480, 240, 58, 80}, {720, 240, 59, 80},
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{0, 960, 60, 80}, {960, 960, 64, 80}}}),
     [](const testing::TestParamInfo<NotesCase>& i) { return caseName(i.param.what); });
 
-TEST(Score, GivesEachVoiceItsChannelAndDrumsTheTenth) {
+TEST(SoundScore, GivesEachVoiceItsChannelAndDrumsTheTenth) {
   std::string text = std::string(kHead);
   std::string lines;
   for (int i = 0; i < 10; ++i) {
@@ -87,7 +87,7 @@ TEST(Score, GivesEachVoiceItsChannelAndDrumsTheTenth) {
   EXPECT_EQ(channels, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 9}));
 }
 
-TEST(Score, MeasuresOnePassInSeconds) {
+TEST(SoundScore, MeasuresOnePassInSeconds) {
   Score s = parseScore("tempo 144\nmeter 3/4\nunit 1/4\nvoice v\nv: c4:3 | c4:3 |\n");
   EXPECT_EQ(s.length(), 2 * 3 * 480);
   EXPECT_EQ(s.microsPerQuarter(), 416667);
@@ -102,9 +102,9 @@ struct ErrorCase {
 
 void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.what; }
 
-class ScoreErrors : public testing::TestWithParam<ErrorCase> {};
+class SoundScoreErrors : public testing::TestWithParam<ErrorCase> {};
 
-TEST_P(ScoreErrors, NameTheLine) {
+TEST_P(SoundScoreErrors, NameTheLine) {
   const ErrorCase& c = GetParam();
   try {
     parseScore(c.text);
@@ -115,7 +115,7 @@ TEST_P(ScoreErrors, NameTheLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ScoreErrors,
+    Cases, SoundScoreErrors,
     testing::Values(
         ErrorCase{"bar line inside a bar", "unit 1/8\nvoice v\nv: c4:3 |\n", 3},
         ErrorCase{"voices of different lengths", "unit 1/8\nvoice a\nvoice b\na: c4:8 |\nb: c4:16 |\n", 5},

@@ -25,7 +25,7 @@ Audio twoPasses(std::size_t pass) {
   return a;
 }
 
-TEST(CutLoop, KeepsTheSecondPassAndEndsOnWhatPrecedesIt) {
+TEST(SoundCutLoop, KeepsTheSecondPassAndEndsOnWhatPrecedesIt) {
   const std::size_t pass = 400, fade = 50;
   Audio in = twoPasses(pass);
   Audio out = cutLoop(in, pass / 1000.0, fade / 1000.0);
@@ -42,12 +42,12 @@ TEST(CutLoop, KeepsTheSecondPassAndEndsOnWhatPrecedesIt) {
   for (std::size_t n = 1; n < pass; ++n) ASSERT_LT(std::fabs(out.samples[2 * n] - out.samples[2 * n - 2]), 0.06) << n;
 }
 
-TEST(CutLoop, RefusesARenderShorterThanTwoPasses) {
+TEST(SoundCutLoop, RefusesARenderShorterThanTwoPasses) {
   Audio in = twoPasses(400);
   EXPECT_THROW(cutLoop(in, 0.5, 0.05), std::runtime_error);
 }
 
-TEST(Trim, CutsPadsAndFadesToSilence) {
+TEST(SoundTrim, CutsPadsAndFadesToSilence) {
   Audio in{1000, 1, std::vector<float>(300, 0.5f)};
   for (double seconds : {0.2, 0.5}) {
     Audio out = trim(in, seconds, 0.05);
@@ -60,7 +60,7 @@ TEST(Trim, CutsPadsAndFadesToSilence) {
   EXPECT_LT(cut.samples[175], 0.5f);
 }
 
-TEST(Level, ReachesTheRmsUnlessThePeakWouldPassItsLimit) {
+TEST(SoundLevel, ReachesTheRmsUnlessThePeakWouldPassItsLimit) {
   Audio quiet{1000, 1, {0.01f, -0.01f, 0.01f, -0.01f}};
   level(quiet, -20, -1);
   EXPECT_NEAR(rmsDb(quiet), -20, 0.01);
@@ -70,7 +70,7 @@ TEST(Level, ReachesTheRmsUnlessThePeakWouldPassItsLimit) {
   EXPECT_NEAR(peakDb(spiky), -1, 0.01);
 }
 
-TEST(Wav, WritesFloatAndReadsItBack) {
+TEST(SoundWav, WritesFloatAndReadsItBack) {
   auto path = std::filesystem::temp_directory_path() / "kavela_sound_edit_test.wav";
   Audio a{22050, 2, {0.0f, 0.25f, -0.5f, 1.0f, -1.0f, 0.125f}};
   writeWav(path.string(), a);
@@ -81,7 +81,7 @@ TEST(Wav, WritesFloatAndReadsItBack) {
   EXPECT_EQ(b.samples, a.samples);
 }
 
-TEST(Wav, ReadsSixteenBitPcmPastOtherChunks) {
+TEST(SoundWav, ReadsSixteenBitPcmPastOtherChunks) {
   auto path = std::filesystem::temp_directory_path() / "kavela_sound_pcm_test.wav";
   const unsigned char bytes[] = {'R', 'I', 'F', 'F', 46, 0, 0, 0, 'W', 'A', 'V', 'E',
                                  'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0, 0x44, 0xac, 0, 0,
@@ -95,7 +95,7 @@ TEST(Wav, ReadsSixteenBitPcmPastOtherChunks) {
   EXPECT_EQ(a.samples, (std::vector<float>{0.5f, -1.0f}));
 }
 
-TEST(Synth, EverySoundPeaksAtFullScaleAndEndsSilent) {
+TEST(SoundSynth, EverySoundPeaksAtFullScaleAndEndsSilent) {
   for (const std::string& name : soundNames()) {
     Audio a = synthesise(name);
     ASSERT_GT(a.frames(), 1000u) << name;
