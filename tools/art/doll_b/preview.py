@@ -43,9 +43,11 @@ def art(name, gid):
     root = sheet(name)
     if root is None:
         return None
+    # sheet-level defs (clip paths, gradients) that the group may refer to
+    shared = "".join(ET.tostring(el, encoding="unicode") for el in root if el.tag.endswith("defs"))
     for el in root.iter():
         if el.get("id") == gid:
-            return ET.tostring(el, encoding="unicode")
+            return shared + ET.tostring(el, encoding="unicode")
     raise SystemExit(f"{name}.svg has no group {gid}")
 
 
@@ -181,8 +183,41 @@ def main():
         gids = [el.get("id") for el in root if el.get("id")]
         cells = [("", art("WallPaper", g) + doll_cell("h01f", "h01b", "yellow", face)[1]) for g in gids]
         contact(cells, (0, 0, 640, 960), 5, out, 0.3, labels=gids)
+    elif what == "doll":
+        cells, labels = [], []
+        for look in LOOKS:
+            cells.append(dressed(look))
+            labels.append(" ".join(look[k] for k in ("hair", "colour", "skin", "wall")))
+        contact(cells, (0, 0, 640, 960), 4, out, 0.45, labels=labels)
     else:
         raise SystemExit(__doc__)
+
+
+# whole looks: wallpaper, back hair, body, garments, face, front hair, band
+LOOKS = [
+    dict(hair="01", colour="yellow", skin="yellow", wall="w00", wear=("socks_so01", "shoes_sh01", "bottoms_b01", "tops_t01"),
+         face=("eyebrrows_eb01", "eyes_es01", "mouth_mth01")),
+    dict(hair="05", colour="black", skin="white", wall="w07", wear=("onepeace_on02",),
+         face=("eyebrrows_eb02", "eyesB_es06", "mouth_mth09", "effect1_efA01")),
+    dict(hair="02", colour="white", skin="yellow", wall="w03", wear=("tops_t03", "bottoms_b02", "outer_ot02"),
+         face=("eyebrrows_eb00", "eyesW_es07", "mouth_mth08", "effect2_efB03")),
+    dict(hair="06", colour="yellow", skin="black", wall="w06", wear=("tops_t05", "bottoms_b04", "shoes_sh03"),
+         face=("eyebrrows_eb03", "eyes_es09", "mouth_mth02", "effect2_efB05")),
+]
+
+
+def dressed(look):
+    sheets = {"socks": "DollSocks", "shoes": "DollShoes", "bottoms": "DollBottoms", "tops": "DollTops",
+              "onepeace": "DollOnepeace", "outer": "DollOuter"}
+    code = look["hair"]
+    front, back = f"h{code}f", ("h00b" if code == "09" else f"h{code}b")
+    defs = doll_cell(front, back, look["colour"], (), look["skin"], band=True)[0]
+    wear = "".join(art(sheets[g.split("_")[0]], g) or "" for g in look["wear"])
+    face = "".join(art("DollFace", g) for g in look["face"])
+    # split the doll cell around the body: back hair + body first, then garments and face
+    parts = doll_cell(None, back, look["colour"], (), look["skin"], band=False)[1]
+    top = doll_cell(front, None, look["colour"], (), look["skin"], band=True, body=False)[1]
+    return defs, art("WallPaper", "wall_" + look["wall"]) + parts + wear + face + top
 
 
 if __name__ == "__main__":
