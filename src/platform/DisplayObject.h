@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,6 +80,12 @@ class DisplayObject {
 
   // The drawing this element shows itself (shapes only).
   virtual const Drawing* drawing() const { return nullptr; }
+  // Pixels an element makes itself (a text field), at a scale, and a number that changes
+  // whenever they change; nullptr when it draws none.
+  virtual const struct Raster* ownRaster(double scale) { return nullptr; }
+  virtual uint64_t ownRasterVersion() const { return 0; }
+  // Whether a point in the element's own coordinates takes a touch besides its drawing.
+  virtual bool hitsLocal(Point local) const { return false; }
   // Shapes draw but take no events themselves: their touches go to the parent.
   virtual bool interactive() const { return true; }
   // The class or symbol name, for dumps.

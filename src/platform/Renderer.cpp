@@ -54,15 +54,18 @@ void Renderer::collect(DisplayObject& node, const Matrix& parent, double alpha, 
       const Raster* r = rasters.get(d, scale, t);
       if (r) {
         Rect local{r->originX, r->originY, r->width / scale, r->height / scale};
-        out.push_back({d, m, a, t, pixelBox(m.mapRect(local))});
+        out.push_back({d, nullptr, 0, m, a, t, pixelBox(m.mapRect(local))});
       }
+    } else if (const Raster* r = c.ownRaster(scale)) {
+      Rect local{r->originX, r->originY, r->width / scale, r->height / scale};
+      out.push_back({nullptr, r, c.ownRasterVersion(), m, a, t, pixelBox(m.mapRect(local))});
     }
     if (!c.children().empty()) collect(c, m, a, t, rasters, scale, out);
   }
 }
 
 void Renderer::drawLayer(cairo_t* cr, const Layer& layer, RasterCache& rasters, double scale) {
-  const Raster* r = rasters.get(layer.drawing, scale, layer.ct);
+  const Raster* r = layer.drawing ? rasters.get(layer.drawing, scale, layer.ct) : layer.own;
   if (!r) return;
   const Matrix& m = layer.matrix;
   cairo_save(cr);

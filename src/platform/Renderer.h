@@ -43,13 +43,15 @@ class Renderer {
                         const Rect& clip, uint32_t fill);
 
   struct Layer {
-    const Drawing* drawing;
+    const Drawing* drawing;  // or nullptr for an element's own raster
+    const Raster* own;
+    uint64_t version;
     Matrix matrix;  // drawing coordinates -> device pixels
     double alpha;
     ColorTransform ct;
     Rect box;  // device pixels covered
     bool operator==(const Layer& o) const {
-      return drawing == o.drawing && matrix == o.matrix && alpha == o.alpha && ct == o.ct;
+      return drawing == o.drawing && own == o.own && version == o.version && matrix == o.matrix && alpha == o.alpha && ct == o.ct;
     }
   };
   // Collects the drawn layers of a tree, back to front.

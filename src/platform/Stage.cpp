@@ -100,6 +100,7 @@ DisplayObject* Stage::hitNode(DisplayObject* node, Point p) {
     Point local = node->globalToLocal(p);
     if (rasters_->opaqueAt(d, local)) return node;
   }
+  if (node->hitsLocal(node->globalToLocal(p))) return node;
   return nullptr;
 }
 
@@ -122,6 +123,7 @@ void Stage::dispatch(Signal<const TouchEvent&> DisplayObject::*event, DisplayObj
 
 void Stage::touchBegin(int id, Point p) {
   DisplayObject* target = hitTest(p);
+  onAnyTouchBegin.emit(target);
   TouchState& state = touches_[id];
   state.at = p;
   if (state.over != target) {

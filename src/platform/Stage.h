@@ -46,6 +46,9 @@ class Stage : public DisplayObject {
   void startDrag(DisplayObject& element, int touchId, const Rect& bounds);
   void stopDrag(DisplayObject& element);
 
+  // Every touch-begin, with the element it landed on (nullptr for none), before it is delivered.
+  Signal<DisplayObject*> onAnyTouchBegin;
+
   // Engine bookkeeping.
   void addTween(std::shared_ptr<Tween> tween);
   void addTimer(Timer* timer);
