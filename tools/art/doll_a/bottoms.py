@@ -68,7 +68,7 @@ DENIM = Tone("#6F94C8")
 
 def b02_jeans(s):
     t = DENIM
-    d = sym(trousers(858, lambda y: 5 + 3 * (y - 440) / 420, lambda y: 5, flare=4))
+    d = sym(trousers(858, lambda y: 5 + 6 * (y - 440) / 420, lambda y: 5, flare=3))
     stitch = "#F2C46A"
     o = s.piece(d, t, shades=[spline([(180, 500), (190, 500), (190, 860), (176, 860), (178, 700)]),
                               spline([(190, 500), (mx(180), 500), (mx(178), 700), (mx(176), 860), (190, 860)])],
@@ -195,13 +195,16 @@ def b07_tiered(s):
 
 def b08_leggings(s):
     t = Tone("#8274A8")
-    d = sym(trousers(848, lambda y: 3, lambda y: 2.8, crotch=490))
+    d = sym(trousers(722, lambda y: 3, lambda y: 2.8, crotch=490, hip=(135.5, 442)))
     o = s.piece(d, t, shades=[spline([(178, 490), (190, 490), (190, 850), (172, 850), (176, 700)]),
                               spline([(190, 490), (mx(178), 490), (mx(176), 700), (mx(172), 850), (190, 850)])],
                 lights=[spline([(146, 470), (150, 470), (155, 650), (157, 840), (154, 840), (151, 650)]),
                         spline(mirror_pts([(146, 470), (150, 470), (155, 650), (157, 840), (154, 840), (151, 650)]))])
-    for dd in both([(137.5, 452), (143, 520), (146, 620), (150, 700), (152.5, 780), (156, 846)], closed=False):
+    for dd in both([(137.5, 452), (143, 520), (146, 620), (150, 700), (151.5, 716)], closed=False):
         o += line(dd, "#E9E2F6", 2.6)
+    for m in (False, True):
+        hem = [(leg_out(706) - 3.2, 706, "c"), (leg_in(706) + 3, 706, "c"), (leg_in(722) + 3, 722, "c"), (leg_out(722) - 3.2, 722, "c")]
+        o += s.piece(spline(mirror_pts(hem) if m else hem), Tone(t.shade, line=t.line))
     o += s.piece(band(386, 396), Tone(t.shade, line=t.line))
     return o
 

@@ -202,7 +202,7 @@ def ot07_bolero(s):
 def ot08_poncho(s):
     t = Tone("#E08D58")
     band = Tone("#F3D18A", line="#A8763E")
-    left = [(185, 248), (166, 249), (140, 256), (112, 300), (84, 400), (78, 446, "c"), (130, 480), (185, 508, "c")]
+    left = [(185, 247), (162, 248), (134, 251), (110, 260), (98, 284), (88, 350), (80, 420), (77, 446, "c"), (130, 480), (185, 508, "c")]
     d = sym(left)
     zig = ""
     for y0 in (340, 420):
@@ -211,12 +211,12 @@ def ot08_poncho(s):
             yy = y0 + (abs(x - 185) * 0.36) + (0 if i % 2 else 10)
             pts.append(f"{x},{yy:.1f}")
         zig += line("M" + " L".join(pts), band.base, 6) + line("M" + " L".join(pts), t.shade, 1.4)
-    o = s.piece(d, t, shades=[spline([(185, 300), (120, 330), (80, 446), (130, 480), (185, 508)])], extra=zig)
+    o = s.piece(d, t, shades=[spline([(185, 300), (120, 330), (77, 446), (130, 480), (185, 508)])], extra=zig)
     # fringe along the bottom edges
     fr = ""
     for i in range(0, 21):
         tt = i / 20
-        x = 80 + (185 - 80) * tt
+        x = 77 + (185 - 77) * tt
         y = 448 + (508 - 448) * tt ** 1.2
         fr += f"M{x:.1f},{y:.1f} L{x - 2:.1f},{y + 14:.1f} M{mx(x):.1f},{y:.1f} L{mx(x) + 2:.1f},{y + 14:.1f} "
     o = line(fr, t.line, 3) + line(fr, t.light, 1.6) + o

@@ -43,14 +43,14 @@ def mir(m, x):
 def shaft(top, bottom, e_out, e_in):
     ys = [y for y in (650, 700, 740, 780, 820) if top < y < bottom]
     outer = [(leg_out(top) - e_out, top, "c")] + [(leg_out(y) - e_out, y) for y in ys]
-    inner = [(min(186, leg_in(y) + e_in), y) for y in reversed(ys)] + [(min(186, leg_in(top) + e_in), top, "c")]
+    inner = [(min(185.3, leg_in(y) + e_in), y) for y in reversed(ys)] + [(min(185.3, leg_in(top) + e_in), top, "c")]
     return outer, inner
 
 
 def boot_pts(top, e_out=3.5, e_in=3, grow=1.14):
     outer, inner = shaft(top, 850, e_out, e_in)
     f = foot(grow)
-    return outer + [(leg_out(850) - e_out, 850)] + f[1:-1] + [(min(186, leg_in(850) + e_in), 850)] + inner
+    return outer + [(leg_out(850) - e_out, 850)] + f[1:-1] + [(min(185.3, leg_in(850) + e_in), 850)] + inner
 
 
 def sh01_sneakers(s):
@@ -69,10 +69,10 @@ def sh01_sneakers(s):
 def sh02_boots(s):
     t = Tone("#A8744F")
     o = both_feet(s, sole(897, 910, 140, 187), Tone(t.shade, line=t.line))
-    o += both_feet(s, boot_pts(736), t, shades=[[(174, 730), (192, 730), (192, 900), (172, 900)]],
+    o += both_feet(s, boot_pts(736, 7, 5.5), t, shades=[[(174, 730), (192, 730), (192, 900), (172, 900)]],
                    lights=[[(150, 740), (154, 740), (158, 840), (154, 840)]])
-    o += both_feet(s, [(leg_out(736) - 5, 730, "c"), (min(186.5, leg_in(736) + 4.5), 730, "c"),
-                       (min(186.5, leg_in(748) + 4), 748, "c"), (leg_out(748) - 4.5, 748, "c")], Tone(t.light, line=t.line))
+    o += both_feet(s, [(leg_out(736) - 8.5, 730, "c"), (min(185.5, leg_in(736) + 6.5), 730, "c"),
+                       (min(185.5, leg_in(748) + 6), 748, "c"), (leg_out(748) - 8, 748, "c")], Tone(t.light, line=t.line))
     for m in (False, True):
         o += line(" ".join(f"M{P(mir(m, 161), y)} L{P(mir(m, 175), y + 6)} M{P(mir(m, 175), y)} L{P(mir(m, 161), y + 6)}"
                            for y in range(760, 860, 14)), "#F1E1C6", 1.8)
@@ -128,10 +128,10 @@ def sh06_sandals(s):
 def sh07_rainboots(s):
     t = Tone("#E9C14A")
     o = both_feet(s, sole(897, 909, 140, 187.5), Tone("#B7913A"))
-    o += both_feet(s, boot_pts(728, 5, 4.2, 1.16), t, shades=[[(175, 720), (192, 720), (192, 900), (172, 900)]],
+    o += both_feet(s, boot_pts(728, 8, 6.5, 1.16), t, shades=[[(175, 720), (192, 720), (192, 900), (172, 900)]],
                    lights=[[(149, 740), (154, 740), (158, 850), (154, 850)]])
-    o += both_feet(s, [(leg_out(728) - 6.5, 724, "c"), (min(187, leg_in(728) + 6), 724, "c"),
-                       (min(187, leg_in(740) + 5), 740, "c"), (leg_out(740) - 6, 740, "c")], Tone(t.shade, line=t.line))
+    o += both_feet(s, [(leg_out(728) - 8.8, 724, "c"), (min(185.5, leg_in(728) + 7), 724, "c"),
+                       (min(185.5, leg_in(740) + 6.5), 740, "c"), (leg_out(740) - 8.5, 740, "c")], Tone(t.shade, line=t.line))
     for m in (False, True):
         o += heart(mir(m, 165), 800, 6, "#F6E7A8")
     return o
@@ -140,10 +140,10 @@ def sh07_rainboots(s):
 def sh08_hightops(s):
     t = Tone("#8E7DD0")
     o = both_feet(s, sole(896, 908), SOLE)
-    o += both_feet(s, boot_pts(812, 3.6, 3.2, 1.14), t, shades=[[(174, 806), (192, 806), (192, 900), (172, 900)]])
+    o += both_feet(s, boot_pts(812, 6, 5, 1.14), t, shades=[[(174, 806), (192, 806), (192, 900), (172, 900)]])
     o += both_feet(s, [(144, 882), (152, 874, "c"), (180, 874, "c"), (187, 884), (186, 898, "c"), (143, 898, "c")], SOLE)
-    o += both_feet(s, [(leg_out(812) - 4.2, 808, "c"), (min(186.5, leg_in(812) + 3.8), 808, "c"),
-                       (min(186.5, leg_in(818) + 3.6), 818, "c"), (leg_out(818) - 4, 818, "c")], SOLE)
+    o += both_feet(s, [(leg_out(812) - 6.8, 808, "c"), (min(185.5, leg_in(812) + 5.5), 808, "c"),
+                       (min(185.5, leg_in(818) + 5.3), 818, "c"), (leg_out(818) - 6.5, 818, "c")], SOLE)
     for m in (False, True):
         o += line(" ".join(f"M{P(mir(m, 161), y)} L{P(mir(m, 176), y + 4)} M{P(mir(m, 176), y)} L{P(mir(m, 161), y + 4)}"
                            for y in (826, 838, 850, 862)), "#FFFFFF", 2)

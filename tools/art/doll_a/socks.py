@@ -117,8 +117,8 @@ def so07_loose(s):
         rip = []
         for p in pts:
             x, y = p[0], p[1]
-            if 790 < y < 850:
-                x += (-8 if x < 168 else 7)
+            if 785 < y < 846:
+                x += (-6 if x < 168 else 3.5) * (1 if y < 832 else 0.5)
             rip.append((x, y) + tuple(p[2:]))
         rip = [r for r in rip]
         extra = "".join(line(f"M{P(mx(a) if m else a, y)} Q{P(mx(165) if m else 165, y + 8)} {P(mx(b) if m else b, y)}", t.shade, 2.2)
