@@ -178,12 +178,18 @@ def t09_frilly(s):
     o += pair(s, band_pts(118, 124, 4.5, 4.5), Tone(t.shade, line=t.line), sw=1.6)
     d = sym(bodice([(185, 256), (172, 254), (166, 249, "c")], chest=5, waist=5, hem_y=430, hem_x=137))
     o += s.piece(d, t, shades=side_shades())
-    # jabot: cascading ruffles down the front
-    for i, y in enumerate((268, 296, 324, 352)):
-        w = 18 - i * 2
-        jab = spline([(185, y - 6), (185 - w, y + 2), (185 - w - 3, y + 22), (185 - w / 2, y + 18), (185, y + 26),
-                      (185 + w / 2, y + 18), (185 + w + 3, y + 22), (185 + w, y + 2)])
-        o += s.piece(jab, fr, extra=line(f"M{185 - w / 2},{y + 4} L{185 - w / 2 - 1},{y + 16} M{185 + w / 2},{y + 4} L{185 + w / 2 + 1},{y + 16}", t.base, 1.6))
+    # jabot: tiers of ruffles cascading down the front
+    for i, y in enumerate((266, 292, 318, 344)):
+        w = 20 - i * 2.5
+        d = f"M{P(185 - w * 0.35, y)} L{P(185 + w * 0.35, y)} L{P(185 + w, y + 22)}"
+        for k in range(4):
+            x0 = 185 + w - 2 * w * k / 4
+            x1 = 185 + w - 2 * w * (k + 1) / 4
+            d += f" Q{P((x0 + x1) / 2, y + 31)} {P(x1, y + 22)}"
+        d += " Z"
+        folds = " ".join(f"M{P(185 + w * f * 0.3, y + 4)} L{P(185 + w * f * 0.55, y + 24)}" for f in (-1, 0, 1))
+        o += s.piece(d, fr, shades=[f"M{P(185, y)} L{P(185 + w * 0.4, y)} L{P(185 + w, y + 30)} L{P(185 + w * 0.1, y + 30)} Z"],
+                     extra=line(folds, t.base, 1.5))
     # standing frill collar
     o += s.piece(sym([(185, 262), (170, 258), (164, 246), (176, 242), (185, 250)]), fr)
     o += bow(185, 258, 7, Tone("#C7609A"))
