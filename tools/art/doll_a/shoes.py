@@ -11,14 +11,14 @@ def foot(grow, cx=165, cy=878):
     return [(cx + (x - cx) * grow, cy + (y - cy) * grow) for x, y in FOOT]
 
 
-def upper(top, grow=1.14, e=3):
+def upper(top, grow=1.14, e=3, dip=6):
     """Left shoe upper from an opening at height `top` (850..880) around the foot."""
     f = foot(grow)
     outer = (leg_out(min(top, 850)) - e - (top - 850) * 0.5 if top > 850 else leg_out(top) - e)
     inner = min(185.5, leg_in(min(top, 850)) + e + (max(0, top - 850) * 0.15))
     pts = [(outer, top, "c")] + [p for p in f[1:-1] if p[1] > top + 4] + [(inner, top, "c")]
     if top > 855:  # low shoes: rounded sides, the throat dips towards the toes
-        pts = [(outer + 1, top)] + pts[1:-1] + [(inner - 1, top), (166, top + 9)]
+        pts = [(outer + 1, top)] + pts[1:-1] + [(inner - 1, top), (166, top + dip)]
     return pts
 
 
@@ -82,10 +82,10 @@ def sh02_boots(s):
 
 def sh03_flats(s):
     t = Tone("#EFA0B4")
-    o = both_feet(s, upper(872, 1.1, 2), t, shades=[[(174, 868), (190, 868), (190, 904), (172, 904)]])
+    o = both_feet(s, upper(866, 1.12, 2.5, 7), t, shades=[[(174, 868), (190, 868), (190, 904), (172, 904)]])
     for m in (False, True):
         o += line(f"M{P(mir(m, 146.5), 900)} Q{P(mir(m, 165), 905)} {P(mir(m, 184), 901)}", t.line, 2.4)
-        o += bow(mir(m, 164), 878, 6.5, Tone("#D56D8E"), tails=False)
+        o += bow(mir(m, 165), 884, 6, Tone("#D56D8E"), tails=False)
     return o
 
 
