@@ -67,6 +67,14 @@ bool Window::poll(Stage& stage) {
     if (e.type == SDL_QUIT) open = false;
     else handle(e, stage);
   }
+  // Sent to the background: minimised or hidden. A window manager (or none) may hide and show
+  // a new window once while mapping it, so only a window that was on screen and still is
+  // hidden after the events counts.
+  if (hideSeen_) {
+    hideSeen_ = false;
+    bool away = SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
+    if (away && everExposed_ && onDeactivate) onDeactivate();
+  }
   return open;
 }
 
@@ -127,7 +135,7 @@ void Window::handle(const SDL_Event& e, Stage& stage) {
       switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
-          if (onDeactivate) onDeactivate();
+          hideSeen_ = true;
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
@@ -135,6 +143,7 @@ void Window::handle(const SDL_Event& e, Stage& stage) {
           break;
         case SDL_WINDOWEVENT_EXPOSED:
           exposed_ = true;
+          everExposed_ = true;
           break;
         default: break;
       }

@@ -49,6 +49,8 @@ class Window {
   int viewX_ = 0, viewY_ = 0, viewW_ = 640, viewH_ = 960;  // device pixels
   double windowToDevice_ = 1;
   bool exposed_ = true;
+  bool everExposed_ = false;
+  bool hideSeen_ = false;
   std::map<long long, int> fingers_;
 };
 
