@@ -1,0 +1,42 @@
+"""What each item menu's thumbnails show: the layer sheet, the crop box on the doll, the card
+colours and the items framed otherwise (a long gown, tights, boots, ankle socks).
+
+Boxes are stage coordinates (x0, y0, x1, y1) from the doll's landmarks; a box is scaled to
+fit the card's window and centred in it."""
+
+PALETTES = {
+    "hair":     {"face": "#FFE4EE", "edge": "#E895B4", "ink": "#C9668C", "sil": "#F6D3DF"},
+    "outer":    {"face": "#DDF5E8", "edge": "#7FC4A0", "ink": "#4E9A74", "sil": "#C4E8D4"},
+    "onepeace": {"face": "#EDE6FF", "edge": "#A994E0", "ink": "#7D67BD", "sil": "#DCD3F5"},
+    "tops":     {"face": "#FFEBD9", "edge": "#EBA878", "ink": "#C67B47", "sil": "#F7DCC6"},
+    "bottoms":  {"face": "#E0EEFF", "edge": "#88AEDF", "ink": "#5B83B8", "sil": "#CCDDF3"},
+    "socks":    {"face": "#FFF6CF", "edge": "#DDBB55", "ink": "#AF8C2A", "sil": "#F3E5B5"},
+    "shoes":    {"face": "#F7E3F8", "edge": "#CC8FCE", "ink": "#A05FA3", "sil": "#EBD0EC"},
+}
+
+# symbol, sheet, frame-label prefix, item count, palette, default box, boxes of the items framed otherwise,
+# body silhouette under the item, item 00 means nothing worn
+CATEGORIES = [
+    dict(symbol="ThumbHair", sheet="DollHair", prefix="h", count=10, pal="hair",
+         box=(50, 28, 320, 440), boxes={}, silhouette=True, nothing=False),
+    dict(symbol="ThumbOuter", sheet="DollOuter", prefix="ot", count=10, pal="outer",
+         box=(60, 228, 310, 530), boxes={n: (60, 228, 310, 660) for n in (4, 6, 9)},
+         silhouette=True, nothing=True),
+    dict(symbol="ThumbOnepeace", sheet="DollOnepeace", prefix="on", count=9, pal="onepeace",
+         box=(78, 234, 292, 660), boxes={7: (78, 234, 292, 856)}, silhouette=True, nothing=True),
+    dict(symbol="ThumbTops", sheet="DollTops", prefix="t", count=11, pal="tops",
+         box=(66, 236, 304, 514), boxes={}, silhouette=False, nothing=True),
+    dict(symbol="ThumbBottoms", sheet="DollBottoms", prefix="b", count=10, pal="bottoms",
+         box=(90, 374, 280, 630), boxes={n: (90, 374, 280, 868) for n in (2, 5, 6, 8, 9)},
+         silhouette=False, nothing=True),
+    dict(symbol="ThumbSocks", sheet="DollSocks", prefix="so", count=10, pal="socks",
+         box=(125, 550, 245, 912), boxes={6: (125, 380, 245, 912), **{n: (118, 768, 252, 912) for n in (1, 5, 9)}}, silhouette=True, nothing=True),
+    dict(symbol="ThumbShoes", sheet="DollShoes", prefix="sh", count=11, pal="shoes",
+         box=(128, 796, 242, 918), boxes={n: (128, 716, 242, 918) for n in (2, 7)},
+         silhouette=False, nothing=True),
+]
+
+
+def hair_layers(n):
+    """Back and front hair codes of hair item n; style 09 wears the back hair of style 00."""
+    return ("h%02db" % (0 if n == 9 else n), "h%02df" % n)
