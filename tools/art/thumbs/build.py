@@ -10,14 +10,13 @@ around the origin (-48..48)."""
 import json
 import os
 import sys
-
-sys.dont_write_bytecode = True
 import xml.etree.ElementTree as ET
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import card  # noqa: E402
 from categories import CATEGORIES, PALETTES, hair_layers  # noqa: E402
-from svgcopy import Sheet, copy_group, flatten, sub_tag  # noqa: E402
+from svgcopy import Sheet, copy_group, flatten, sub, tag  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 ART = os.path.join(ROOT, "assets", "art")
@@ -41,7 +40,7 @@ def put(parent, sheet_name, code, prefix, change=None):
     defs, body = copy_group(sheet(sheet_name), code, prefix, change)
     body.attrib.pop("id", None)
     if defs:
-        d = sub_tag(parent, "defs")
+        d = sub(parent, "defs")
         d.extend(defs)
     parent.append(body)
     return body
@@ -55,12 +54,12 @@ def silhouette(parent, pal, prefix):
 def item_art(parent, cat, n, gid):
     """The item's drawing inside the card window."""
     pal = PALETTES[cat["pal"]]
-    g = card.sub(parent, "g", id=gid)
+    g = sub(parent, "g", id=gid)
     if n == 0 and cat["nothing"]:
         card.nothing(g, pal)
         return
-    view = card.sub(card.window(g, cat["symbol"]), "g",
-                    transform=fit(cat["boxes"].get(n, cat["box"])))
+    view = sub(card.window(g, cat["symbol"]), "g",
+               transform=fit(cat["boxes"].get(n, cat["box"])))
     if cat["prefix"] == "h":
         back, front = hair_layers(n)
         put(view, cat["sheet"], back, gid + "b_")
@@ -76,9 +75,9 @@ def build(cat):
     sym = cat["symbol"]
     sid = sym[0].lower() + sym[1:]
     pal = PALETTES[cat["pal"]]
-    svg = ET.Element(card.tag("svg"), {"version": "1.1", "width": "96", "height": "96",
-                                       "viewBox": "-48 -48 96 96"})
-    card.card_defs(card.sub(svg, "defs"), sym, pal)
+    svg = ET.Element(tag("svg"), {"version": "1.1", "width": "96", "height": "96",
+                                  "viewBox": "-48 -48 96 96"})
+    card.card_defs(sub(svg, "defs"), sym, pal)
     card.card(svg, sid + "_card", sym, pal)
     labels, items = {}, [{"art": sid + "_card"}]
     for n in range(cat["count"]):

@@ -2,17 +2,11 @@
 
 Cards are drawn around their centre, from -48 to 48; the card's own face spans -46..46 and
 its soft shadow reaches down to 48."""
-import xml.etree.ElementTree as ET
-
-from svgcopy import tag
+from svgcopy import sub
 
 HALF = 46      # half size of the card face
 INNER = 43     # half size of the window the item is drawn in
 RADIUS = 16
-
-
-def sub(parent, name, **attrs):
-    return ET.SubElement(parent, tag(name), {k.replace("_", "-"): str(v) for k, v in attrs.items()})
 
 
 def card_defs(defs, sid, pal):

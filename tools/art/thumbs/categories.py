@@ -14,8 +14,8 @@ PALETTES = {
     "shoes":    {"face": "#F7E3F8", "edge": "#CC8FCE", "ink": "#A05FA3", "sil": "#EBD0EC"},
 }
 
-# symbol, sheet, frame-label prefix, item count, palette, default box, boxes of the items framed otherwise,
-# body silhouette under the item, item 00 means nothing worn
+# symbol, layer sheet, frame-label prefix, item count, palette, default box, boxes of the
+# items framed otherwise, body silhouette under the item, item 00 means nothing worn
 CATEGORIES = [
     dict(symbol="ThumbHair", sheet="DollHair", prefix="h", count=10, pal="hair",
          box=(50, 28, 320, 440), boxes={}, silhouette=True, nothing=False),
@@ -30,7 +30,9 @@ CATEGORIES = [
          box=(90, 374, 280, 630), boxes={n: (90, 374, 280, 868) for n in (2, 5, 6, 8, 9)},
          silhouette=False, nothing=True),
     dict(symbol="ThumbSocks", sheet="DollSocks", prefix="so", count=10, pal="socks",
-         box=(125, 550, 245, 912), boxes={6: (125, 380, 245, 912), **{n: (118, 768, 252, 912) for n in (1, 5, 9)}}, silhouette=True, nothing=True),
+         box=(125, 550, 245, 912),
+         boxes={6: (125, 380, 245, 912), **{n: (118, 768, 252, 912) for n in (1, 5, 9)}},
+         silhouette=True, nothing=True),
     dict(symbol="ThumbShoes", sheet="DollShoes", prefix="sh", count=11, pal="shoes",
          box=(128, 796, 242, 918), boxes={n: (128, 716, 242, 918) for n in (2, 7)},
          silhouette=False, nothing=True),

@@ -10,11 +10,11 @@ import json
 import os
 import subprocess
 import sys
-
-sys.dont_write_bytecode = True
 import tempfile
 import xml.etree.ElementTree as ET
 
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svgcopy import NS
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))

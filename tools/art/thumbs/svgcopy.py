@@ -21,8 +21,9 @@ def tag(name):
     return "{%s}%s" % (NS, name)
 
 
-def sub_tag(parent, name):
-    return ET.SubElement(parent, tag(name))
+def sub(parent, name, **attrs):
+    """A new child element; attribute names take "_" for "-" (stroke_width)."""
+    return ET.SubElement(parent, tag(name), {k.replace("_", "-"): str(v) for k, v in attrs.items()})
 
 
 def local(el):
