@@ -39,6 +39,46 @@ void readMotion(const json& item, ItemDef& def) {
   for (auto& [key, prop] : keys)
     if (m.contains(key)) def.motion.push_back({prop, m[key].get<std::vector<double>>()});
 }
+
+// One symbol of a layout; its drawings are added to `drawings`.
+SymbolDef readSymbol(const std::string& name, const json& sym, const std::string& where, ArtSheet* sheet,
+                     const std::string& svgPath, std::vector<std::unique_ptr<Drawing>>& drawings) {
+  SymbolDef def;
+  def.name = name;
+  def.frames = sym.value("frames", 1);
+  def.play = sym.value("play", false);
+  if (sym.contains("labels"))
+    for (auto& [label, frame] : sym["labels"].items()) {
+      int f = frame.get<int>();
+      if (f < 1 || f > def.frames) throw ArtError(where + ": label \"" + label + "\" on a frame that does not exist");
+      def.labels[label] = f;
+      def.labelAt[f] = label;
+    }
+  for (auto& item : sym.value("items", json::array())) {
+    ItemDef it;
+    readFrames(item, it, where);
+    if (item.contains("art")) {
+      std::string id = item["art"].get<std::string>();
+      if (!sheet->hasGroup(id)) throw ArtError(where + ": drawing \"" + id + "\" is not in " + svgPath);
+      drawings.push_back(std::make_unique<Drawing>(sheet, id));
+      it.drawing = drawings.back().get();
+    } else {
+      it.symbol = item.at("symbol").get<std::string>();
+      it.name = item.value("name", "");
+      it.x = item.value("x", 0.0);
+      it.y = item.value("y", 0.0);
+      double s = item.value("scale", 1.0);
+      it.scaleX = item.value("scaleX", s);
+      it.scaleY = item.value("scaleY", s);
+      it.rotation = item.value("rotation", 0.0);
+      it.alpha = item.value("alpha", 1.0);
+      it.visible = item.value("visible", true);
+      readMotion(item, it);
+    }
+    def.items.push_back(std::move(it));
+  }
+  return def;
+}
 }  // namespace
 
 std::optional<int> SymbolDef::frameOf(const std::string& label) const {
@@ -91,44 +131,16 @@ void ArtLibrary::loadLayout(const std::string& jsonPath) {
   if (!fs::exists(svgPath)) throw ArtError("layout " + jsonPath + " has no sheet " + svgPath.string());
   sheets_.push_back(std::make_unique<ArtSheet>(svgPath.string()));
   ArtSheet* sheet = sheets_.back().get();
-  for (auto& [name, sym] : doc.at("symbols").items()) {
+  if (!doc.contains("symbols") || !doc["symbols"].is_object())
+    throw ArtError("layout " + jsonPath + " has no \"symbols\" object");
+  for (auto& [name, sym] : doc["symbols"].items()) {
     std::string where = sheetName + "/" + name;
     if (symbols_.count(name)) throw ArtError("symbol " + name + " is defined twice (" + where + ")");
-    SymbolDef def;
-    def.name = name;
-    def.frames = sym.value("frames", 1);
-    def.play = sym.value("play", false);
-    if (sym.contains("labels"))
-      for (auto& [label, frame] : sym["labels"].items()) {
-        int f = frame.get<int>();
-        if (f < 1 || f > def.frames) throw ArtError(where + ": label \"" + label + "\" on a frame that does not exist");
-        def.labels[label] = f;
-        def.labelAt[f] = label;
-      }
-    for (auto& item : sym.value("items", json::array())) {
-      ItemDef it;
-      readFrames(item, it, where);
-      if (item.contains("art")) {
-        std::string id = item["art"].get<std::string>();
-        if (!sheet->hasGroup(id)) throw ArtError(where + ": drawing \"" + id + "\" is not in " + svgPath.string());
-        drawings_.push_back(std::make_unique<Drawing>(sheet, id));
-        it.drawing = drawings_.back().get();
-      } else {
-        it.symbol = item.at("symbol").get<std::string>();
-        it.name = item.value("name", "");
-        it.x = item.value("x", 0.0);
-        it.y = item.value("y", 0.0);
-        double s = item.value("scale", 1.0);
-        it.scaleX = item.value("scaleX", s);
-        it.scaleY = item.value("scaleY", s);
-        it.rotation = item.value("rotation", 0.0);
-        it.alpha = item.value("alpha", 1.0);
-        it.visible = item.value("visible", true);
-        readMotion(item, it);
-      }
-      def.items.push_back(std::move(it));
+    try {
+      symbols_[name] = readSymbol(name, sym, where, sheet, svgPath.string(), drawings_);
+    } catch (const json::exception& e) {  // a missing key or a value of the wrong kind
+      throw ArtError(where + ": " + e.what());
     }
-    symbols_[name] = std::move(def);
   }
 }
 

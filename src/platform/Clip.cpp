@@ -4,6 +4,22 @@
 
 namespace kavela {
 
+namespace {
+// The field of an element (or of its layout entry) that a motion track drives.
+template <typename T>
+double T::*member(MotionTrack::Property p) {
+  switch (p) {
+    case MotionTrack::Property::X: return &T::x;
+    case MotionTrack::Property::Y: return &T::y;
+    case MotionTrack::Property::ScaleX: return &T::scaleX;
+    case MotionTrack::Property::ScaleY: return &T::scaleY;
+    case MotionTrack::Property::Rotation: return &T::rotation;
+    case MotionTrack::Property::Alpha: return &T::alpha;
+  }
+  return &T::x;
+}
+}  // namespace
+
 Clip::Clip() = default;
 
 Clip::Clip(const std::string& symbol) : symbolName_(symbol) {
@@ -106,18 +122,12 @@ void Clip::showFrame() {
     child->presentOnFrame = frame_ >= item->firstFrame && frame_ <= item->lastFrame;
     if (!child->presentOnFrame) continue;
     int index = frame_ - item->motionFrom;
-    if (index < 0) continue;
     for (const MotionTrack& track : item->motion) {
       if (track.values.empty()) continue;
-      double v = track.values[std::min<size_t>(index, track.values.size() - 1)];
-      switch (track.property) {
-        case MotionTrack::Property::X: child->x = v; break;
-        case MotionTrack::Property::Y: child->y = v; break;
-        case MotionTrack::Property::ScaleX: child->scaleX = v; break;
-        case MotionTrack::Property::ScaleY: child->scaleY = v; break;
-        case MotionTrack::Property::Rotation: child->rotation = v; break;
-        case MotionTrack::Property::Alpha: child->alpha = v; break;
-      }
+      // Before its motion starts the child stands as the layout places it.
+      double v = index >= 0 ? track.values[std::min<size_t>(index, track.values.size() - 1)]
+                            : item->*member<ItemDef>(track.property);
+      child->*member<DisplayObject>(track.property) = v;
     }
   }
 }

@@ -3,7 +3,7 @@
 #include <librsvg/rsvg.h>
 
 #include <fstream>
-#include <regex>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
@@ -19,21 +19,31 @@ std::string readFile(const std::string& path) {
 }
 
 // Collects the ids of a sheet without parsing the SVG, so start-up can check the layouts
-// against the art without paying for librsvg.
+// against the art without paying for librsvg. Takes id="..." and id='...' after any blank.
 std::set<std::string> scanIds(const std::string& text) {
   std::set<std::string> ids;
-  static const std::string key = " id=\"";
-  for (size_t pos = text.find(key); pos != std::string::npos; pos = text.find(key, pos)) {
-    pos += key.size();
-    size_t end = text.find('"', pos);
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  for (size_t pos = text.find("id"); pos != std::string::npos; pos = text.find("id", pos + 2)) {
+    if (pos == 0 || !blank(text[pos - 1])) continue;
+    size_t i = pos + 2;
+    while (i < text.size() && blank(text[i])) ++i;
+    if (i >= text.size() || text[i] != '=') continue;
+    ++i;
+    while (i < text.size() && blank(text[i])) ++i;
+    if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) continue;
+    size_t end = text.find(text[i], i + 1);
     if (end == std::string::npos) break;
-    ids.insert(text.substr(pos, end - pos));
+    ids.insert(text.substr(i + 1, end - i - 1));
   }
   return ids;
 }
 }  // namespace
 
-ArtSheet::ArtSheet(std::string path) : path_(std::move(path)), ids_(scanIds(readFile(path_))) {}
+ArtSheet::ArtSheet(std::string path) : path_(std::move(path)) {
+  std::string text = readFile(path_);
+  ids_ = scanIds(text);
+  fingerprint_ = std::hash<std::string>{}(text);
+}
 
 ArtSheet::~ArtSheet() {
   if (handle_) g_object_unref(handle_);

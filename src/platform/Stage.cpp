@@ -1,6 +1,7 @@
 #include "platform/Stage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Clip.h"
 #include "platform/MainQueue.h"
@@ -48,21 +49,25 @@ void Stage::tick() {
   ++ticks_;
   nowMs_ = ticks_ * 1000.0 / kFrameRate;
 
+  // What exists when the tick begins takes part in it; what is made during the tick starts
+  // with the next one. An element destroyed meanwhile is wiped from the list (forgetObject).
+  snapshot_.clear();
+  snapshot_.push_back(this);
+  collect(this);
+  tweenSnapshot_.assign(tweens_.begin(), tweens_.end());
+
   timerSnapshot_.assign(timers_.begin(), timers_.end());
   for (Timer* t : timerSnapshot_)
     if (std::find(timers_.begin(), timers_.end(), t) != timers_.end()) t->advanceTo(nowMs_);
 
   MainQueue::instance().drain();
 
-  snapshot_.clear();
-  collect(this);
   for (DisplayObject* node : snapshot_)
-    if (node->onStage())
+    if (node && node->onStage())
       if (auto* clip = dynamic_cast<Clip*>(node)) clip->advance();
   for (DisplayObject* node : snapshot_)
-    if (node->onStage() && !node->onTick.empty()) node->onTick.emit();
+    if (node && node->onStage() && !node->onTick.empty()) node->onTick.emit();
 
-  tweenSnapshot_.assign(tweens_.begin(), tweens_.end());
   for (auto& t : tweenSnapshot_) t->step();
   tweenSnapshot_.clear();
   std::erase_if(tweens_, [](auto& t) { return !t->running(); });
@@ -82,6 +87,8 @@ void Stage::removeTimer(Timer* timer) { std::erase(timers_, timer); }
 void Stage::destroyLater(std::unique_ptr<DisplayObject> object) { graveyard_.push_back(std::move(object)); }
 
 void Stage::forgetObject(DisplayObject* object) {
+  std::replace(snapshot_.begin(), snapshot_.end(), object, static_cast<DisplayObject*>(nullptr));
+  for (auto* chain : chains_) std::replace(chain->begin(), chain->end(), object, static_cast<DisplayObject*>(nullptr));
   for (auto& t : tweens_)
     if (t->target() == object) t->targetGone();
   for (auto& [id, state] : touches_) {
@@ -93,6 +100,8 @@ void Stage::forgetObject(DisplayObject* object) {
 
 DisplayObject* Stage::hitNode(DisplayObject* node, Point p) {
   if (!node->shown()) return nullptr;
+  const Matrix m = node->localMatrix();
+  if (m.a * m.d - m.b * m.c == 0) return nullptr;  // squashed flat: covers no point
   auto& kids = node->children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it)
     if (DisplayObject* hit = hitNode(it->get(), p)) return hit;
@@ -117,8 +126,10 @@ void Stage::dispatch(Signal<const TouchEvent&> DisplayObject::*event, DisplayObj
   std::vector<DisplayObject*> chain;
   for (DisplayObject* n = target; n; n = n->parent()) chain.push_back(n);
   TouchEvent ev{id, p, target};
+  chains_.push_back(&chain);  // an element destroyed by a handler is wiped from it
   for (DisplayObject* n : chain)
-    if (n->onStage()) (n->*event).emit(ev);
+    if (n && n->onStage()) (n->*event).emit(ev);
+  chains_.pop_back();
 }
 
 void Stage::touchBegin(int id, Point p) {
@@ -139,8 +150,10 @@ void Stage::touchMove(int id, Point p) {
   for (Drag& d : drags_) {
     if (d.touchId != id || !d.element->parent()) continue;
     Point local = d.element->parent()->globalToLocal(p);
-    d.element->x = std::clamp(local.x - d.offset.x, d.bounds.x, d.bounds.right());
-    d.element->y = std::clamp(local.y - d.offset.y, d.bounds.y, d.bounds.bottom());
+    // A bounds rectangle may be given with a negative size: the smaller edge is the limit.
+    auto within = [](double v, double a, double b) { return std::clamp(v, std::fmin(a, b), std::fmax(a, b)); };
+    d.element->x = within(local.x - d.offset.x, d.bounds.x, d.bounds.right());
+    d.element->y = within(local.y - d.offset.y, d.bounds.y, d.bounds.bottom());
   }
   DisplayObject* target = hitTest(p);
   TouchState& state = touches_[id];
@@ -154,13 +167,14 @@ void Stage::touchMove(int id, Point p) {
 }
 
 void Stage::touchEnd(int id, Point p) {
-  touchMove(id, p);
-  DisplayObject* target = hitTest(p);
-  TouchState state = touches_[id];
-  dispatch(&DisplayObject::onTouchEnd, target, id, p);
-  if (state.began && target) {
+  touchMove(id, p);  // leaves the element under the point in `over`
+  dispatch(&DisplayObject::onTouchEnd, touches_[id].over, id, p);
+  // Read after the touch-end handlers: one of them may have destroyed an element.
+  DisplayObject* target = touches_[id].over;
+  DisplayObject* began = touches_[id].began;
+  if (began && target) {
     DisplayObject* common = target;
-    while (common && !common->contains(*state.began)) common = common->parent();
+    while (common && !common->contains(*began)) common = common->parent();
     if (common && common != this) dispatch(&DisplayObject::onTap, common, id, p);
   }
   touches_[id].began = nullptr;

@@ -87,6 +87,7 @@ class Stage : public DisplayObject {
   std::vector<Timer*> timerSnapshot_;
   std::vector<std::unique_ptr<DisplayObject>> graveyard_;
   std::map<int, TouchState> touches_;
+  std::vector<std::vector<DisplayObject*>*> chains_;  // touch deliveries under way
   std::vector<Drag> drags_;
 };
 

@@ -7,6 +7,7 @@ namespace kavela {
 Timer::Timer(double delayMs, int repeatCount) : delay_(delayMs), repeat_(repeatCount) {}
 
 Timer::~Timer() {
+  *alive_ = false;
   if (auto* s = Stage::current()) s->removeTimer(this);
 }
 
@@ -28,15 +29,18 @@ void Timer::reset() {
 }
 
 void Timer::advanceTo(double nowMs) {
+  auto alive = alive_;  // a handler may destroy the timer
   while (running_ && nowMs >= due_) {
     ++count_;
     due_ += delay_;
     bool last = repeat_ > 0 && count_ >= repeat_;
     if (last) running_ = false;
     onTick.emit();
+    if (!*alive) return;
     if (last) {
       if (auto* s = Stage::current()) s->removeTimer(this);
       onComplete.emit();
+      return;
     }
   }
 }

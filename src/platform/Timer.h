@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "platform/Signal.h"
 
 namespace kavela {
@@ -32,6 +34,7 @@ class Timer {
   int count_ = 0;
   bool running_ = false;
   double due_ = 0;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace kavela

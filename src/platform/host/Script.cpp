@@ -48,6 +48,10 @@ std::vector<ScriptCommand> parseScript(const std::string& source) {
     std::string line = raw;
     bool quoted = false;
     for (size_t i = 0; i < line.size(); ++i) {
+      if (quoted && line[i] == '\\') {
+        ++i;  // an escaped character, a quote included, stays in the text
+        continue;
+      }
       if (line[i] == '"') quoted = !quoted;
       if (line[i] == '#' && !quoted) {
         line.resize(i);

@@ -1,0 +1,49 @@
+#pragma once
+// The common ground of the engine tests: a stage, the fixture art, and small helpers to place
+// elements and run ticks.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/ArtLibrary.h"
+#include "platform/Clip.h"
+#include "platform/Stage.h"
+
+namespace kavela::test {
+
+inline const std::string kFixtureDir = KAVELA_ENGINE_FIXTURES;
+
+class EngineTest : public ::testing::Test {
+ public:
+  Stage stage;
+  ArtLibrary art{kFixtureDir};
+
+  void ticks(int n) {
+    for (int i = 0; i < n; ++i) stage.tick();
+  }
+  // Creates an instance of a symbol and adds it to `parent` (the stage by default) at (x, y).
+  Clip& place(const std::string& symbol, double x = 0, double y = 0, DisplayObject* parent = nullptr) {
+    auto clip = std::make_unique<Clip>(symbol);
+    clip->x = x;
+    clip->y = y;
+    return (parent ? *parent : stage).add(std::move(clip));
+  }
+  // Taps the stage at a point with touch point 0.
+  void tap(double x, double y, int id = 0) {
+    stage.touchBegin(id, {x, y});
+    stage.touchEnd(id, {x, y});
+  }
+};
+
+// An element that tells when it is destroyed.
+class Watched : public Clip {
+ public:
+  explicit Watched(bool* destroyed, const std::string& symbol = "Square") : Clip(symbol), destroyed_(destroyed) {}
+  ~Watched() override { *destroyed_ = true; }
+
+ private:
+  bool* destroyed_;
+};
+
+}  // namespace kavela::test

@@ -1,0 +1,205 @@
+// The renderer: redraws only what changed, and the result always equals a frame drawn from
+// scratch; capture draws the stage into a bitmap with a shift, a clip and a background.
+#include <cairo.h>
+
+#include <functional>
+#include <vector>
+
+#include "EngineTest.h"
+#include "platform/RasterCache.h"
+#include "platform/Renderer.h"
+
+namespace kavela::test {
+namespace {
+
+std::vector<uint32_t> pixelsOf(cairo_surface_t* s) {
+  int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  int stride = cairo_image_surface_get_stride(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  std::vector<uint32_t> out;
+  out.reserve(size_t(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) out.push_back(reinterpret_cast<const uint32_t*>(data + y * stride)[x]);
+  return out;
+}
+
+uint32_t pixelAt(cairo_surface_t* s, int x, int y) {
+  return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s))[x];
+}
+
+// Scene (stage coordinates): square a at (100, 100), panel at (300, 300), ring at (500, 500),
+// timeline at (200, 700), a hidden square at (500, 100).
+class Rendering : public EngineTest {
+ public:
+  Renderer renderer{stage.rasters()};
+  Clip *a, *panel, *ring, *timeline, *hidden;
+  void SetUp() override {
+    renderer.resize(Stage::kWidth, Stage::kHeight);
+    a = &place("Square", 100, 100);
+    panel = &place("Panel", 300, 300);
+    ring = &place("Ring", 500, 500);
+    timeline = &place("Timeline", 200, 700);
+    hidden = &place("Square", 500, 100);
+    hidden->visible = false;
+  }
+  // How a frame drawn from scratch looks now.
+  std::vector<uint32_t> fresh() {
+    Renderer r(stage.rasters());
+    r.resize(Stage::kWidth, Stage::kHeight);
+    r.render(stage);
+    return pixelsOf(r.frame());
+  }
+};
+
+TEST_F(Rendering, NothingChangedMeansNothingComposited) {
+  EXPECT_TRUE(renderer.render(stage));
+  EXPECT_EQ(renderer.lastDrawnArea(), Stage::kWidth * Stage::kHeight);
+  EXPECT_FALSE(renderer.render(stage));
+  EXPECT_EQ(renderer.lastDrawnArea(), 0);
+  ticks(3);
+  EXPECT_FALSE(renderer.render(stage)) << "ticks that change nothing draw nothing";
+}
+
+TEST_F(Rendering, MovingOneElementRedrawsItsOldAndNewPlaceOnly) {
+  renderer.render(stage);
+  a->x = 130;
+  EXPECT_TRUE(renderer.render(stage));
+  // The square's raster is 22 x 22 pixels (20 plus a pixel of margin on each side).
+  EXPECT_GE(renderer.lastDrawnArea(), 2 * 20 * 20);
+  EXPECT_LE(renderer.lastDrawnArea(), 2 * 24 * 24);
+  EXPECT_EQ(pixelAt(renderer.frame(), 100, 100), 0xFFFFF0F5u) << "the old place shows the background";
+  EXPECT_EQ(pixelAt(renderer.frame(), 130, 100), 0xFFFADCC8u);
+  EXPECT_EQ(pixelsOf(renderer.frame()), fresh());
+}
+
+struct Change {
+  const char* what;
+  std::function<void(Rendering&, Clip*[5])> apply;
+  bool redraws;
+};
+void PrintTo(const Change& c, std::ostream* os) { *os << c.what; }
+
+class RenderChanges : public Rendering, public ::testing::WithParamInterface<Change> {};
+
+TEST_P(RenderChanges, IncrementalFrameEqualsAFrameDrawnFromScratch) {
+  const Change& c = GetParam();
+  renderer.render(stage);
+  Clip* all[5] = {a, panel, ring, timeline, hidden};
+  c.apply(*this, all);
+  EXPECT_EQ(renderer.render(stage), c.redraws) << c.what;
+  EXPECT_EQ(pixelsOf(renderer.frame()), fresh()) << c.what;
+  EXPECT_FALSE(renderer.render(stage)) << c.what << ": the next frame is still";
+}
+
+const Change kChanges[] = {
+    {"a moves by a fraction of a pixel", [](Rendering&, Clip* e[5]) { e[0]->x += 0.4; }, true},
+    {"the panel turns", [](Rendering&, Clip* e[5]) { e[1]->rotation = 30; }, true},
+    {"the panel grows", [](Rendering&, Clip* e[5]) { e[1]->scaleX = e[1]->scaleY = 1.5; }, true},
+    {"the ring fades", [](Rendering&, Clip* e[5]) { e[2]->alpha = 0.3; }, true},
+    {"the ring is tinted", [](Rendering&, Clip* e[5]) { e[2]->setColorTransform(ColorTransform::rgb(1, 0, 0, 0, 0, 0)); }, true},
+    {"a child of the panel hides", [](Rendering&, Clip* e[5]) { e[1]->childByName("okButton")->visible = false; }, true},
+    {"the timeline shows another frame", [](Rendering&, Clip* e[5]) { e[3]->gotoAndStop(2); }, true},
+    {"an element is added below the others",
+     [](Rendering& t, Clip* e[5]) {
+       auto sq = std::make_unique<Clip>("Black");
+       sq->x = 300;
+       sq->y = 300;
+       DisplayObject& added = t.stage.addChild(std::move(sq));
+       t.stage.addChild(t.stage.detachChild(*e[1]));  // the panel goes back on top
+       (void)added;
+     },
+     true},
+    {"an element is removed", [](Rendering& t, Clip* e[5]) { t.stage.removeChild(*e[0]); }, true},
+    {"two elements swap places",
+     [](Rendering&, Clip* e[5]) {
+       std::swap(e[0]->x, e[2]->x);
+       std::swap(e[0]->y, e[2]->y);
+     },
+     true},
+    {"the square moves onto the panel", [](Rendering&, Clip* e[5]) { e[0]->x = 295; e[0]->y = 295; }, true},
+    {"a hidden element moves", [](Rendering&, Clip* e[5]) { e[4]->x = 10; }, false},
+    {"a name changes", [](Rendering&, Clip* e[5]) { e[1]->name = "renamed"; }, false},
+    {"an element without art moves",
+     [](Rendering& t, Clip*[5]) { t.stage.add(std::make_unique<Clip>()).x = 50; }, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RenderChanges, ::testing::ValuesIn(kChanges));
+
+TEST_F(Rendering, ManyMovingElementsStillGiveTheRightFrame) {
+  // More changed places than the renderer keeps separate rectangles for.
+  std::vector<Clip*> flakes;
+  for (int i = 0; i < 40; ++i) flakes.push_back(&place("Ring", 20 + 15 * i, 30 + 22 * i));
+  renderer.render(stage);
+  for (int step = 0; step < 3; ++step) {
+    for (size_t i = 0; i < flakes.size(); ++i) {
+      flakes[i]->y += 3.5 + i % 3;
+      flakes[i]->rotation += 7;
+    }
+    ASSERT_TRUE(renderer.render(stage));
+    EXPECT_EQ(pixelsOf(renderer.frame()), fresh()) << "step " << step;
+  }
+}
+
+TEST_F(Rendering, ScaleOfTheDisplayMultipliesEveryPosition) {
+  stage.rasters().setScale(2);
+  renderer.resize(2 * Stage::kWidth, 2 * Stage::kHeight);
+  renderer.invalidate();
+  renderer.render(stage);
+  EXPECT_EQ(pixelAt(renderer.frame(), 200, 200), 0xFFFADCC8u);
+  EXPECT_EQ(pixelAt(renderer.frame(), 100, 100), 0xFFFFF0F5u);
+  EXPECT_EQ(pixelAt(renderer.frame(), 200 + 18, 200 + 18), 0xFFFADCC8u) << "the square is 40 device pixels wide";
+  EXPECT_EQ(pixelAt(renderer.frame(), 200 + 22, 200), 0xFFFFF0F5u);
+}
+
+struct CaptureCase {
+  const char* what;
+  double tx, ty;
+  Rect clip;
+  Point squareAt;  // where a's centre lands in the bitmap (or outside it)
+};
+void PrintTo(const CaptureCase& c, std::ostream* os) { *os << c.what; }
+
+class Capturing : public Rendering, public ::testing::WithParamInterface<CaptureCase> {};
+
+TEST_P(Capturing, StageIsDrawnShiftedAndClippedOnTheFill) {
+  const CaptureCase& c = GetParam();
+  const uint32_t white = 0xFFFFFFFF;
+  Bitmap shot = Renderer::capture(stage, stage.rasters(), c.tx, c.ty, c.clip, white);
+  ASSERT_EQ(shot.width, int(c.clip.width));
+  ASSERT_EQ(shot.height, int(c.clip.height));
+  int sx = int(c.squareAt.x), sy = int(c.squareAt.y);
+  bool inside = sx >= 0 && sy >= 0 && sx < shot.width && sy < shot.height;
+  if (inside) {
+    EXPECT_EQ(shot.at(sx, sy), 0xFFFADCC8u) << c.what;
+    if (sx + 12 < shot.width) {
+      EXPECT_EQ(shot.at(sx + 12, sy), white) << c.what;
+    }
+  }
+  EXPECT_EQ(shot.at(0, 0), white) << c.what;
+  int squarePixels = 0;
+  for (uint32_t p : shot.pixels) squarePixels += p == 0xFFFADCC8u;
+  EXPECT_EQ(squarePixels > 0, inside) << c.what;
+}
+
+const CaptureCase kCaptures[] = {
+    {"the whole stage", 0, 0, {0, 0, 640, 960}, {100, 100}},
+    {"a face-sized square shifted by (-75, -35)", -75, -35, {0, 0, 220, 220}, {25, 65}},
+    {"a clip rectangle away from the origin", 0, 0, {60, 80, 100, 100}, {40, 20}},
+    {"shift and clip together", 10, -20, {50, 50, 100, 100}, {60, 30}},
+    {"a clip that misses the square", 0, 0, {200, 0, 50, 50}, {-100, 100}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Capturing, ::testing::ValuesIn(kCaptures));
+
+TEST_F(Rendering, CaptureMatchesTheScreenWhateverTheDisplayScale) {
+  renderer.render(stage);
+  std::vector<uint32_t> screen = pixelsOf(renderer.frame());
+  Bitmap shot = Renderer::capture(stage, stage.rasters(), 0, 0, {0, 0, 640, 960}, 0xFFFFF0F5);
+  EXPECT_EQ(shot.pixels, screen);
+  stage.rasters().setScale(1.5);
+  Bitmap scaled = Renderer::capture(stage, stage.rasters(), 0, 0, {0, 0, 640, 960}, 0xFFFFF0F5);
+  EXPECT_EQ(scaled.pixels, screen) << "photos are taken at stage size";
+}
+
+}  // namespace
+}  // namespace kavela::test

@@ -1,0 +1,188 @@
+// Scripts: parsing with errors that name the line, and playing taps by path against the stage.
+#include <cairo.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "EngineTest.h"
+#include "platform/host/Script.h"
+
+namespace kavela::test {
+namespace {
+
+struct BadLine {
+  const char* source;
+  int line;
+  const char* named;  // a word the message must hold
+};
+void PrintTo(const BadLine& c, std::ostream* os) { *os << c.source; }
+
+class BadScripts : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadScripts, ErrorNamesTheLine) {
+  const BadLine& c = GetParam();
+  try {
+    parseScript(c.source);
+    FAIL() << "parsed: " << c.source;
+  } catch (const ScriptError& e) {
+    std::string msg = e.what();
+    EXPECT_NE(msg.find("line " + std::to_string(c.line)), std::string::npos) << msg;
+    EXPECT_NE(msg.find(c.named), std::string::npos) << msg;
+  }
+}
+
+const BadLine kBadLines[] = {
+    {"jump 1 2", 1, "jump"},
+    {"wait 3\n\n# a comment\nwait", 4, "wait"},
+    {"tap 10", 1, "tap 10"},
+    {"tap 10 20 30", 1, "tap"},
+    {"tap 10 twenty", 1, "twenty"},
+    {"wait 1\ndrag 0 0 10 10", 2, "drag"},
+    {"wait x", 1, "wait x"},
+    {"text hello", 1, "quotes"},
+    {"wait 1\nwait 1\nkey", 3, "key"},
+    {"shot", 1, "shot"},
+    {"deactivate now", 1, "deactivate"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadScripts, ::testing::ValuesIn(kBadLines));
+
+TEST(Scripts, ParsesEveryCommandWithItsArguments) {
+  auto cs = parseScript(
+      "# a demo\n"
+      "wait 3   # settle\n"
+      "tap 230 330\n"
+      "tap home.atHome.kigaeButton\n"
+      "drag 0 0 10 20 5\n"
+      "text \"a # not a comment \\\"quoted\\\"\"\n"
+      "key Return\n"
+      "shot out/first.png\n"
+      "\n"
+      "deactivate\n"
+      "text \"1\\\" # 2\"\n");
+  ASSERT_EQ(cs.size(), 9u);
+  EXPECT_EQ(cs[0].verb, "wait");
+  EXPECT_EQ(cs[0].numbers, (std::vector<double>{3}));
+  EXPECT_EQ(cs[0].line, 2);
+  EXPECT_EQ(cs[1].numbers, (std::vector<double>{230, 330}));
+  EXPECT_EQ(cs[2].text, "home.atHome.kigaeButton");
+  EXPECT_TRUE(cs[2].numbers.empty());
+  EXPECT_EQ(cs[3].numbers, (std::vector<double>{0, 0, 10, 20, 5}));
+  EXPECT_EQ(cs[4].text, "a # not a comment \"quoted\"");
+  EXPECT_EQ(cs[5].text, "Return");
+  EXPECT_EQ(cs[6].text, "out/first.png");
+  EXPECT_EQ(cs[7].verb, "deactivate");
+  EXPECT_EQ(cs[7].line, 10);
+  EXPECT_EQ(cs[8].text, "1\" # 2") << "an escaped quote does not end the text";
+}
+
+class Playing : public EngineTest {
+ public:
+  Clip* panel;
+  std::string log;
+  std::vector<Connection> cs;
+  void SetUp() override {
+    Clip& holder = place("Nest", 200, 300);
+    holder.name = "holder";
+    panel = dynamic_cast<Clip*>(holder.childByName("inner"));
+    for (const char* n : {"okButton", "hiddenButton", "instance1"}) {
+      DisplayObject* d = panel->childByName(n);
+      cs.push_back(d->onTap.connect([this, d](const TouchEvent&) { log += d->name + " "; }));
+    }
+  }
+  // Plays the script as the game loop does: commands before each tick, until it ends.
+  int play(const std::string& source, ScriptHooks hooks = {}) {
+    ScriptPlayer player(parseScript(source), stage, hooks);
+    int n = 0;
+    while (player.beforeTick()) {
+      stage.tick();
+      ++n;
+    }
+    return n;
+  }
+};
+
+TEST_F(Playing, TapByPathFindsThePlaceWhereTheElementTakesTouches) {
+  play("tap holder.inner.okButton\ntap holder.inner.instance1\n");
+  EXPECT_EQ(log, "okButton instance1 ");
+}
+
+TEST_F(Playing, PathsStartAtTheGameRoot) {
+  ScriptHooks hooks;
+  hooks.root = [this] { return stage.childByName("holder"); };
+  play("tap inner.okButton\n", hooks);
+  EXPECT_EQ(log, "okButton ");
+}
+
+TEST_F(Playing, TapByPathFindsAButtonPartlyCovered) {
+  // Something covers the button's centre: the tap goes where the button still shows.
+  place("Black", 250, 330);
+  play("tap holder.inner.okButton\n");
+  EXPECT_EQ(log, "okButton ");
+}
+
+struct Untappable {
+  const char* script;
+  int line;
+  const char* named;
+};
+void PrintTo(const Untappable& c, std::ostream* os) { *os << c.script; }
+
+class UntappableElements : public Playing, public ::testing::WithParamInterface<Untappable> {};
+
+TEST_P(UntappableElements, ScriptStopsWithTheLineAndTheElement) {
+  const Untappable& c = GetParam();
+  try {
+    play(c.script);
+    FAIL() << c.script;
+  } catch (const ScriptError& e) {
+    std::string msg = e.what();
+    EXPECT_NE(msg.find("line " + std::to_string(c.line)), std::string::npos) << msg;
+    EXPECT_NE(msg.find(c.named), std::string::npos) << msg;
+  }
+  EXPECT_EQ(log, "");
+}
+
+const Untappable kUntappable[] = {
+    {"wait 1\ntap holder.inner.hiddenButton\n", 2, "hiddenButton"},
+    {"tap holder.inner.noButton\n", 1, "noButton"},
+    {"wait 2\n\ntap holder.nobody.okButton\n", 3, "nobody"},
+    {"key Space\n", 1, "Space"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, UntappableElements, ::testing::ValuesIn(kUntappable));
+
+TEST_F(Playing, WaitsCountTicksAndTapsAtPointsLandWhereTheyShould) {
+  long tappedAt = -1;
+  Connection c = panel->childByName("okButton")->onTap.connect([&](const TouchEvent&) { tappedAt = stage.tickCount(); });
+  int ticksRun = play("wait 3\ntap 240 330\nwait 2\n");
+  EXPECT_EQ(tappedAt, 3) << "three ticks passed before the tap";
+  EXPECT_EQ(ticksRun, 5);
+}
+
+TEST_F(Playing, DragMovesTheTouchOverItsSteps) {
+  std::vector<double> ys;
+  DisplayObject* ok = panel->childByName("okButton");
+  Connection begin = ok->onTouchBegin.connect([&](const TouchEvent&) { stage.startDrag(*ok, 0, {30, 0, 0, 100}); });
+  Connection tick = stage.onTick.connect([&] { ys.push_back(ok->y); });
+  play("drag 240 330 240 370 4\n");
+  EXPECT_EQ(ys, (std::vector<double>{30, 40, 50, 60, 70})) << "the touch begins, then moves a step a tick";
+}
+
+TEST_F(Playing, ShotWritesTheStageAsAPicture) {
+  std::string file = (std::filesystem::temp_directory_path() / "kavela-engine-shot.png").string();
+  std::filesystem::remove(file);
+  play("shot " + file + "\n");
+  cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(png), 640);
+  EXPECT_EQ(cairo_image_surface_get_height(png), 960);
+  auto* data = cairo_image_surface_get_data(png);
+  int stride = cairo_image_surface_get_stride(png);
+  EXPECT_EQ(reinterpret_cast<uint32_t*>(data + 330 * stride)[240], 0xFFFADCC8u) << "the button's colour";
+  cairo_surface_destroy(png);
+  std::filesystem::remove(file);
+}
+
+}  // namespace
+}  // namespace kavela::test
