@@ -18,6 +18,8 @@ class ArtSheet {
   explicit ArtSheet(std::string path);
   ~ArtSheet();
   const std::string& path() const { return path_; }
+  // Changes whenever the sheet's text changes.
+  size_t fingerprint() const { return fingerprint_; }
   bool hasGroup(const std::string& id) const { return ids_.count(id) > 0; }
   // Measures one group in the sheet's user units (stage pixels).
   Rect groupInkRect(const std::string& id);
@@ -28,6 +30,7 @@ class ArtSheet {
   RsvgHandle* handle();
   std::string path_;
   std::set<std::string> ids_;
+  size_t fingerprint_ = 0;
   RsvgHandle* handle_ = nullptr;
   double viewBox_[4] = {0, 0, 640, 960};
   std::mutex mutex_;

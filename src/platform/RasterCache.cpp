@@ -3,6 +3,9 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
 #include <tuple>
 
 #include "platform/Drawing.h"
@@ -36,7 +39,80 @@ void RasterCache::setScale(double scale) {
   clear();
 }
 
+std::string RasterCache::diskKey(const Drawing* d, double scale) const {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "|%zx|%.6f", d->sheet().fingerprint(), scale);
+  return d->sheet().path() + "#" + d->id() + buf;
+}
+
+namespace {
+struct DiskHeader {
+  char magic[4];
+  int32_t width, height;
+  double originX, originY;
+  uint32_t keyLength;
+};
+}  // namespace
+
+bool RasterCache::loadFromDisk(const Drawing* d, double scale, Raster& out) {
+  if (diskCache_.empty()) return false;
+  std::string key = diskKey(d, scale);
+  char name[32];
+  std::snprintf(name, sizeof name, "/%016zx.raw", std::hash<std::string>{}(key));
+  FILE* f = std::fopen((diskCache_ + name).c_str(), "rb");
+  if (!f) return false;
+  DiskHeader h;
+  std::string stored;
+  bool ok = std::fread(&h, sizeof h, 1, f) == 1 && std::memcmp(h.magic, "KVR1", 4) == 0 && h.keyLength < 4096 &&
+            h.width > 0 && h.height > 0 && h.width < 16384 && h.height < 16384;
+  if (ok) {
+    stored.resize(h.keyLength);
+    ok = std::fread(stored.data(), 1, h.keyLength, f) == h.keyLength && stored == key;
+  }
+  if (ok) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, h.width, h.height);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; ok && y < h.height; ++y) ok = std::fread(data + y * stride, 4, h.width, f) == size_t(h.width);
+    if (ok) {
+      cairo_surface_mark_dirty(surface);
+      out = Raster{surface, h.originX, h.originY, scale, h.width, h.height};
+    } else {
+      cairo_surface_destroy(surface);
+    }
+  }
+  std::fclose(f);
+  return ok;
+}
+
+void RasterCache::saveToDisk(const Drawing* d, double scale, const Raster& r) {
+  if (diskCache_.empty() || !r.surface) return;
+  std::string key = diskKey(d, scale);
+  char name[32];
+  std::snprintf(name, sizeof name, "/%016zx.raw", std::hash<std::string>{}(key));
+  std::string path = diskCache_ + name, temp = path + ".tmp";
+  FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) return;
+  DiskHeader h{{'K', 'V', 'R', '1'}, r.width, r.height, r.originX, r.originY, uint32_t(key.size())};
+  bool ok = std::fwrite(&h, sizeof h, 1, f) == 1 && std::fwrite(key.data(), 1, key.size(), f) == key.size();
+  const unsigned char* data = cairo_image_surface_get_data(r.surface);
+  int stride = cairo_image_surface_get_stride(r.surface);
+  for (int y = 0; ok && y < r.height; ++y) ok = std::fwrite(data + y * stride, 4, r.width, f) == size_t(r.width);
+  ok = std::fclose(f) == 0 && ok;
+  if (ok) std::rename(temp.c_str(), path.c_str());
+  else std::remove(temp.c_str());
+}
+
 Raster RasterCache::rasterise(const Drawing* d, double scale) {
+  Raster r;
+  r.scale = scale;
+  if (loadFromDisk(d, scale, r)) return r;
+  r = rasteriseSvg(d, scale);
+  saveToDisk(d, scale, r);
+  return r;
+}
+
+Raster RasterCache::rasteriseSvg(const Drawing* d, double scale) {
   Rect ink = d->inkRect();
   Raster r;
   r.scale = scale;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/ColorTransform.h"
@@ -46,6 +47,10 @@ class RasterCache {
 
   void clear();
 
+  // Keeps rasterised drawings as raw pixels in this folder, so a later start loads them
+  // instead of rasterising the SVG again ("" = no disk cache).
+  void setDiskCache(std::string folder) { diskCache_ = std::move(folder); }
+
  private:
   struct Key {
     const Drawing* drawing;
@@ -58,6 +63,11 @@ class RasterCache {
     std::list<Key>::iterator lru;
   };
   Raster rasterise(const Drawing* d, double scale);
+  Raster rasteriseSvg(const Drawing* d, double scale);
+  bool loadFromDisk(const Drawing* d, double scale, Raster& out);
+  void saveToDisk(const Drawing* d, double scale, const Raster& r);
+  std::string diskKey(const Drawing* d, double scale) const;
+  std::string diskCache_;
   Raster tint(const Raster& plain, const ColorTransform& ct);
   void evict();
 

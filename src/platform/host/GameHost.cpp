@@ -24,6 +24,7 @@
 #include "platform/sound/MixerSoundDevice.h"
 #include "platform/sound/SilentSoundDevice.h"
 #include "platform/store/FileStore.h"
+#include "platform/xdg/MakeFolders.h"
 #include "platform/xdg/XdgFolders.h"
 
 namespace kavela {
@@ -44,6 +45,16 @@ struct Facilities {
   std::unique_ptr<AdService> ads;
   std::unique_ptr<SoundDevice> sound;
 };
+
+// Rasterised art kept between runs: $XDG_CACHE_HOME/kavela/rasters (default ~/.cache/...).
+std::string rasterCacheFolder() {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  std::filesystem::path base = xdg && *xdg == '/' ? std::filesystem::path(xdg) : homeFolder() / ".cache";
+  std::filesystem::path folder = base / "kavela" / "rasters";
+  std::string error;
+  if (!makeFolders(folder, 0700, error)) return "";
+  return folder.string();
+}
 
 Facilities openFacilities(const Options& o, Stage& stage) {
   Facilities f;
@@ -76,19 +87,30 @@ int runGame(int argc, char** argv, const Game& game) {
     return 0;
   }
   setDebugLogFile(o.logFile);
+  auto t0 = std::chrono::steady_clock::now();
+  auto trace = [&](const char* what) {
+    if (std::getenv("KAVELA_TRACE_STARTUP"))
+      std::fprintf(stderr, "%6.1f ms %s\n", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(), what);
+  };
   try {
     std::unique_ptr<ScriptPlayer> script;
     Stage stage(o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     ArtLibrary art(ArtLibrary::defaultDir());
+    trace("art loaded");
     art.checkBoundClasses();
+    trace("classes checked");
     std::unique_ptr<Window> window;
     if (!o.headless) window = std::make_unique<Window>(o.windowHeight, o.fullscreen);
+    trace("window");
     Facilities facilities = openFacilities(o, stage);
+    trace("facilities");
     Application& app = Application::instance();
     stage.rasters().setScale(window ? window->pixelScale() : 1.0);
+    stage.rasters().setDiskCache(rasterCacheFolder());
     Renderer renderer(stage.rasters());
 
     DisplayObject& root = stage.addChild(game.makeRoot());
+    trace("root set up");
     if (!o.script.empty()) {
       ScriptHooks hooks;
       hooks.root = [&root] { return &root; };
@@ -114,6 +136,14 @@ int runGame(int argc, char** argv, const Game& game) {
         double s = window->pixelScale();
         renderer.resize(static_cast<int>(std::lround(Stage::kWidth * s)), static_cast<int>(std::lround(Stage::kHeight * s)));
         window->present(renderer, renderer.render(stage));
+        if (o.quitAfterFirstFrame) {
+          trace("first frame");
+          // The wall-clock moment of the first frame, for the start-up benchmark.
+          std::printf("%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::chrono::system_clock::now().time_since_epoch()).count()));
+          std::fflush(stdout);
+          break;
+        }
         next += frame;
         auto now = clock::now();
         if (next > now) std::this_thread::sleep_until(next);

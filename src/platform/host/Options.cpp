@@ -16,6 +16,7 @@ const char* usageText() {
          "  --fullscreen          start in fullscreen (F11 toggles)\n"
          "  --window-height PX    height of the window\n"
          "  --ticks N             headless without a script: stop after N ticks\n"
+         "  --quit-after-first-frame  end once the first frame is shown (start-up benchmark)\n"
          "  --help                this text\n";
 }
 
@@ -30,6 +31,7 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
     std::string v;
     if (a == "--headless") out.headless = true;
     else if (a == "--fullscreen") out.fullscreen = true;
+    else if (a == "--quit-after-first-frame") out.quitAfterFirstFrame = true;
     else if (a == "--help" || a == "-h") out.help = true;
     else if (a == "--script") { if (!value(out.script)) return "--script needs a file"; }
     else if (a == "--data-dir") { if (!value(out.dataDir)) return "--data-dir needs a folder"; }

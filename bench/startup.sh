@@ -1,0 +1,24 @@
+#!/bin/sh
+# Start-up benchmark: launch to the first presented frame, against an empty SDL window program
+# launched the same way (the floor). Needs a display (run under Xvfb in CI-like machines):
+#   xvfb-run -a bench/startup.sh build/release
+set -e
+BUILD=${1:-build/release}
+RUNS=${RUNS:-15}
+GAME="$BUILD/src/app/kavela --quit-after-first-frame --data-dir ${TMPDIR:-/tmp}/kavela-bench-data"
+FLOOR="$BUILD/bench/kavela_empty_window"
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+measure() {  # min median max in ms from launch to the first frame, over RUNS launches of "$@"
+  for i in $(seq "$RUNS"); do
+    s=$(date +%s%N); e=$("$@" 2>/dev/null | tail -n 1)
+    echo $(( (e - s) / 1000000 ))
+  done | sort -n | awk '{a[NR]=$1} END {printf "%d %d %d\n", a[1], a[int((NR+1)/2)], a[NR]}'
+}
+
+$GAME >/dev/null 2>&1 || true  # warm the file cache and the raster cache once
+set -- $(measure $FLOOR); fmin=$1 fmed=$2 fmax=$3
+set -- $(measure $GAME); gmin=$1 gmed=$2 gmax=$3
+echo "floor (empty SDL window): min ${fmin} ms, median ${fmed} ms, max ${fmax} ms"
+echo "kavela to first frame:    min ${gmin} ms, median ${gmed} ms, max ${gmax} ms"
+awk -v g="$gmed" -v f="$fmed" 'BEGIN {printf "ratio (median): %.2fx (goal <= 1.5x)\n", g / f}'
