@@ -105,6 +105,7 @@ int runGame(int argc, char** argv, const Game& game) {
     Facilities facilities = openFacilities(o, stage);
     trace("facilities");
     Application& app = Application::instance();
+    if (window) window->screenInfo(app.visibleWidth, app.visibleHeight, app.screenHeight);
     stage.rasters().setScale(window ? window->pixelScale() : 1.0);
     stage.rasters().setDiskCache(rasterCacheFolder());
     Renderer renderer(stage.rasters());

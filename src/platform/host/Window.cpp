@@ -42,6 +42,17 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void Window::screenInfo(int& usableWidth, int& usableHeight, int& screenHeight) const {
+  int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+  SDL_Rect usable{0, 0, 0, 0};
+  SDL_GetDisplayUsableBounds(display, &usable);
+  SDL_DisplayMode mode{};
+  SDL_GetDesktopDisplayMode(display, &mode);
+  usableWidth = usable.w;
+  usableHeight = usable.h;
+  screenHeight = mode.h;
+}
+
 void Window::layout() {
   int dw, dh, ww, wh;
   SDL_GetRendererOutputSize(renderer_, &dw, &dh);

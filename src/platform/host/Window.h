@@ -28,6 +28,8 @@ class Window {
   bool poll(Stage& stage);
   // The device pixels per stage pixel the frame should be drawn at.
   double pixelScale() const { return scale_; }
+  // The usable area and the height in pixels of the screen the window is on.
+  void screenInfo(int& usableWidth, int& usableHeight, int& screenHeight) const;
   // Shows the renderer's frame (after it drew something, or when the window needs it).
   void present(Renderer& renderer, bool changed);
 
