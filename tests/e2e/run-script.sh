@@ -1,0 +1,15 @@
+#!/bin/sh
+# Runs the game headless with a script in a fresh folder and checks that every shot it names
+# was written as a 640 x 960 PNG.  run-script.sh GAME SCRIPT
+set -e
+game=$1 script=$2
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cd "$dir"
+"$game" --headless --script "$script" --data-dir "$dir/data" --photos-dir "$dir/photos" --seed 7 --log "$dir/log.txt"
+for shot in $(awk '$1 == "shot" {print $2}' "$script"); do
+  [ -f "$shot" ] || { echo "no shot $shot"; exit 1; }
+  size=$(od -An -tu1 -j16 -N8 "$shot" | tr -s ' ')
+  [ "$size" = " 0 0 2 128 0 0 3 192" ] || { echo "$shot is not 640 x 960: $size"; exit 1; }
+done
+echo "ok: $(grep -c . log.txt) debug lines"
