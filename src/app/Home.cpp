@@ -61,6 +61,11 @@ void Home::attachMusicContinuation(const std::shared_ptr<SoundChannel>& channel)
 
 void Home::continueMusic() { startMusic(10); }
 
+void Home::askFadeOut() {
+  fadeOutOn = true;
+  fadeChannel_ = Main::root().soundChannel01;
+}
+
 template <typename Screen>
 Screen* Home::showScreen(DisplayObject* old) {
   auto screen = std::make_unique<Screen>();
@@ -97,7 +102,7 @@ void Home::tick() {
   }
   if (onedari) {
     if (root.soundPlaying) {
-      fadeOutOn = true;
+      askFadeOut();
     } else {
       root.soundChannel01->stop();
       root.finishFadeOut = true;
@@ -126,7 +131,8 @@ void Home::tick() {
   }
   if (fadeOutOn) {
     if (fadeOut && fadeOut->finished()) removeChild(*fadeOut);
-    auto fade = std::make_unique<FadeOut>(root.soundChannel01);
+    auto fade = std::make_unique<FadeOut>(fadeChannel_ ? fadeChannel_ : root.soundChannel01);
+    fadeChannel_.reset();
     fadeOut = &add(std::move(fade));
     fadeOutOn = false;
   }

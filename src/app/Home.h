@@ -39,6 +39,9 @@ class Home : public DisplayObject, public OutfitState {
   // The music continuation: when the channel's playback ends, the tune plays again ten
   // times. Attaching it to a channel it is already attached to does nothing.
   void attachMusicContinuation(const std::shared_ptr<SoundChannel>& channel);
+  // Raises fadeOutOn for the tune playing now: the fade of the next tick fades that channel,
+  // even if a new tune was started in between.
+  void askFadeOut();
   // Starts the root's tune from its start, `playThroughs` times, as the new music channel.
   void startMusic(int playThroughs);
 
@@ -57,7 +60,7 @@ class Home : public DisplayObject, public OutfitState {
     Connection connection;
   };
   std::vector<Attached> continuations_;
-  std::unique_ptr<AtHome> firstRoom_;
+  std::shared_ptr<SoundChannel> fadeChannel_;
   Connection tick_;
 };
 

@@ -114,7 +114,7 @@ void StudyRoom::startNextTune() {
 // The close button stays dead until the fade-out that the hub starts on its next tick ends.
 void StudyRoom::fadeMusicOut() {
   _closeTap.reset();
-  hubOf(*this).fadeOutOn = true;
+  hubOf(*this).askFadeOut();
   Main::root().musicPlaying = false;
   _playerMode = PlayerMode::NextTune;
 }

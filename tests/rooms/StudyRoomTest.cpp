@@ -149,6 +149,24 @@ TEST_F(StudyRoomTest, TuneStartedDuringTheEntryFadeStaysTheOnlyTune) {
   EXPECT_EQ(root->soundChannel01->asset(), "MusicE");
 }
 
+TEST_F(StudyRoomTest, MusicOffAndOnInOneFrameFadesTheOldTuneAndKeepsTheNew) {
+  startToHome();
+  enterStudyRoom();
+  ticks(12);  // the entry fade is over
+  ASSERT_TRUE(tap("home.studyRoom.ipod"));  // "MusicE"
+  ticks(1);
+  ASSERT_TRUE(tap("home.studyRoom.ipod"));  // off ...
+  ASSERT_TRUE(tap("home.studyRoom.ipod"));  // ... and at once "Music03"
+  ticks(15);
+  EXPECT_EQ(tunesPlaying(sound), 1);
+  EXPECT_EQ(root->soundChannel01->asset(), "Music03");
+  EXPECT_TRUE(root->soundChannel01->playing());
+  EXPECT_TRUE(root->musicPlaying);
+  closeStudyRoom();
+  ticks(5);
+  EXPECT_EQ(tunesPlaying(sound), 1);
+}
+
 TEST_F(StudyRoomTest, LampSwitchesWithItsSound) {
   startToHome();
   enterStudyRoom();
