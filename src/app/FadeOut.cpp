@@ -9,6 +9,15 @@ FadeOut::FadeOut(std::shared_ptr<SoundChannel> channel) : channel_(std::move(cha
 
 void FadeOut::addedToStage() { tick_ = onTick.connect([this] { tick(); }); }
 
+void FadeOut::cancel() {
+  if (finished_) return;
+  Main& root = Main::root();
+  channel_->setTransform(root.trans);
+  root.finishFadeOut = true;
+  finished_ = true;
+  tick_.reset();
+}
+
 void FadeOut::tick() {
   Main& root = Main::root();
   if (i_ < 8) {

@@ -11,6 +11,8 @@ class FadeOut : public DisplayObject {
  public:
   explicit FadeOut(std::shared_ptr<SoundChannel> channel);
   bool finished() const { return finished_; }
+  // Ends the fade at once and gives the channel the shared volume back: the tune plays on.
+  void cancel();
   double volume() const { return own_.volume; }
   std::string kind() const override { return "FadeOut"; }
 

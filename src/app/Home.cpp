@@ -121,6 +121,9 @@ void Home::tick() {
     atHome->homeMenu.x = -479;
     if (studyRoom) removeChild(*studyRoom);
     studyRoom = nullptr;
+    // Left while the entry fade still runs (the first visit's close answers at once): the tune
+    // that is fading is the one to keep, so it plays on instead of stopping for good.
+    if (fadeOut && !fadeOut->finished() && root.musicPlaying) fadeOut->cancel();
     if (!root.musicPlaying || !root.soundPlaying) {
       root.soundChannel01 = root.music->play(0, 3, root.trans);
       root.musicPlaying = true;

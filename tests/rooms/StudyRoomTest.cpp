@@ -167,6 +167,19 @@ TEST_F(StudyRoomTest, MusicOffAndOnInOneFrameFadesTheOldTuneAndKeepsTheNew) {
   EXPECT_EQ(tunesPlaying(sound), 1);
 }
 
+TEST_F(StudyRoomTest, LeavingDuringTheEntryFadeKeepsTheTunePlaying) {
+  startToHome();
+  enterStudyRoom();  // first visit: the close button answers at once
+  ticks(2);
+  auto tune = root->soundChannel01;
+  closeStudyRoom();
+  ticks(20);
+  EXPECT_TRUE(tune->playing());
+  EXPECT_DOUBLE_EQ(tune->transform().volume, 1);
+  EXPECT_TRUE(root->musicPlaying);
+  EXPECT_EQ(tunesPlaying(sound), 1);
+}
+
 TEST_F(StudyRoomTest, LampSwitchesWithItsSound) {
   startToHome();
   enterStudyRoom();
