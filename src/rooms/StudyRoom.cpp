@@ -129,9 +129,11 @@ void StudyRoom::landscapeTapped() {
     if (root.effectName == "sakura") {
       root.effectName = "snow";
       root.effectSnow = &root.add(std::make_unique<EffectSnow>());
+      root.effectSnow->name = "effectSnow";
     } else {
       root.effectName = "sakura";
       root.effectSakura = &root.add(std::make_unique<EffectSakura>());
+      root.effectSakura->name = "effectSakura";
     }
     return;
   }
