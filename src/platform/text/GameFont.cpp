@@ -1,0 +1,26 @@
+#include "platform/text/GameFont.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+#include <cstdio>
+
+namespace kavela {
+
+PangoFontMap* gameFontMap() {
+  static PangoFontMap* map = [] {
+    // Pango cannot take a font file by itself: give its fontconfig font map a configuration
+    // holding that one file and nothing of the system's.
+    FcConfig* config = FcConfigCreate();
+    if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(KAVELA_FONT_FILE)))
+      std::fprintf(stderr, "kavela: cannot load the font %s\n", KAVELA_FONT_FILE);
+    PangoFontMap* m = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(m), config);
+    FcConfigDestroy(config);  // the font map holds its own reference
+    return m;
+  }();
+  return map;
+}
+
+}  // namespace kavela

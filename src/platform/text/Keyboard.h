@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/Matrix.h"
+#include "platform/Signal.h"
+
+namespace kavela {
+
+class TextField;
+
+// The text input of the game: which text field has the focus (one at most), the host's
+// keyboard that is raised for it, and the typed input that goes to it.
+class Keyboard {
+ public:
+  static Keyboard& get();
+
+  // What raises and lowers the host's keyboard (the window's text input with its IME). `start`
+  // gets the focused field's box in stage coordinates, for placing the IME's candidates. Without
+  // one (headless, by default) raising and lowering do nothing beyond the fields' events.
+  struct Backend {
+    std::function<void(const Rect& stageBox)> start;
+    std::function<void()> stop;
+  };
+  void setBackend(Backend backend) { backend_ = std::move(backend); }
+
+  TextField* focused() const { return focused_; }
+
+  // Input from the host, for the focused field (ignored when none has the focus).
+  void text(const std::string& typed);          // text typed or committed by the IME
+  void editing(const std::string& composing);   // the IME's composition under way ("" = none)
+  void key(const std::string& name);            // "Return", "BackSpace", "Escape", "Left", "Right"
+
+ private:
+  friend class TextField;
+  Keyboard() = default;
+  void focus(TextField& field);
+  void unfocus(TextField& field);
+  // A focused field going away without its events (destroyed off the stage).
+  void forget(TextField& field);
+
+  Backend backend_;
+  TextField* focused_ = nullptr;
+  Connection touchWatch_;  // a touch-begin anywhere but on the focused field takes its focus
+};
+
+}  // namespace kavela

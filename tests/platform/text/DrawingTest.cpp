@@ -1,0 +1,186 @@
+// Drawing with the game's font: the text really shows, the raster is made again only when
+// something shown changes, the caret blinks only while focused, and a picture of a field for a
+// look by eye (/tmp/textfield.png).
+#include "platform/Renderer.h"
+#include "platform/RasterCache.h"
+
+#include "TextTest.h"
+
+namespace kavela::test {
+namespace {
+
+class TextFieldDrawing : public TextTest {
+ protected:
+  const Raster& rasterOf(TextField& f, double scale = 1) {
+    const Raster* r = f.ownRaster(scale);
+    EXPECT_NE(r, nullptr);
+    return *r;
+  }
+};
+
+TEST_F(TextFieldDrawing, TheTextShowsAndAJapaneseLineIsWiderThanOneCharacter) {
+  TextField& field = place(0, 0, 400, 60);
+  field.setMultiline(false);
+  field.setFontSize(32);
+  EXPECT_EQ(inkOf(rasterOf(field)).pixels, 0);  // empty and unfocused: nothing to draw
+  field.setText("あ");
+  Ink one = inkOf(rasterOf(field));
+  field.setText("タップして文字");
+  Ink line = inkOf(rasterOf(field));
+  EXPECT_GT(one.pixels, 50);
+  EXPECT_GT(one.width(), 16);  // a character about the font size
+  EXPECT_GT(line.width(), 6 * one.width());
+  EXPECT_LE(line.bottom - line.top, 40);  // still one line
+}
+
+TEST_F(TextFieldDrawing, TheColourIsTheFieldsColour) {
+  TextField& field = place(0, 0, 200, 60);
+  field.setFontSize(40);
+  field.setColor({200, 30, 60, 255});
+  field.setText("■");
+  const Raster& r = rasterOf(field);
+  Ink ink = inkOf(r);
+  const unsigned char* data = cairo_image_surface_get_data(r.surface);
+  int stride = cairo_image_surface_get_stride(r.surface);
+  uint32_t middle = *reinterpret_cast<const uint32_t*>(data + (ink.top + ink.bottom) / 2 * stride +
+                                                       (ink.left + ink.right) / 2 * 4);
+  EXPECT_EQ(middle, 0xFFC81E3Cu);
+}
+
+TEST_F(TextFieldDrawing, MultilineWrapsInsideTheBoxAndSingleLineDoesNot) {
+  TextField& field = place(0, 0, 200, 300);
+  field.setFontSize(24);
+  field.setText("タップして文字を入力してね！");
+  Ink wrapped = inkOf(rasterOf(field));
+  field.setMultiline(false);
+  Ink single = inkOf(rasterOf(field));
+  EXPECT_LE(wrapped.right, 200);
+  EXPECT_LT(single.bottom - single.top, 30);
+  EXPECT_GT(wrapped.bottom - wrapped.top, single.bottom - single.top + 18);  // two lines at least
+  EXPECT_LE(single.left, 2);  // one line from its start, cut at the box's edge
+}
+
+TEST_F(TextFieldDrawing, AlignmentMovesTheLine) {
+  TextField& field = place(0, 0, 300, 50);
+  field.setText("あい");
+  int left = inkOf(rasterOf(field)).left;
+  field.setAlign(TextField::Align::Center);
+  int centre = inkOf(rasterOf(field)).left;
+  field.setAlign(TextField::Align::Right);
+  int right = inkOf(rasterOf(field)).left;
+  EXPECT_LT(left, 5);
+  EXPECT_NEAR(centre, 150 - 24, 6);
+  EXPECT_GT(right, 240);
+}
+
+TEST_F(TextFieldDrawing, TheDisplayScaleSetsThePixelsNotTheLayout) {
+  TextField& field = place(0, 0, 200, 50);
+  field.setText("あいう");
+  Ink at1 = inkOf(rasterOf(field, 1));
+  uint64_t v1 = field.ownRasterVersion();
+  const Raster& r2 = rasterOf(field, 2);
+  EXPECT_EQ(r2.width, 400);
+  EXPECT_EQ(r2.height, 100);
+  EXPECT_NE(field.ownRasterVersion(), v1);  // new pixels, a new version
+  EXPECT_NEAR(inkOf(r2).width(), 2 * at1.width(), 3);
+}
+
+TEST_F(TextFieldDrawing, TheCaretShowsWhileFocusedAndACompositionIsUnderlined) {
+  TextField& field = place(0, 0, 300, 60);
+  field.setText("あ");
+  long unfocused = inkOf(rasterOf(field)).pixels;
+  field.focus();
+  long withCaret = inkOf(rasterOf(field)).pixels;
+  EXPECT_GT(withCaret, unfocused);
+  Keyboard::get().editing("かな");
+  Ink composing = inkOf(rasterOf(field));
+  Keyboard::get().text("かな");
+  Ink committed = inkOf(rasterOf(field));
+  EXPECT_EQ(field.text(), "あかな");
+  EXPECT_EQ(composing.width(), committed.width());
+  EXPECT_GT(composing.pixels, committed.pixels + 30);  // the underline under the two kana
+}
+
+TEST_F(TextFieldDrawing, AnUnfocusedFieldIsNeverDrawnAgainOverTicks) {
+  TextField& field = place(100, 100, 300, 60);
+  field.setText("静か");
+  Renderer renderer(stage.rasters());
+  renderer.resize(Stage::kWidth, Stage::kHeight);
+  ticks(1);
+  EXPECT_TRUE(renderer.render(stage));
+  uint64_t version = field.ownRasterVersion();
+  for (int i = 0; i < 90; ++i) {
+    stage.tick();
+    EXPECT_FALSE(renderer.render(stage)) << "tick " << i;
+  }
+  EXPECT_EQ(field.ownRasterVersion(), version);
+  EXPECT_TRUE(field.onTick.empty());  // no tick listener while unfocused
+}
+
+TEST_F(TextFieldDrawing, TheCaretBlinksEveryFifteenTicksWhileFocusedOnly) {
+  TextField& field = place(100, 100, 300, 60);
+  Renderer renderer(stage.rasters());
+  renderer.resize(Stage::kWidth, Stage::kHeight);
+  field.focus();
+  renderer.render(stage);
+  std::vector<int> redrawn;
+  for (int i = 1; i <= 45; ++i) {
+    stage.tick();
+    if (renderer.render(stage)) redrawn.push_back(i);
+  }
+  EXPECT_EQ(redrawn, (std::vector<int>{15, 30, 45}));
+  EXPECT_FALSE(field.caretShown());  // hidden after three toggles
+  Keyboard::get().text("あ");        // typing shows it at once and starts the count again
+  EXPECT_TRUE(field.caretShown());
+  ticks(14);
+  EXPECT_TRUE(field.caretShown());
+  field.unfocus();
+  renderer.render(stage);
+  uint64_t version = field.ownRasterVersion();
+  for (int i = 0; i < 30; ++i) {
+    stage.tick();
+    EXPECT_FALSE(renderer.render(stage));
+  }
+  EXPECT_EQ(field.ownRasterVersion(), version);
+}
+
+TEST_F(TextFieldDrawing, ALongSingleLineScrollsToKeepTheCaretInTheBox) {
+  TextField& field = place(0, 0, 120, 40);
+  field.setMultiline(false);
+  field.setFontSize(20);
+  field.setText("はじめのもじからおわりのもじまで");
+  field.focus();
+  Ink atEnd = inkOf(rasterOf(field));
+  EXPECT_GE(atEnd.right, 110);  // the caret at the right edge, in the box
+  for (int i = 0; i < 16; ++i) Keyboard::get().key("Left");
+  Ink atStart = inkOf(rasterOf(field));
+  EXPECT_LE(atStart.left, 1);  // back to the first character
+}
+
+TEST_F(TextFieldDrawing, APictureOfAFieldThroughTheRenderersCapture) {
+  DisplayObject& box = stage.addChild(std::make_unique<DisplayObject>());
+  box.x = 40;
+  box.y = 60;
+  TextField& single = place(0, 0, 360, 44, &box);
+  single.setMultiline(false);
+  single.setFontSize(26);
+  single.setText("ひとこと：きょうのコーデ");
+  TextField& comment = place(0, 60, 360, 150, &box);
+  comment.setFontSize(28);
+  comment.setColor({0xd0, 0x4a, 0x7a, 255});
+  comment.setAlign(TextField::Align::Center);
+  comment.setText("タップして文字を入力してね！お気に入り\U0001F380");
+  comment.focus();
+  Keyboard::get().editing("かわいい");
+  Bitmap shot = Renderer::capture(stage, stage.rasters(), 0, 0, {20, 40, 400, 190}, 0xFFFFFFFF);
+  long inked = 0;
+  for (uint32_t p : shot.pixels) inked += p != 0xFFFFFFFF;
+  EXPECT_GT(inked, 2000);
+  cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(shot.pixels.data()),
+                                                           CAIRO_FORMAT_ARGB32, shot.width, shot.height, shot.width * 4);
+  EXPECT_EQ(cairo_surface_write_to_png(s, "/tmp/textfield.png"), CAIRO_STATUS_SUCCESS);
+  cairo_surface_destroy(s);
+}
+
+}  // namespace
+}  // namespace kavela::test
