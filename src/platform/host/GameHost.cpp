@@ -24,6 +24,7 @@
 #include "platform/sound/MixerSoundDevice.h"
 #include "platform/sound/SilentSoundDevice.h"
 #include "platform/store/FileStore.h"
+#include "platform/text/Keyboard.h"
 #include "platform/xdg/MakeFolders.h"
 #include "platform/xdg/XdgFolders.h"
 
@@ -54,6 +55,30 @@ std::string rasterCacheFolder() {
   std::string error;
   if (!makeFolders(folder, 0700, error)) return "";
   return folder.string();
+}
+
+// Starts the window's text input, with the IME's candidates placed by the focused field's box.
+void startTextInput(const Rect& stageBox) {
+  if (SDL_Window* w = SDL_GetKeyboardFocus()) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    double s = std::min(double(ww) / Stage::kWidth, double(wh) / Stage::kHeight);  // letterboxed
+    double left = (ww - Stage::kWidth * s) / 2, top = (wh - Stage::kHeight * s) / 2;
+    SDL_Rect r{static_cast<int>(std::lround(left + stageBox.x * s)), static_cast<int>(std::lround(top + stageBox.y * s)),
+               static_cast<int>(std::lround(stageBox.width * s)), static_cast<int>(std::lround(stageBox.height * s))};
+    SDL_SetTextInputRect(&r);
+  }
+  SDL_StartTextInput();
+}
+
+// Typed text, the IME's composition and the editing keys go to the focused text field; the
+// window's text input is on only while a field has the focus.
+void connectKeyboard(Window& window) {
+  Keyboard& keyboard = Keyboard::get();
+  keyboard.setBackend({startTextInput, [] { SDL_StopTextInput(); }});
+  window.onText = [&keyboard](const std::string& s) { keyboard.text(s); };
+  window.onEditing = [&keyboard](const std::string& s) { keyboard.editing(s); };
+  window.onKey = [&keyboard](const std::string& s) { keyboard.key(s); };
 }
 
 Facilities openFacilities(const Options& o, Stage& stage) {
@@ -117,9 +142,12 @@ int runGame(int argc, char** argv, const Game& game) {
       hooks.root = [&root] { return &root; };
       if (game.state) hooks.state = [&] { return game.state(root); };
       hooks.deactivate = [&app] { app.onDeactivate.emit(); };
+      hooks.text = [](const std::string& s) { Keyboard::get().text(s); };
+      hooks.key = [](const std::string& s) { Keyboard::get().key(s); };
       script = std::make_unique<ScriptPlayer>(parseScript(readWhole(o.script)), stage, hooks);
     }
     if (window) window->onDeactivate = [&app] { app.onDeactivate.emit(); };
+    if (window) connectKeyboard(*window);
 
     using clock = std::chrono::steady_clock;
     auto next = clock::now();

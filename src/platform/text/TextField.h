@@ -59,7 +59,7 @@ class TextField : public DisplayObject {
   void setComposition(const std::string& composing);
   // "BackSpace" deletes the character (grapheme) before the caret, "Left" and "Right" move the
   // caret by one, "Return" breaks the line (multiline) or unfocuses, "Escape" unfocuses.
-  // While a composition is under way the IME owns the keys, and only "Escape" acts.
+  // While a composition is under way the IME owns the keys: they do nothing here.
   void key(const std::string& name);
   size_t caret() const { return caret_; }  // byte offset into text()
   const std::string& composition() const { return composition_; }

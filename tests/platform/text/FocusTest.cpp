@@ -85,7 +85,7 @@ TEST_F(TextFieldFocus, ReturnEndsASingleLineAndBreaksAMultilineField) {
   EXPECT_EQ(other->text(), "\n");
 }
 
-TEST_F(TextFieldFocus, EscapeLowersTheKeyboardAndDropsTheComposition) {
+TEST_F(TextFieldFocus, EscapeLowersTheKeyboardAndKeepsTheText) {
   tapAt(150, 250);
   Keyboard::get().text("あ");
   Keyboard::get().editing("か");
