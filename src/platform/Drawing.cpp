@@ -1,6 +1,10 @@
 #include "platform/Drawing.h"
 
+#include <cairo.h>
 #include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include <fstream>
 #include <functional>
@@ -75,14 +79,49 @@ RsvgHandle* ArtSheet::handle() {
   return handle_;
 }
 
-Rect ArtSheet::groupInkRect(const std::string& id) {
-  std::lock_guard lock(mutex_);
-  RsvgHandle* h = handle();
-  RsvgRectangle viewport{viewBox_[0], viewBox_[1], viewBox_[2], viewBox_[3]};
-  RsvgRectangle ink, logical;
-  std::string ref = "#" + id;
-  if (!rsvg_handle_get_geometry_for_layer(h, ref.c_str(), &viewport, &ink, &logical, nullptr)) return {};
-  return {ink.x, ink.y, ink.width, ink.height};
+// librsvg's own measure of a group is not reliable (it counts invisible parts and misplaces
+// the box), so a group is rendered over the whole sheet and cropped to the pixels it covers.
+ArtSheet::Cropped ArtSheet::renderCropped(const std::string& id, double scale) {
+  Cropped out;
+  double margin = 0.25;  // drawings may reach a little past the viewBox
+  double ax = viewBox_[0] - viewBox_[2] * margin, ay = viewBox_[1] - viewBox_[3] * margin;
+  int w = static_cast<int>(std::ceil(viewBox_[2] * (1 + 2 * margin) * scale));
+  int h = static_cast<int>(std::ceil(viewBox_[3] * (1 + 2 * margin) * scale));
+  cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(full);
+  cairo_scale(cr, scale, scale);
+  cairo_translate(cr, -ax, -ay);
+  renderGroup(cr, id);
+  cairo_destroy(cr);
+  cairo_surface_flush(full);
+  const unsigned char* data = cairo_image_surface_get_data(full);
+  int stride = cairo_image_surface_get_stride(full);
+  int x0 = w, y0 = h, x1 = -1, y1 = -1;
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+    for (int x = 0; x < w; ++x)
+      if (row[x]) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = y;
+      }
+  }
+  if (x1 >= 0) {
+    out.width = x1 - x0 + 1;
+    out.height = y1 - y0 + 1;
+    out.originX = ax + x0 / scale;
+    out.originY = ay + y0 / scale;
+    out.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, out.width, out.height);
+    cairo_t* crop = cairo_create(out.surface);
+    cairo_set_operator(crop, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(crop, full, -x0, -y0);
+    cairo_paint(crop);
+    cairo_destroy(crop);
+    cairo_surface_flush(out.surface);
+  }
+  cairo_surface_destroy(full);
+  return out;
 }
 
 void ArtSheet::renderGroup(cairo_t* cr, const std::string& id) {
@@ -95,7 +134,12 @@ void ArtSheet::renderGroup(cairo_t* cr, const std::string& id) {
 
 const Rect& Drawing::inkRect() const {
   if (!measured_) {
-    ink_ = sheet_->groupInkRect(id_);
+    constexpr double kScale = 0.5;  // precise to two stage pixels, and quick
+    ArtSheet::Cropped c = sheet_->renderCropped(id_, kScale);
+    if (c.surface) {
+      ink_ = {c.originX, c.originY, c.width / kScale, c.height / kScale};
+      cairo_surface_destroy(c.surface);
+    }
     measured_ = true;
   }
   return ink_;

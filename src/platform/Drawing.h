@@ -8,6 +8,7 @@
 
 typedef struct _RsvgHandle RsvgHandle;
 typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace kavela {
 
@@ -21,8 +22,14 @@ class ArtSheet {
   // Changes whenever the sheet's text changes.
   size_t fingerprint() const { return fingerprint_; }
   bool hasGroup(const std::string& id) const { return ids_.count(id) > 0; }
-  // Measures one group in the sheet's user units (stage pixels).
-  Rect groupInkRect(const std::string& id);
+  // Renders one group at `scale` (device pixels per user unit), cropped to the pixels it
+  // covers. The surface is null when the group draws nothing; origin is in user units.
+  struct Cropped {
+    cairo_surface_t* surface = nullptr;
+    double originX = 0, originY = 0;
+    int width = 0, height = 0;
+  };
+  Cropped renderCropped(const std::string& id, double scale);
   // Renders one group into `cr` with the sheet's user units mapped by cr's current matrix.
   void renderGroup(cairo_t* cr, const std::string& id);
 

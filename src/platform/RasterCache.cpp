@@ -113,25 +113,15 @@ Raster RasterCache::rasterise(const Drawing* d, double scale) {
 }
 
 Raster RasterCache::rasteriseSvg(const Drawing* d, double scale) {
-  Rect ink = d->inkRect();
+  ArtSheet::Cropped c = d->sheet().renderCropped(d->id(), scale);
   Raster r;
   r.scale = scale;
-  if (ink.empty()) return r;
-  int x0 = static_cast<int>(std::floor(ink.x * scale)) - 1;
-  int y0 = static_cast<int>(std::floor(ink.y * scale)) - 1;
-  int x1 = static_cast<int>(std::ceil(ink.right() * scale)) + 1;
-  int y1 = static_cast<int>(std::ceil(ink.bottom() * scale)) + 1;
-  r.width = x1 - x0;
-  r.height = y1 - y0;
-  r.originX = x0 / scale;
-  r.originY = y0 / scale;
-  r.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.width, r.height);
-  cairo_t* cr = cairo_create(r.surface);
-  cairo_translate(cr, -x0, -y0);
-  cairo_scale(cr, scale, scale);
-  d->sheet().renderGroup(cr, d->id());
-  cairo_destroy(cr);
-  cairo_surface_flush(r.surface);
+  if (!c.surface) return r;
+  r.surface = c.surface;
+  r.width = c.width;
+  r.height = c.height;
+  r.originX = c.originX;
+  r.originY = c.originY;
   return r;
 }
 

@@ -149,6 +149,7 @@ int runGame(int argc, char** argv, const Game& game) {
     if (window) window->onDeactivate = [&app] { app.onDeactivate.emit(); };
     if (window) connectKeyboard(*window);
 
+    const bool traceRender = std::getenv("KAVELA_TRACE_RENDER") != nullptr;
     using clock = std::chrono::steady_clock;
     auto next = clock::now();
     const auto frame = std::chrono::microseconds(1000000 / 30);
@@ -164,7 +165,10 @@ int runGame(int argc, char** argv, const Game& game) {
         }
         double s = window->pixelScale();
         renderer.resize(static_cast<int>(std::lround(Stage::kWidth * s)), static_cast<int>(std::lround(Stage::kHeight * s)));
-        window->present(renderer, renderer.render(stage));
+        bool drawn = renderer.render(stage);
+        window->present(renderer, drawn);
+        if (traceRender && tick % 30 == 0)
+          std::fprintf(stderr, "tick %ld: composited %.0f px\n", tick, renderer.lastDrawnArea());
         if (o.quitAfterFirstFrame) {
           trace("first frame");
           // The wall-clock moment of the first frame, for the start-up benchmark.
