@@ -1,7 +1,9 @@
 #include "platform/Renderer.h"
 
 #include <cairo.h>
+#include <pixman.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/DisplayObject.h"
@@ -10,8 +12,10 @@
 
 namespace kavela {
 
+// Layers are composited with pixman, Cairo's pixel engine, directly: it needs no graphics
+// state and allocates nothing per draw once each raster has its pixman image.
 namespace {
-constexpr double kBackground[3] = {1.0, 0.94, 0.96};
+constexpr uint32_t kBackground = 0xFFFFF0F5;  // the stage's pale pink, opaque
 
 Rect pixelBox(const Rect& r) {
   double l = std::floor(r.x), t = std::floor(r.y);
@@ -19,6 +23,48 @@ Rect pixelBox(const Rect& r) {
 }
 
 bool nearInteger(double v) { return std::fabs(v - std::round(v)) < 0.02; }
+
+// A drawing shown much smaller than the display scale is rasterised at a power-of-two fraction
+// of it, so that no draw shrinks a raster to less than half: bilinear filtering stays clean.
+double rasterScaleFor(const Matrix& m, double scale) {
+  double shown = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)) / scale;
+  double f = 1;
+  while (f > 1.0 / 64 && shown <= f / 2) f /= 2;
+  return scale * f;
+}
+
+// The pixman image of a raster, made once and kept with the raster's surface.
+struct SourceImage {
+  pixman_image_t* image;
+  bool transformed = false;
+};
+cairo_user_data_key_t sourceKey;
+
+SourceImage& sourceFor(const Raster& r) {
+  if (auto* s = static_cast<SourceImage*>(cairo_surface_get_user_data(r.surface, &sourceKey))) return *s;
+  auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(r.surface));
+  auto* s = new SourceImage{pixman_image_create_bits(PIXMAN_a8r8g8b8, r.width, r.height, data,
+                                                     cairo_image_surface_get_stride(r.surface))};
+  pixman_image_set_filter(s->image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  cairo_surface_set_user_data(r.surface, &sourceKey, s, [](void* p) {
+    auto* s = static_cast<SourceImage*>(p);
+    pixman_image_unref(s->image);
+    delete s;
+  });
+  return *s;
+}
+
+// A mask of uniform coverage for a layer's alpha, one per 8-bit level, made on first use.
+pixman_image_t* alphaMask(double alpha) {
+  static pixman_image_t* masks[256] = {};
+  int level = static_cast<int>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  if (!masks[level]) {
+    uint16_t a = static_cast<uint16_t>(level * 257);
+    pixman_color_t c{a, a, a, a};
+    masks[level] = pixman_image_create_solid_fill(&c);
+  }
+  return masks[level];
+}
 }  // namespace
 
 Renderer::Renderer(RasterCache& rasters) : rasters_(rasters) {
@@ -27,18 +73,24 @@ Renderer::Renderer(RasterCache& rasters) : rasters_(rasters) {
 }
 
 Renderer::~Renderer() {
-  if (cr_) cairo_destroy(cr_);
+  if (still_) pixman_image_unref(still_);
+  if (target_) pixman_image_unref(target_);
   if (frame_) cairo_surface_destroy(frame_);
 }
 
 void Renderer::resize(int width, int height) {
   if (width == width_ && height == height_ && frame_) return;
-  if (cr_) cairo_destroy(cr_);
+  if (still_) pixman_image_unref(still_);
+  if (target_) pixman_image_unref(target_);
   if (frame_) cairo_surface_destroy(frame_);
   width_ = width;
   height_ = height;
   frame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cr_ = cairo_create(frame_);
+  target_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height,
+                                     reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(frame_)),
+                                     cairo_image_surface_get_stride(frame_));
+  stillPixels_.assign(size_t(width) * height, kBackground);
+  still_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, stillPixels_.data(), width * 4);
   full_ = true;
 }
 
@@ -48,122 +100,174 @@ void Renderer::collect(DisplayObject& node, const Matrix& parent, double alpha, 
     DisplayObject& c = *child;
     if (!c.shown() || c.alpha <= 0) continue;
     Matrix m = parent * c.localMatrix();
+    if (m.a * m.d - m.b * m.c == 0) continue;  // squashed flat: nothing of it shows
     double a = alpha * c.alpha;
     ColorTransform t = c.colorTransform().isIdentity() ? ct : c.colorTransform().then(ct);
     if (const Drawing* d = c.drawing()) {
-      const Raster* r = rasters.get(d, scale, t);
-      if (r) {
-        Rect local{r->originX, r->originY, r->width / scale, r->height / scale};
-        out.push_back({d, nullptr, 0, m, a, t, pixelBox(m.mapRect(local))});
+      double rs = rasterScaleFor(m, scale);
+      if (const Raster* r = rasters.get(d, rs, t)) {
+        Rect local{r->originX, r->originY, r->width / rs, r->height / rs};
+        out.push_back({d, nullptr, 0, m, rs, a, t, pixelBox(m.mapRect(local))});
       }
     } else if (const Raster* r = c.ownRaster(scale)) {
       Rect local{r->originX, r->originY, r->width / scale, r->height / scale};
-      out.push_back({nullptr, r, c.ownRasterVersion(), m, a, t, pixelBox(m.mapRect(local))});
+      out.push_back({nullptr, r, c.ownRasterVersion(), m, scale, a, t, pixelBox(m.mapRect(local))});
     }
     if (!c.children().empty()) collect(c, m, a, t, rasters, scale, out);
   }
 }
 
-void Renderer::drawLayer(cairo_t* cr, const Layer& layer, RasterCache& rasters, double scale) {
-  const Raster* r = layer.drawing ? rasters.get(layer.drawing, scale, layer.ct) : layer.own;
-  if (!r) return;
+void Renderer::drawLayer(pixman_image_t* target, const Layer& layer, RasterCache& rasters, const Rect& area) {
+  const Raster* r = layer.drawing ? rasters.get(layer.drawing, layer.rasterScale, layer.ct) : layer.own;
+  if (!r || !r->surface) return;
+  Rect box = layer.box.intersected(area);
+  if (box.empty()) return;
+  int bx = static_cast<int>(box.x), by = static_cast<int>(box.y);
+  int bw = static_cast<int>(box.width), bh = static_cast<int>(box.height);
+  SourceImage& src = sourceFor(*r);
+  pixman_image_t* mask = layer.alpha >= 1 ? nullptr : alphaMask(layer.alpha);
   const Matrix& m = layer.matrix;
-  cairo_save(cr);
+  double rs = layer.rasterScale;
+  // Where the raster's top-left pixel lands, in device pixels.
   double ox = m.tx + m.a * r->originX + m.c * r->originY;
   double oy = m.ty + m.b * r->originX + m.d * r->originY;
-  bool plain = std::fabs(m.a - scale) < 1e-9 && std::fabs(m.d - scale) < 1e-9 && m.b == 0 && m.c == 0;
+  bool plain = std::fabs(m.a - rs) < 1e-9 && std::fabs(m.d - rs) < 1e-9 && m.b == 0 && m.c == 0;
   if (plain && nearInteger(ox) && nearInteger(oy)) {
     // A resting layer: a straight copy at whole pixels.
-    cairo_set_source_surface(cr, r->surface, std::round(ox), std::round(oy));
-  } else {
-    cairo_matrix_t cm{m.a / scale, m.b / scale, m.c / scale, m.d / scale, ox, oy};
-    cairo_transform(cr, &cm);
-    cairo_set_source_surface(cr, r->surface, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-  }
-  if (layer.alpha >= 1)
-    cairo_paint(cr);
-  else
-    cairo_paint_with_alpha(cr, layer.alpha);
-  cairo_restore(cr);
-}
-
-void Renderer::addDirty(const Rect& r) {
-  Rect box = r.intersected({0, 0, double(width_), double(height_)});
-  if (box.empty()) return;
-  for (int i = 0; i < dirtyCount_; ++i)
-    if (dirty_[i].intersects(box)) {
-      dirty_[i] = dirty_[i].united(box);
-      return;
+    if (src.transformed) {
+      pixman_image_set_transform(src.image, nullptr);
+      src.transformed = false;
     }
-  if (dirtyCount_ == kMaxDirty) {
-    for (int i = 1; i < dirtyCount_; ++i) dirty_[0] = dirty_[0].united(dirty_[i]);
-    dirtyCount_ = 1;
-    dirty_[0] = dirty_[0].united(box);
+    int dx = static_cast<int>(std::lround(ox)), dy = static_cast<int>(std::lround(oy));
+    pixman_image_composite32(PIXMAN_OP_OVER, src.image, mask, target, bx - dx, by - dy, 0, 0, bx, by, bw, bh);
     return;
   }
-  dirty_[dirtyCount_++] = box;
+  // Device pixels back to raster pixels.
+  pixman_f_transform toDevice{{{m.a / rs, m.c / rs, ox}, {m.b / rs, m.d / rs, oy}, {0, 0, 1}}};
+  pixman_f_transform toRaster;
+  if (!pixman_f_transform_invert(&toRaster, &toDevice)) return;
+  pixman_transform t;
+  if (!pixman_transform_from_pixman_f_transform(&t, &toRaster)) return;
+  pixman_image_set_transform(src.image, &t);
+  src.transformed = true;
+  pixman_image_composite32(PIXMAN_OP_OVER, src.image, mask, target, bx, by, 0, 0, bx, by, bw, bh);
+}
+
+void Renderer::DirtySet::add(const Rect& r, const Rect& bounds) {
+  Rect box = r.intersected(bounds);
+  if (box.empty()) return;
+  for (int i = 0; i < count; ++i)
+    if (rects[i].intersects(box)) {
+      rects[i] = rects[i].united(box);
+      return;
+    }
+  if (count == kMaxDirty) {
+    for (int i = 1; i < count; ++i) rects[0] = rects[0].united(rects[i]);
+    count = 1;
+    rects[0] = rects[0].united(box);
+    return;
+  }
+  rects[count++] = box;
+}
+
+void Renderer::DirtySet::merge() {
+  // Adding may leave overlapping boxes; merge them so no pixel is drawn twice.
+  for (int i = 0; i < count; ++i)
+    for (int j = i + 1; j < count; ++j)
+      if (rects[i].intersects(rects[j])) {
+        rects[i] = rects[i].united(rects[j]);
+        rects[j] = rects[--count];
+        j = i;  // the grown box may now meet one already passed
+      }
+}
+
+void Renderer::redrawStill(const Rect& area) {
+  pixman_fill(stillPixels_.data(), width_, 32, static_cast<int>(area.x), static_cast<int>(area.y),
+              static_cast<int>(area.width), static_cast<int>(area.height), kBackground);
+  for (size_t i = 0; i < stillCount_; ++i)
+    if (layers_[i].box.intersects(area)) drawLayer(still_, layers_[i], rasters_, area);
 }
 
 void Renderer::redraw(const Rect& area) {
-  cairo_save(cr_);
-  cairo_rectangle(cr_, area.x, area.y, area.width, area.height);
-  cairo_clip(cr_);
-  cairo_set_source_rgb(cr_, kBackground[0], kBackground[1], kBackground[2]);
-  cairo_paint(cr_);
-  double scale = rasters_.scale();
-  for (const Layer& layer : layers_)
-    if (layer.box.intersects(area)) drawLayer(cr_, layer, rasters_, scale);
-  cairo_restore(cr_);
+  int x = static_cast<int>(area.x), y = static_cast<int>(area.y);
+  pixman_image_composite32(PIXMAN_OP_SRC, still_, nullptr, target_, x, y, 0, 0, x, y, static_cast<int>(area.width),
+                           static_cast<int>(area.height));
+  for (size_t i = stillCount_; i < layers_.size(); ++i)
+    if (layers_[i].box.intersects(area)) drawLayer(target_, layers_[i], rasters_, area);
   lastArea_ += area.width * area.height;
+}
+
+void Renderer::settleStill(size_t firstChanged) {
+  windowFirst_ = std::min(windowFirst_, firstChanged);
+  windowLast_ = std::max(windowLast_, firstChanged);
+  if (++windowRenders_ < kCalmRenders) return;
+  Rect all{0, 0, double(width_), double(height_)};
+  if (windowFirst_ > stillCount_) {
+    // The layers above the still part have rested for a while: add them to it.
+    for (size_t i = stillCount_; i < windowFirst_; ++i) drawLayer(still_, layers_[i], rasters_, all);
+    stillCount_ = windowFirst_;
+  } else if (windowLast_ < stillCount_) {
+    // A layer of the still part changed on every render: take it and all above it out.
+    stillCount_ = windowFirst_;
+    redrawStill(all);
+  }
+  windowFirst_ = SIZE_MAX;
+  windowLast_ = 0;
+  windowRenders_ = 0;
 }
 
 bool Renderer::render(DisplayObject& root) {
   double scale = rasters_.scale();
   layers_.clear();
   collect(root, Matrix{scale, 0, 0, scale, 0, 0}, 1, ColorTransform{}, rasters_, scale, layers_);
-  dirtyCount_ = 0;
+  dirty_.count = 0;
+  stillDirty_.count = 0;
   lastArea_ = 0;
+  const Rect all{0, 0, double(width_), double(height_)};
+  size_t firstChanged = layers_.size();
+  auto changed = [&](size_t i, const Rect& box) {
+    firstChanged = std::min(firstChanged, i);
+    dirty_.add(box, all);
+    if (i < stillCount_) stillDirty_.add(box, all);
+  };
   if (full_) {
-    addDirty({0, 0, double(width_), double(height_)});
     full_ = false;
+    stillCount_ = 0;
+    std::fill(stillPixels_.begin(), stillPixels_.end(), kBackground);
+    firstChanged = 0;
+    dirty_.add(all, all);
   } else {
     size_t common = std::min(layers_.size(), previous_.size());
     for (size_t i = 0; i < common; ++i)
       if (!(layers_[i] == previous_[i])) {
-        addDirty(previous_[i].box);
-        addDirty(layers_[i].box);
+        changed(i, previous_[i].box);
+        changed(i, layers_[i].box);
       }
-    for (size_t i = common; i < previous_.size(); ++i) addDirty(previous_[i].box);
-    for (size_t i = common; i < layers_.size(); ++i) addDirty(layers_[i].box);
+    for (size_t i = common; i < previous_.size(); ++i) changed(i, previous_[i].box);
+    for (size_t i = common; i < layers_.size(); ++i) changed(i, layers_[i].box);
   }
-  // Merging may leave overlapping boxes; merge once more so no pixel is drawn twice.
-  for (int i = 0; i < dirtyCount_; ++i)
-    for (int j = i + 1; j < dirtyCount_; ++j)
-      if (dirty_[i].intersects(dirty_[j])) {
-        dirty_[i] = dirty_[i].united(dirty_[j]);
-        dirty_[j--] = dirty_[--dirtyCount_];
-      }
-  for (int i = 0; i < dirtyCount_; ++i) redraw(dirty_[i]);
-  if (dirtyCount_ > 0) cairo_surface_flush(frame_);
+  stillCount_ = std::min(stillCount_, layers_.size());
+  dirty_.merge();
+  stillDirty_.merge();
+  for (int i = 0; i < stillDirty_.count; ++i) redrawStill(stillDirty_.rects[i]);
+  for (int i = 0; i < dirty_.count; ++i) redraw(dirty_.rects[i]);
+  settleStill(firstChanged);
+  if (dirty_.count > 0) cairo_surface_mark_dirty(frame_);
   layers_.swap(previous_);
-  return dirtyCount_ > 0;
+  return dirty_.count > 0;
 }
 
 Bitmap Renderer::capture(DisplayObject& root, RasterCache& rasters, double translateX, double translateY,
                          const Rect& clip, uint32_t fill) {
   int w = static_cast<int>(clip.width), h = static_cast<int>(clip.height);
   Bitmap out(w, h, fill);
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(out.pixels.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
-  cairo_t* cr = cairo_create(surface);
+  if (w <= 0 || h <= 0) return out;
+  pixman_image_t* target = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, out.pixels.data(), w * 4);
   std::vector<Layer> layers;
   Matrix origin{1, 0, 0, 1, translateX - clip.x, translateY - clip.y};
   collect(root, origin * root.localMatrix(), root.alpha, root.colorTransform(), rasters, 1.0, layers);
-  if (const Drawing* d = root.drawing()) (void)d;
-  for (const Layer& layer : layers) drawLayer(cr, layer, rasters, 1.0);
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
+  for (const Layer& layer : layers) drawLayer(target, layer, rasters, {0, 0, double(w), double(h)});
+  pixman_image_unref(target);
   return out;
 }
 

@@ -8,6 +8,7 @@
 
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo cairo_t;
+typedef union pixman_image pixman_image_t;
 
 namespace kavela {
 
@@ -47,6 +48,7 @@ class Renderer {
     const Raster* own;
     uint64_t version;
     Matrix matrix;  // drawing coordinates -> device pixels
+    double rasterScale;  // the scale of the raster drawn (a drawing shown small uses a smaller one)
     double alpha;
     ColorTransform ct;
     Rect box;  // device pixels covered
@@ -57,22 +59,38 @@ class Renderer {
   // Collects the drawn layers of a tree, back to front.
   static void collect(DisplayObject& node, const Matrix& parent, double alpha, const ColorTransform& ct,
                       RasterCache& rasters, double scale, std::vector<Layer>& out);
-  static void drawLayer(cairo_t* cr, const Layer& layer, RasterCache& rasters, double scale);
+  // Composites one layer over `target`, inside the pixel rectangle `area` only.
+  static void drawLayer(pixman_image_t* target, const Layer& layer, RasterCache& rasters, const Rect& area);
 
  private:
-  void addDirty(const Rect& r);
+  // Rectangles of the frame to redraw, merged as they come.
+  static constexpr int kMaxDirty = 24;
+  struct DirtySet {
+    Rect rects[kMaxDirty];
+    int count = 0;
+    void add(const Rect& r, const Rect& bounds);
+    void merge();
+  };
+  // The still part: the bottom layers that have not changed for a few renders, composited
+  // once into their own image; a redrawn rectangle starts as a copy of it.
+  static constexpr int kCalmRenders = 4;
+  void redrawStill(const Rect& area);
   void redraw(const Rect& area);
+  void settleStill(size_t firstChanged);
 
   RasterCache& rasters_;
   cairo_surface_t* frame_ = nullptr;
-  cairo_t* cr_ = nullptr;
+  pixman_image_t* target_ = nullptr;  // the frame's pixels
+  std::vector<uint32_t> stillPixels_;
+  pixman_image_t* still_ = nullptr;
+  size_t stillCount_ = 0;  // layers_[0, stillCount_) are in the still image
+  size_t windowFirst_ = SIZE_MAX, windowLast_ = 0;  // lowest and highest first change lately
+  int windowRenders_ = 0;
   int width_ = 0, height_ = 0;
   bool full_ = true;
   double lastArea_ = 0;
   std::vector<Layer> layers_, previous_;
-  static constexpr int kMaxDirty = 24;
-  Rect dirty_[kMaxDirty];
-  int dirtyCount_ = 0;
+  DirtySet dirty_, stillDirty_;
 };
 
 }  // namespace kavela

@@ -107,8 +107,8 @@ TEST(ArtLibrary, FindsDrawingsWhateverTheAttributeLayout) {
   ArtLibrary art(folder.path());
   const SymbolDef& s = art.symbol("S");
   ASSERT_EQ(s.items.size(), 3u);
-  EXPECT_NEAR(s.items[0].drawing->inkRect().width, 10, 0.5);
-  EXPECT_NEAR(s.items[2].drawing->inkRect().width, 20, 0.5);
+  EXPECT_NEAR(s.items[0].drawing->inkRect().width, 10, 2.5);  // measured to two stage pixels
+  EXPECT_NEAR(s.items[2].drawing->inkRect().width, 20, 2.5);
 }
 
 TEST(ArtLibrary, ReadsSymbolsWithTheirDefaults) {

@@ -140,6 +140,37 @@ TEST_F(Rendering, ManyMovingElementsStillGiveTheRightFrame) {
   }
 }
 
+TEST_F(Rendering, FramesStayRightAsTheStillPartSettlesAndChanges) {
+  // The renderer keeps the layers that rest in an image of their own; whatever rests or moves,
+  // and for however long, each frame equals one drawn from scratch.
+  Clip& flake = place("Ring", 100, 40);  // falls over the square a
+  struct Phase {
+    const char* what;
+    int renders;
+    std::function<void(int)> step;
+  };
+  const Phase phases[] = {
+      {"only the top element moves", 8, [&](int i) { flake.y += 7; }},
+      {"a bottom element changes once", 1, [&](int) { a->x += 5; }},
+      {"the top moves again", 6, [&](int i) { flake.x += 3; }},
+      {"a bottom element moves on every frame", 8, [&](int i) { panel->rotation += 4; }},
+      {"everything rests", 6, [&](int) {}},
+      {"the bottom element is removed", 1, [&](int) { stage.removeChild(*a); }},
+      {"the top moves", 5, [&](int i) { flake.rotation += 10; }},
+      {"an element is added below the top", 1,
+       [&](int) { stage.addChild(stage.detachChild(flake)); place("Black", 330, 330); }},
+      {"a middle element fades", 6, [&](int i) { ring->alpha = 1 - 0.1 * i; }},
+      {"the middle element moves onto the bottom one", 4, [&](int i) { ring->x -= 50; ring->y -= 50; }},
+  };
+  renderer.render(stage);
+  for (const Phase& p : phases)
+    for (int i = 0; i < p.renders; ++i) {
+      p.step(i);
+      renderer.render(stage);
+      ASSERT_EQ(pixelsOf(renderer.frame()), fresh()) << p.what << ", render " << i + 1;
+    }
+}
+
 TEST_F(Rendering, ScaleOfTheDisplayMultipliesEveryPosition) {
   stage.rasters().setScale(2);
   renderer.resize(2 * Stage::kWidth, 2 * Stage::kHeight);

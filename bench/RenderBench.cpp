@@ -1,0 +1,212 @@
+// Compositing a scene shaped like the dress-up screen at 640 x 960, against the cost of
+// copying one frame (the floor), measured in the same run.
+//
+// Scene: a full-stage wallpaper, twenty doll layers (three colour-transformed), a tool bar of
+// fourteen buttons, and twenty falling pieces that turn, scaled and sheared as the petals are.
+#include <cairo.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "AllocationCount.h"
+#include "platform/ArtLibrary.h"
+#include "platform/Clip.h"
+#include "platform/RasterCache.h"
+#include "platform/Renderer.h"
+#include "platform/Stage.h"
+
+using namespace kavela;
+
+namespace {
+
+constexpr int kReps = 7;
+constexpr int kTicksPerRep = 60;
+
+struct Scene {
+  Stage stage{7};
+  ArtLibrary art{KAVELA_BENCH_FIXTURES};
+  std::vector<Clip*> layers;
+  std::vector<DisplayObject*> pieces;
+  std::vector<double> vx;
+  bool falling = true;
+  Connection fall;
+
+  Scene() {
+    Clip& screen = stage.add(std::make_unique<Clip>());
+    screen.x = 320;
+    screen.y = 480;
+    screen.add(std::make_unique<Clip>("Wallpaper"));
+    Clip& doll = screen.add(std::make_unique<Clip>());
+    doll.x = -320;
+    doll.y = -480;
+    for (auto& [name, def] : art.symbols())
+      if (name.rfind("Doll_", 0) == 0) layers.push_back(&doll.add(std::make_unique<Clip>(name)));
+    // Skin, hair and a garment carry colour transforms, as the colour editor leaves them.
+    layers[1]->setColorTransform(ColorTransform::rgb(0.9, 0.8, 0.75, 20, 10, 5));
+    layers[8]->setColorTransform(ColorTransform::rgb(0.6, 0.6, 0.6, 60, 30, 30));
+    layers[16]->setColorTransform(ColorTransform::rgb(-0.7, -0.7, -0.7, 240, 200, 180));
+    Clip& bar = screen.add(std::make_unique<Clip>());
+    for (int i = 0; i < 14; ++i) {
+      char sym[32];
+      std::snprintf(sym, sizeof sym, "ToolButton%02d", i + 1);
+      Clip& b = bar.add(std::make_unique<Clip>(sym));
+      b.x = 270;
+      b.y = -420 + 64 * i;
+    }
+    Clip& effect = stage.add(std::make_unique<Clip>());
+    Random& rnd = stage.random();
+    for (int i = 0; i < 20; ++i) {
+      Clip& p = effect.add(std::make_unique<Clip>("Piece"));
+      p.x = rnd.next() * 640;
+      p.y = rnd.next() * (960 + 176) - 88;
+      p.scaleX = p.scaleY = 1.0 / (i + 1);
+      p.shearX = rnd.next() - 0.5;
+      p.shearY = rnd.next() - 0.5;
+      pieces.push_back(&p);
+      vx.push_back(rnd.next() - 0.5);
+    }
+    fall = effect.onTick.connect([this] {
+      if (!falling) return;
+      for (size_t i = 0; i < pieces.size(); ++i) {
+        DisplayObject& p = *pieces[i];
+        p.x += vx[i] / (i + 1) + 1;
+        p.y += 6.0 / (i + 1);
+        p.rotation += 2;
+        if (p.y > 960 + 88) p.y = -88;
+        if (p.x > 640 + 88) p.x = -88;
+      }
+    });
+  }
+};
+
+struct Figures {
+  double min = 1e30, max = 0, area = 0;
+};
+
+// Runs `reps` repetitions of `ticks` ticks; times only `timed` and keeps the mean per tick.
+Figures measure(const std::function<void()>& untimed, const std::function<void()>& timed,
+                const std::function<double()>& area = nullptr) {
+  using clock = std::chrono::steady_clock;
+  Figures f;
+  double areaSum = 0;
+  for (int r = 0; r < kReps; ++r) {
+    double total = 0;
+    for (int t = 0; t < kTicksPerRep; ++t) {
+      if (untimed) untimed();
+      auto start = clock::now();
+      timed();
+      total += std::chrono::duration<double, std::milli>(clock::now() - start).count();
+      if (area) areaSum += area();
+    }
+    double mean = total / kTicksPerRep;
+    f.min = std::min(f.min, mean);
+    f.max = std::max(f.max, mean);
+  }
+  f.area = areaSum / (kReps * kTicksPerRep);
+  return f;
+}
+
+void print(const char* what, const Figures& f, const Figures& floor, const char* goal) {
+  std::printf("%-34s min %8.4f ms  max %8.4f ms  %7.1fx floor", what, f.min, f.max, f.min / floor.min);
+  if (f.area > 0) std::printf("  %7.0f px/tick", f.area);
+  std::printf("  %s\n", goal);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // "render_bench pieces" runs only the falling pieces for a while, for a profiler.
+  bool piecesOnly = argc > 1 && std::string(argv[1]) == "pieces";
+  Scene scene;
+  Renderer renderer(scene.stage.rasters());
+  renderer.resize(Stage::kWidth, Stage::kHeight);
+
+  // Every item of every layer and both wallpapers once, so all rasters are cached.
+  Clip* wallpaper = dynamic_cast<Clip*>(scene.stage.findPath("instance1"));
+  for (int item = 1; item <= 4; ++item) {
+    for (Clip* l : scene.layers) l->gotoAndStop(item);
+    if (wallpaper) wallpaper->gotoAndStop(item % 2 + 1);
+    renderer.render(scene.stage);
+  }
+  for (Clip* l : scene.layers) l->gotoAndStop(1);
+  for (int i = 0; i < 3; ++i) {
+    scene.stage.tick();
+    renderer.render(scene.stage);
+  }
+
+  if (piecesOnly) {
+    for (int i = 0; i < 3000; ++i) {
+      scene.stage.tick();
+      renderer.render(scene.stage);
+    }
+    return 0;
+  }
+
+  // The floor: one 640 x 960 frame copied.
+  std::vector<uint32_t> from(640 * 960, 0xFF808080), to(640 * 960);
+  Figures floor = measure(nullptr, [&] {
+    std::memcpy(to.data(), from.data(), from.size() * 4);
+    asm volatile("" ::: "memory");
+  });
+  cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 640, 960);
+  cairo_t* cr = cairo_create(copy);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  Figures cairoCopy = measure(nullptr, [&] {
+    cairo_set_source_surface(cr, renderer.frame(), 0, 0);
+    cairo_paint(cr);
+  });
+  cairo_destroy(cr);
+  cairo_surface_destroy(copy);
+
+  auto drawn = [&] { return renderer.lastDrawnArea(); };
+  auto tick = [&] { scene.stage.tick(); };
+  auto render = [&] { renderer.render(scene.stage); };
+
+  Figures full = measure([&] { renderer.invalidate(); }, render, drawn);
+  scene.falling = true;
+  Figures pieces = measure(tick, render, drawn);
+  size_t layerTurn = 0;
+  Figures changed = measure(
+      [&] {
+        Clip* l = scene.layers[layerTurn++ % scene.layers.size()];
+        l->gotoAndStop(l->currentFrame() % 4 + 1);
+        tick();
+      },
+      render, drawn);
+  scene.falling = false;
+  bool composited = false;
+  Figures still = measure(tick, [&] { composited |= renderer.render(scene.stage); }, drawn);
+  scene.falling = true;
+
+  std::printf("frame 640 x 960, %d repetitions of %d ticks, mean per tick\n", kReps, kTicksPerRep);
+  print("floor: copy one frame (memcpy)", floor, floor, "");
+  print("copy one frame with Cairo", cairoCopy, floor, "");
+  print("full redraw of the scene", full, floor, "");
+  print("tick: only the pieces move", pieces, floor, "(goal <= 2x)");
+  print("tick: a layer changed its item", changed, floor, "(goal <= 30x)");
+  print("tick: nothing changed", still, floor, composited ? "COMPOSITED (goal: nothing)" : "(composited nothing)");
+
+  if (bench::allocationCountAvailable()) {
+    for (int i = 0; i < 5; ++i) {
+      tick();
+      render();
+    }
+    bench::countAllocations(true);
+    const int n = 100;
+    for (int i = 0; i < n; ++i) {
+      tick();
+      render();
+    }
+    bench::countAllocations(false);
+    std::printf("heap allocations in %d steady ticks (tick + render): %zu (goal: none)\n", n,
+                bench::allocationsCounted());
+  } else {
+    std::printf("heap allocations: not counted under the address sanitizer\n");
+  }
+  return 0;
+}
