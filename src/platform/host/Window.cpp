@@ -26,18 +26,12 @@ Window::Window(int height, bool fullscreen) {
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("Kavela", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_DisableScreenSaver();  // keep awake while the game runs
   SDL_StopTextInput();       // a text field starts it when it takes focus
   layout();
 }
 
 Window::~Window() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -54,9 +48,12 @@ void Window::screenInfo(int& usableWidth, int& usableHeight, int& screenHeight) 
 }
 
 void Window::layout() {
-  int dw, dh, ww, wh;
-  SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+  // The frame is copied into the window's own surface, so only the rectangles that changed
+  // travel to the screen; it has the window's size in pixels.
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  int ww, wh;
   SDL_GetWindowSize(window_, &ww, &wh);
+  int dw = surface ? surface->w : ww, dh = surface ? surface->h : wh;
   windowToDevice_ = ww > 0 ? double(dw) / ww : 1;
   scale_ = std::min(double(dw) / Stage::kWidth, double(dh) / Stage::kHeight);
   viewW_ = static_cast<int>(std::lround(Stage::kWidth * scale_));
@@ -163,22 +160,38 @@ void Window::handle(const SDL_Event& e, Stage& stage) {
   }
 }
 
+namespace {
+constexpr int kMaxChanged = 64;
+}
+
 void Window::present(Renderer& renderer, bool changed) {
   if (!changed && !exposed_) return;
-  int w = renderer.width(), h = renderer.height();
-  if (!texture_ || w != textureW_ || h != textureH_) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-    textureW_ = w;
-    textureH_ = h;
-  }
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (!target) return;
   cairo_surface_t* frame = renderer.frame();
-  SDL_UpdateTexture(texture_, nullptr, cairo_image_surface_get_data(frame), cairo_image_surface_get_stride(frame));
-  SDL_SetRenderDrawColor(renderer_, 24, 18, 28, 255);
-  SDL_RenderClear(renderer_);
-  SDL_Rect dst{viewX_, viewY_, viewW_, viewH_};
-  SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-  SDL_RenderPresent(renderer_);
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+      cairo_image_surface_get_data(frame), renderer.width(), renderer.height(), 32,
+      cairo_image_surface_get_stride(frame), SDL_PIXELFORMAT_ARGB8888);
+  if (!source) return;
+  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+  if (exposed_) {
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 24, 18, 28));
+    SDL_Rect dst{viewX_, viewY_, renderer.width(), renderer.height()};
+    SDL_BlitSurface(source, nullptr, target, &dst);
+    SDL_UpdateWindowSurface(window_);
+  } else {
+    SDL_Rect rects[kMaxChanged];
+    int n = 0;
+    for (int i = 0; i < renderer.changedCount() && n < kMaxChanged; ++i) {
+      const Rect& r = renderer.changedRect(i);
+      SDL_Rect from{int(r.x), int(r.y), int(r.width), int(r.height)};
+      SDL_Rect to{viewX_ + from.x, viewY_ + from.y, from.w, from.h};
+      SDL_BlitSurface(source, &from, target, &to);
+      rects[n++] = to;
+    }
+    if (n > 0) SDL_UpdateWindowSurfaceRects(window_, rects, n);
+  }
+  SDL_FreeSurface(source);
   exposed_ = false;
 }
 

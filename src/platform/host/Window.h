@@ -6,8 +6,7 @@
 #include "platform/Matrix.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace kavela {
@@ -44,9 +43,6 @@ class Window {
   void handle(const SDL_Event& e, Stage& stage);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int textureW_ = 0, textureH_ = 0;
   double scale_ = 1;
   int viewX_ = 0, viewY_ = 0, viewW_ = 640, viewH_ = 960;  // device pixels
   double windowToDevice_ = 1;
