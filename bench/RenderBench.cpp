@@ -120,8 +120,9 @@ void print(const char* what, const Figures& f, const Figures& floor, const char*
 }  // namespace
 
 int main(int argc, char** argv) {
-  // "render_bench pieces" runs only the falling pieces for a while, for a profiler.
-  bool piecesOnly = argc > 1 && std::string(argv[1]) == "pieces";
+  // "render_bench pieces" runs only the falling pieces for a while, for a profiler;
+  // "render_bench shot FILE" writes the scene's frame as a PNG, to look at.
+  std::string mode = argc > 1 ? argv[1] : "";
   Scene scene;
   Renderer renderer(scene.stage.rasters());
   renderer.resize(Stage::kWidth, Stage::kHeight);
@@ -139,7 +140,14 @@ int main(int argc, char** argv) {
     renderer.render(scene.stage);
   }
 
-  if (piecesOnly) {
+  if (mode == "shot" && argc > 2) {
+    for (int i = 0; i < 30; ++i) {
+      scene.stage.tick();
+      renderer.render(scene.stage);
+    }
+    return cairo_surface_write_to_png(renderer.frame(), argv[2]) == CAIRO_STATUS_SUCCESS ? 0 : 1;
+  }
+  if (mode == "pieces") {
     for (int i = 0; i < 3000; ++i) {
       scene.stage.tick();
       renderer.render(scene.stage);
