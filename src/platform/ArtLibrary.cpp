@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 
 #include "platform/Clip.h"
 
@@ -150,6 +152,21 @@ void ArtLibrary::checkReferences() const {
       if (!item.drawing && !symbols_.count(item.symbol))
         throw ArtError("symbol " + name + " places \"" + item.name + "\" of symbol " + item.symbol +
                        ", which is not in the art");
+}
+
+std::vector<const Drawing*> ArtLibrary::drawingsInOrder(const std::vector<std::string>& first) const {
+  std::vector<const Drawing*> out;
+  std::set<std::string> seen;
+  std::function<void(const std::string&)> visit = [&](const std::string& name) {
+    if (!seen.insert(name).second || !symbols_.count(name)) return;
+    for (const ItemDef& item : symbols_.at(name).items) {
+      if (item.drawing) out.push_back(item.drawing);
+      else visit(item.symbol);
+    }
+  };
+  for (const std::string& name : first) visit(name);
+  for (auto& [name, def] : symbols_) visit(name);
+  return out;
 }
 
 const SymbolDef& ArtLibrary::symbol(const std::string& name) const {

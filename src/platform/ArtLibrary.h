@@ -64,6 +64,9 @@ class ArtLibrary {
   const std::map<std::string, SymbolDef>& symbols() const { return symbols_; }
   const std::vector<std::unique_ptr<ArtSheet>>& sheets() const { return sheets_; }
 
+  // Every drawing of the art, those of the named symbols (and the symbols they place) first.
+  std::vector<const Drawing*> drawingsInOrder(const std::vector<std::string>& first) const;
+
   // Symbol classes: creating a placed child of this symbol creates this class.
   static void bindClass(const std::string& symbol, Factory factory);
   static std::unique_ptr<DisplayObject> create(const std::string& symbol);

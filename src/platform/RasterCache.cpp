@@ -23,7 +23,34 @@ bool RasterCache::Key::operator<(const Key& o) const {
 
 RasterCache::RasterCache() = default;
 
-RasterCache::~RasterCache() { clear(); }
+RasterCache::~RasterCache() {
+  stopWarming();
+  clear();
+}
+
+void RasterCache::stopWarming() {
+  stopWarming_ = true;
+  if (warmer_.joinable()) warmer_.join();
+}
+
+void RasterCache::warmDiskCache(std::vector<const Drawing*> drawings, double scale) {
+  if (diskCache_.empty() || warmer_.joinable()) return;
+  warmer_ = std::thread([this, drawings = std::move(drawings), scale] {
+    for (const Drawing* d : drawings) {
+      if (stopWarming_) return;
+      std::string key = diskKey(d, scale);
+      char name[32];
+      std::snprintf(name, sizeof name, "/%016zx.raw", std::hash<std::string>{}(key));
+      if (std::FILE* f = std::fopen((diskCache_ + name).c_str(), "rb")) {
+        std::fclose(f);
+        continue;
+      }
+      Raster r = rasteriseSvg(d, scale);
+      saveToDisk(d, scale, r);
+      if (r.surface) cairo_surface_destroy(r.surface);
+    }
+  });
+}
 
 void RasterCache::clear() {
   for (auto& [key, e] : entries_)

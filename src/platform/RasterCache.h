@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <atomic>
 #include <list>
+#include <thread>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,6 +52,11 @@ class RasterCache {
   // Keeps rasterised drawings as raw pixels in this folder, so a later start loads them
   // instead of rasterising the SVG again ("" = no disk cache).
   void setDiskCache(std::string folder) { diskCache_ = std::move(folder); }
+  // Rasterises these drawings into the disk cache on a worker thread, skipping those already
+  // there, so that a screen shown later loads its art instead of waiting for librsvg.
+  void warmDiskCache(std::vector<const Drawing*> drawings, double scale);
+  // Stops the worker (before the art it reads goes away).
+  void stopWarming();
 
  private:
   struct Key {
@@ -68,6 +75,8 @@ class RasterCache {
   void saveToDisk(const Drawing* d, double scale, const Raster& r);
   std::string diskKey(const Drawing* d, double scale) const;
   std::string diskCache_;
+  std::thread warmer_;
+  std::atomic<bool> stopWarming_{false};
   Raster tint(const Raster& plain, const ColorTransform& ct);
   void evict();
 

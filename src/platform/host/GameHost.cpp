@@ -121,6 +121,10 @@ int runGame(int argc, char** argv, const Game& game) {
     std::unique_ptr<ScriptPlayer> script;
     Stage stage(o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     ArtLibrary art(ArtLibrary::defaultDir());
+    struct StopWarming {  // the background rasteriser reads the art: stop it first
+      Stage& stage;
+      ~StopWarming() { stage.rasters().stopWarming(); }
+    } stopWarming{stage};
     trace("art loaded");
     art.checkBoundClasses();
     trace("classes checked");
@@ -137,6 +141,11 @@ int runGame(int argc, char** argv, const Game& game) {
 
     DisplayObject& root = stage.addChild(game.makeRoot());
     trace("root set up");
+    // While the title shows, rasterise the rest of the art in the background, the screens
+    // that come next first.
+    stage.rasters().warmDiskCache(art.drawingsInOrder({"StartPage", "HouseBanner", "AtHome", "StudyRoom", "HowToPlay",
+                                                       "Sakura", "Snow", "WallPaper", "Body", "HairB", "HairF"}),
+                                  stage.rasters().scale());
     if (!o.script.empty()) {
       ScriptHooks hooks;
       hooks.root = [&root] { return &root; };
