@@ -37,6 +37,9 @@ class Renderer {
   void invalidate() { full_ = true; }
   // Area composited by the last render, in device pixels (for benchmarks).
   double lastDrawnArea() const { return lastArea_; }
+  // The rectangles of the frame the last render redrew, in device pixels.
+  int changedCount() const { return dirty_.count; }
+  const Rect& changedRect(int i) const { return dirty_.rects[i]; }
 
   // Draws `root` at stage scale into a new bitmap of the clip's size: stage point (x, y) lands
   // at (x + translateX - clip.x, y + translateY - clip.y), on a background of `fill` (ARGB).
