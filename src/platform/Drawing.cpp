@@ -83,6 +83,10 @@ RsvgHandle* ArtSheet::handle() {
 // the box), so a group is rendered over the whole sheet and cropped to the pixels it covers.
 ArtSheet::Cropped ArtSheet::renderCropped(const std::string& id, double scale) {
   Cropped out;
+  {
+    std::lock_guard lock(mutex_);
+    handle();  // reads the viewBox
+  }
   double margin = 0.25;  // drawings may reach a little past the viewBox
   double ax = viewBox_[0] - viewBox_[2] * margin, ay = viewBox_[1] - viewBox_[3] * margin;
   int w = static_cast<int>(std::ceil(viewBox_[2] * (1 + 2 * margin) * scale));

@@ -68,7 +68,7 @@ void RasterCache::setScale(double scale) {
 
 std::string RasterCache::diskKey(const Drawing* d, double scale) const {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "|%zx|%.6f|crop2", d->sheet().fingerprint(), scale);
+  std::snprintf(buf, sizeof buf, "|%zx|%.6f|crop3", d->sheet().fingerprint(), scale);
   return d->sheet().path() + "#" + d->id() + buf;
 }
 

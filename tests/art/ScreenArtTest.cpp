@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ArtLibrary.h"
+#include "platform/Clip.h"
 #include "platform/Stage.h"
 
 namespace kavela {
@@ -16,6 +17,19 @@ TEST(ScreenArt, EveryBoundClassBuildsFromTheArt) {
 TEST(ScreenArt, EveryDrawingOfEveryLayoutExists) {
   Stage stage;
   EXPECT_NO_THROW(ArtLibrary(ArtLibrary::defaultDir()));
+}
+
+// The home room's strip holds three views 479 pixels apart and must cover the stage on each,
+// including the 26-pixel bumps: a drawing reaching far outside the sheet's usual size.
+TEST(ScreenArt, HomeStripCoversAllThreeViews) {
+  Stage stage;
+  ArtLibrary art(ArtLibrary::defaultDir());
+  Clip strip("HomeMenu");
+  Rect box = strip.localBounds();
+  EXPECT_LE(box.x, -505 - 320);
+  EXPECT_GE(box.right(), 505 + 320);
+  EXPECT_LE(box.y, -480);
+  EXPECT_GE(box.bottom(), 480);
 }
 
 }  // namespace
