@@ -8,7 +8,10 @@
 
 namespace kavela {
 
-size_t heapInUse() { return mallinfo2().uordblks; }
+size_t heapInUse() {
+  struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;  // small blocks and the large ones malloc maps on their own
+}
 
 std::string memoryLine() {
   return "MemoryUse : " + std::to_string(std::lround(heapInUse() / 1024.0)) + "KByte";

@@ -16,6 +16,9 @@ Window::Window(int height, bool fullscreen) {
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // The frame goes to the window surface as it is: no GPU texture in between (which, on a
+  // machine without a GPU, means a software OpenGL costing more than the game).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (height <= 0) {
     SDL_Rect usable{0, 0, 1280, 1000};
     SDL_GetDisplayUsableBounds(0, &usable);
