@@ -2,7 +2,7 @@
 # Installs the Debian packages the game needs to build, run and test, when any is missing.
 set -e
 PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev
-libpango1.0-dev libvorbis-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-motoya-l-maruberi
+libpango1.0-dev libpixman-1-dev libvorbis-dev nlohmann-json3-dev libgtest-dev fonts-motoya-l-maruberi
 fluidsynth fluidr3mono-gm-soundfont vorbis-tools xdg-utils"
 missing=""
 for p in $PACKAGES; do
