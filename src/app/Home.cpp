@@ -19,8 +19,6 @@ void Home::addedToStage() {
   collectMemory();
   logMemory();
 
-  auto room = std::make_unique<AtHome>();
-  room->name = "atHome";
   finishAtChange = finishStudyRoom = kigaeru = onedari = fadeOutOn = asobikata = false;
 
   Main& root = Main::root();
@@ -32,7 +30,8 @@ void Home::addedToStage() {
   }
   debugLog("music: " + root.music->asset() + " " + root.musicName);
 
-  atHome = &add(std::move(room));
+  AtHome* none = nullptr;
+  switchScreen(atHome, "atHome", none);
 
   if (root.musicName == "Music02" || root.musicName == "MusicE" || root.musicName == "Music03") {
     root.music = std::make_unique<Sound>(root.musicName);
@@ -66,37 +65,44 @@ void Home::askFadeOut() {
   fadeChannel_ = Main::root().soundChannel01;
 }
 
-template <typename Screen>
-Screen* Home::showScreen(DisplayObject* old) {
+// Shows a new screen in the field `shown` and forgets the old one: the new one is added
+// before the old one is removed, so its set-up runs before the old one's teardown.
+template <typename Screen, typename Old>
+void Home::switchScreen(Screen*& shown, const char* fieldName, Old*& old) {
   auto screen = std::make_unique<Screen>();
-  Screen& added = add(std::move(screen));
+  screen->name = fieldName;
+  shown = &add(std::move(screen));
   if (old) removeChild(*old);
-  return &added;
+  old = nullptr;
+}
+
+// A fade-out that has ended does nothing more: it is discarded.
+void Home::discardFinishedFades() {
+  std::vector<DisplayObject*> finished;
+  for (auto& child : children())
+    if (auto* fade = dynamic_cast<FadeOut*>(child.get()); fade && fade->finished()) finished.push_back(fade);
+  for (DisplayObject* fade : finished) {
+    if (fade == fadeOut) fadeOut = nullptr;
+    removeChild(*fade);
+  }
 }
 
 void Home::tick() {
   Main& root = Main::root();
-  if (fadeOut && fadeOut->finished()) {  // a finished fade-out is discarded
-    removeChild(*fadeOut);
-    fadeOut = nullptr;
-  }
+  discardFinishedFades();
   auto done = [] {
     collectMemory();
     logMemory();
   };
   if (kigaeru) {
     collectMemory();
-    atChange = showScreen<AtChange>(atHome);
-    atChange->name = "atChange";
-    atHome = nullptr;
+    switchScreen(atChange, "atChange", atHome);
     done();
     kigaeru = false;
   }
   if (finishAtChange) {
     collectMemory();
-    atHome = showScreen<AtHome>(atChange);
-    atHome->name = "atHome";
-    atChange = nullptr;
+    switchScreen(atHome, "atHome", atChange);
     done();
     finishAtChange = false;
   }
@@ -107,20 +113,14 @@ void Home::tick() {
       root.soundChannel01->stop();
       root.finishFadeOut = true;
     }
-    studyRoom = showScreen<StudyRoom>(atHome);
-    studyRoom->name = "studyRoom";
-    atHome = nullptr;
+    switchScreen(studyRoom, "studyRoom", atHome);
     done();
     onedari = false;
   }
   if (finishStudyRoom) {
     collectMemory();
-    auto room = std::make_unique<AtHome>();
-    room->name = "atHome";
-    atHome = &add(std::move(room));
-    atHome->homeMenu.x = -479;
-    if (studyRoom) removeChild(*studyRoom);
-    studyRoom = nullptr;
+    switchScreen(atHome, "atHome", studyRoom);
+    atHome->homeMenu.x = AtHome::kRightView;
     // Left while the entry fade still runs (the first visit's close answers at once): the tune
     // that is fading is the one to keep, so it plays on instead of stopping for good.
     if (fadeOut && !fadeOut->finished() && root.musicPlaying) fadeOut->cancel();
@@ -133,7 +133,6 @@ void Home::tick() {
     finishStudyRoom = false;
   }
   if (fadeOutOn) {
-    if (fadeOut && fadeOut->finished()) removeChild(*fadeOut);
     auto fade = std::make_unique<FadeOut>(fadeChannel_ ? fadeChannel_ : root.soundChannel01);
     fadeChannel_.reset();
     fadeOut = &add(std::move(fade));
@@ -141,20 +140,14 @@ void Home::tick() {
   }
   if (asobikata) {
     collectMemory();
-    howToPlay = showScreen<HowToPlay>(atHome);
-    howToPlay->name = "howToPlay";
-    atHome = nullptr;
+    switchScreen(howToPlay, "howToPlay", atHome);
     done();
     asobikata = false;
   }
   if (finishHTP) {
     collectMemory();
-    auto room = std::make_unique<AtHome>();
-    room->name = "atHome";
-    atHome = &add(std::move(room));
-    atHome->homeMenu.x = 479;
-    if (howToPlay) removeChild(*howToPlay);
-    howToPlay = nullptr;
+    switchScreen(atHome, "atHome", howToPlay);
+    atHome->homeMenu.x = AtHome::kLeftView;
     done();
     finishHTP = false;
   }

@@ -51,9 +51,10 @@ class Home : public DisplayObject, public OutfitState {
 
  private:
   void tick();
-  template <typename Screen>
-  Screen* showScreen(DisplayObject* old);
+  template <typename Screen, typename Old>
+  void switchScreen(Screen*& shown, const char* fieldName, Old*& old);
   void continueMusic();
+  void discardFinishedFades();
 
   struct Attached {
     std::weak_ptr<SoundChannel> channel;
