@@ -137,11 +137,29 @@ int main(int argc, char** argv) {
       }
       save(s, out / (std::string("layer-") + info.symbol + ".png"));
     }
-    for (const char* extra : {"EyesB", "EyesW", "Body", "Panty", "Underwear", "HairBand", "WallPaper"}) {
+    for (const char* extra : {"EyesB", "EyesW", "Body", "Panty", "Underwear", "HairBand", "WallPaper", "ThumbHair",
+                              "ThumbOuter", "ThumbOnepeace", "ThumbTops", "ThumbBottoms", "ThumbSocks", "ThumbShoes"}) {
       if (!art.hasSymbol(extra)) continue;
       auto probe = ArtLibrary::create(extra);
       int frames = static_cast<Clip&>(*probe).totalFrames();
       bool wall = std::string(extra) == "WallPaper";
+      bool thumb = std::string(extra).rfind("Thumb", 0) == 0;
+      if (thumb) {  // the item menus' cards, at twice their size
+        Sheet s = newSheet(frames, 208, 230, 11);
+        for (int f = 1; f <= frames; ++f) {
+          Clip holder;
+          auto c = ArtLibrary::create(extra);
+          auto& clip = static_cast<Clip&>(*c);
+          clip.gotoAndStop(f);
+          std::string caption = clip.frameLabel();
+          c->scaleX = c->scaleY = 2;
+          c->x = c->y = 100;
+          holder.addChild(std::move(c));
+          place(s, f - 1, capture(stage, holder, {0, 0, 200, 200}), caption);
+        }
+        save(s, out / (std::string("menu-") + extra + ".png"));
+        continue;
+      }
       Sheet s = newSheet(frames, wall ? 220 : 200, wall ? 340 : 480, 6);
       for (int f = 1; f <= frames; ++f) {
         Clip holder;
