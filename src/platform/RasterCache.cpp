@@ -34,7 +34,9 @@ void RasterCache::stopWarming() {
 }
 
 void RasterCache::warmDiskCache(std::vector<const Drawing*> drawings, double scale) {
-  if (diskCache_.empty() || warmer_.joinable()) return;
+  if (diskCache_.empty()) return;
+  stopWarming();
+  stopWarming_ = false;
   warmer_ = std::thread([this, drawings = std::move(drawings), scale] {
     for (const Drawing* d : drawings) {
       if (stopWarming_) return;

@@ -143,9 +143,9 @@ int runGame(int argc, char** argv, const Game& game) {
     trace("root set up");
     // While the title shows, rasterise the rest of the art in the background, the screens
     // that come next first.
-    stage.rasters().warmDiskCache(art.drawingsInOrder({"StartPage", "HouseBanner", "AtHome", "StudyRoom", "HowToPlay",
-                                                       "Sakura", "Snow", "WallPaper", "Body", "HairB", "HairF"}),
-                                  stage.rasters().scale());
+    const auto artInOrder = art.drawingsInOrder({"StartPage", "HouseBanner", "AtHome", "StudyRoom", "HowToPlay",
+                                                 "Sakura", "Snow", "WallPaper", "Body", "HairB", "HairF"});
+    stage.rasters().warmDiskCache(artInOrder, stage.rasters().scale());
     if (!o.script.empty()) {
       ScriptHooks hooks;
       hooks.root = [&root] { return &root; };
@@ -170,6 +170,7 @@ int runGame(int argc, char** argv, const Game& game) {
       if (window) {
         if (stage.rasters().scale() != window->pixelScale()) {
           stage.rasters().setScale(window->pixelScale());
+          stage.rasters().warmDiskCache(artInOrder, window->pixelScale());
           renderer.invalidate();
         }
         double s = window->pixelScale();

@@ -32,6 +32,8 @@ Window::Window(int height, bool fullscreen) {
   SDL_DisableScreenSaver();  // keep awake while the game runs
   SDL_StopTextInput();       // a text field starts it when it takes focus
   layout();
+  scale_ = targetScale_;
+  place();
 }
 
 Window::~Window() {
@@ -50,20 +52,37 @@ void Window::screenInfo(int& usableWidth, int& usableHeight, int& screenHeight) 
   screenHeight = mode.h;
 }
 
+// The stage is drawn at a scale of whole sixteenths, the largest that fits the window, so a
+// small change of the window's size does not rasterise the art anew.
 void Window::layout() {
   // The frame is copied into the window's own surface, so only the rectangles that changed
   // travel to the screen; it has the window's size in pixels.
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   int ww, wh;
   SDL_GetWindowSize(window_, &ww, &wh);
-  int dw = surface ? surface->w : ww, dh = surface ? surface->h : wh;
-  windowToDevice_ = ww > 0 ? double(dw) / ww : 1;
-  scale_ = std::min(double(dw) / Stage::kWidth, double(dh) / Stage::kHeight);
+  surfaceW_ = surface ? surface->w : ww;
+  surfaceH_ = surface ? surface->h : wh;
+  windowToDevice_ = ww > 0 ? double(surfaceW_) / ww : 1;
+  double fit = std::min(double(surfaceW_) / Stage::kWidth, double(surfaceH_) / Stage::kHeight);
+  targetScale_ = std::max(1.0 / 16, std::floor(fit * 16) / 16);
+  place();
+}
+
+// Centres the frame drawn at the current scale in the window.
+void Window::place() {
   viewW_ = static_cast<int>(std::lround(Stage::kWidth * scale_));
   viewH_ = static_cast<int>(std::lround(Stage::kHeight * scale_));
-  viewX_ = (dw - viewW_) / 2;
-  viewY_ = (dh - viewH_) / 2;
+  viewX_ = (surfaceW_ - viewW_) / 2;
+  viewY_ = (surfaceH_ - viewH_) / 2;
   exposed_ = true;
+}
+
+// While the player drags the window's size the frame keeps its scale; a moment after the
+// last change the stage takes the new one.
+void Window::settleScale() {
+  if (targetScale_ == scale_ || SDL_GetTicks() - lastResize_ < 300) return;
+  scale_ = targetScale_;
+  place();
 }
 
 Point Window::toStage(double windowX, double windowY) const {
@@ -78,6 +97,7 @@ bool Window::poll(Stage& stage) {
     if (e.type == SDL_QUIT) open = false;
     else handle(e, stage);
   }
+  settleScale();
   // Sent to the background: minimised or hidden. A window manager (or none) may hide and show
   // a new window once while mapping it, so only a window that was on screen and still is
   // hidden after the events counts.
@@ -151,6 +171,7 @@ void Window::handle(const SDL_Event& e, Stage& stage) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
           layout();
+          lastResize_ = SDL_GetTicks();
           break;
         case SDL_WINDOWEVENT_EXPOSED:
           exposed_ = true;

@@ -39,11 +39,15 @@ class Window {
 
  private:
   void layout();
+  void place();
+  void settleScale();
   Point toStage(double windowX, double windowY) const;
   void handle(const SDL_Event& e, Stage& stage);
 
   SDL_Window* window_ = nullptr;
-  double scale_ = 1;
+  double scale_ = 1, targetScale_ = 1;
+  int surfaceW_ = 640, surfaceH_ = 960;
+  unsigned lastResize_ = 0;
   int viewX_ = 0, viewY_ = 0, viewW_ = 640, viewH_ = 960;  // device pixels
   double windowToDevice_ = 1;
   bool exposed_ = true;
