@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <future>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -120,17 +121,25 @@ int runGame(int argc, char** argv, const Game& game) {
   try {
     std::unique_ptr<ScriptPlayer> script;
     Stage stage(o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
-    ArtLibrary art(ArtLibrary::defaultDir());
+    // The art's layouts are read and checked while the window opens.
+    auto loading = std::async(std::launch::async, [] { return std::make_unique<ArtLibrary>(ArtLibrary::defaultDir()); });
+    std::unique_ptr<Window> window;
+    std::exception_ptr windowError;
+    try {
+      if (!o.headless) window = std::make_unique<Window>(o.windowHeight, o.fullscreen);
+    } catch (...) {
+      windowError = std::current_exception();
+    }
+    std::unique_ptr<ArtLibrary> artOwner = loading.get();  // an art error is reported first
+    if (windowError) std::rethrow_exception(windowError);
+    ArtLibrary& art = *artOwner;
     struct StopWarming {  // the background rasteriser reads the art: stop it first
       Stage& stage;
       ~StopWarming() { stage.rasters().stopWarming(); }
     } stopWarming{stage};
-    trace("art loaded");
+    trace("art loaded, window open");
     art.checkBoundClasses();
     trace("classes checked");
-    std::unique_ptr<Window> window;
-    if (!o.headless) window = std::make_unique<Window>(o.windowHeight, o.fullscreen);
-    trace("window");
     Facilities facilities = openFacilities(o, stage);
     trace("facilities");
     Application& app = Application::instance();
@@ -167,6 +176,7 @@ int runGame(int argc, char** argv, const Game& game) {
       if (script && !script->beforeTick() && o.headless) break;
       if (!script && o.headless && o.ticks >= 0 && tick >= o.ticks) break;
       stage.tick();
+      if (tick == 0) trace("first tick");
       if (window) {
         if (stage.rasters().scale() != window->pixelScale()) {
           stage.rasters().setScale(window->pixelScale());
@@ -176,6 +186,7 @@ int runGame(int argc, char** argv, const Game& game) {
         double s = window->pixelScale();
         renderer.resize(static_cast<int>(std::lround(Stage::kWidth * s)), static_cast<int>(std::lround(Stage::kHeight * s)));
         bool drawn = renderer.render(stage);
+        if (tick == 0) trace("first render");
         window->present(renderer, drawn);
         if (traceRender && tick % 30 == 0)
           std::fprintf(stderr, "tick %ld: composited %.0f px\n", tick, renderer.lastDrawnArea());
