@@ -21,7 +21,6 @@ DisplayObject& DisplayObject::addChild(std::unique_ptr<DisplayObject> child) {
   ref.parent_ = this;
   children_.push_back(std::move(child));
   if (stage_) ref.setStage(stage_);
-  if (stage_) stage_->markChanged();
   return ref;
 }
 
@@ -31,10 +30,7 @@ std::unique_ptr<DisplayObject> DisplayObject::detachChild(DisplayObject& child) 
   std::unique_ptr<DisplayObject> owned = std::move(*it);
   children_.erase(it);
   owned->parent_ = nullptr;
-  if (stage_) {
-    stage_->markChanged();
-    owned->setStage(nullptr);
-  }
+  if (stage_) owned->setStage(nullptr);
   return owned;
 }
 
@@ -81,7 +77,6 @@ void DisplayObject::setStage(Stage* stage) {
 
 void DisplayObject::setColorTransform(const ColorTransform& ct) {
   colorTransform_ = ct;
-  if (stage_) stage_->markChanged();
 }
 
 Matrix DisplayObject::localMatrix() const {

@@ -55,7 +55,6 @@ class Stage : public DisplayObject {
   void removeTimer(Timer* timer);
   void destroyLater(std::unique_ptr<DisplayObject> object);
   void forgetObject(DisplayObject* object);
-  void markChanged() { changed_ = true; }
   std::string kind() const override { return "Stage"; }
 
  private:
@@ -77,7 +76,6 @@ class Stage : public DisplayObject {
 
   double nowMs_ = 0;
   long ticks_ = 0;
-  bool changed_ = true;
   Random random_;
   std::unique_ptr<RasterCache> rasters_;
   std::vector<DisplayObject*> snapshot_;
