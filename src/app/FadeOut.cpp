@@ -13,7 +13,6 @@ void FadeOut::cancel() {
   if (finished_) return;
   Main& root = Main::root();
   channel_->setTransform(root.trans);
-  root.finishFadeOut = true;
   finished_ = true;
   tick_.reset();
 }

@@ -178,6 +178,11 @@ TEST_F(StudyRoomTest, LeavingDuringTheEntryFadeKeepsTheTunePlaying) {
   EXPECT_DOUBLE_EQ(tune->transform().volume, 1);
   EXPECT_TRUE(root->musicPlaying);
   EXPECT_EQ(tunesPlaying(sound), 1);
+  // The next visit is a later visit like any other: the close button waits for the fade.
+  enterStudyRoom();
+  int k = ticksUntilCloseAnswers();
+  EXPECT_GE(k, 10);
+  EXPECT_LE(k, 11);
 }
 
 TEST_F(StudyRoomTest, LampSwitchesWithItsSound) {
