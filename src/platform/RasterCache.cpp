@@ -2,9 +2,11 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <tuple>
 
@@ -28,6 +30,27 @@ RasterCache::~RasterCache() {
   clear();
 }
 
+// Every scale the window took keeps its own rasters: past a limit the oldest go.
+void RasterCache::trimDiskCache() {
+  namespace fs = std::filesystem;
+  constexpr uintmax_t kLimit = 320u << 20, kKeep = 240u << 20;
+  std::vector<std::pair<fs::file_time_type, fs::path>> files;
+  uintmax_t total = 0;
+  std::error_code ec;
+  for (auto& entry : fs::directory_iterator(diskCache_, ec)) {
+    if (entry.path().extension() != ".raw") continue;
+    total += entry.file_size(ec);
+    files.emplace_back(entry.last_write_time(ec), entry.path());
+  }
+  if (total <= kLimit) return;
+  std::sort(files.begin(), files.end());
+  for (auto& [time, path] : files) {
+    if (total <= kKeep) break;
+    uintmax_t size = fs::file_size(path, ec);
+    if (fs::remove(path, ec)) total -= size;
+  }
+}
+
 void RasterCache::stopWarming() {
   stopWarming_ = true;
   if (warmer_.joinable()) warmer_.join();
@@ -38,6 +61,7 @@ void RasterCache::warmDiskCache(std::vector<const Drawing*> drawings, double sca
   stopWarming();
   stopWarming_ = false;
   warmer_ = std::thread([this, drawings = std::move(drawings), scale] {
+    trimDiskCache();
     for (const Drawing* d : drawings) {
       if (stopWarming_) return;
       std::string key = diskKey(d, scale);

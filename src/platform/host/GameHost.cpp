@@ -154,7 +154,7 @@ int runGame(int argc, char** argv, const Game& game) {
     // that come next first.
     const auto artInOrder = art.drawingsInOrder({"StartPage", "HouseBanner", "AtHome", "StudyRoom", "HowToPlay",
                                                  "Sakura", "Snow", "WallPaper", "Body", "HairB", "HairF"});
-    stage.rasters().warmDiskCache(artInOrder, stage.rasters().scale());
+    if (window) stage.rasters().warmDiskCache(artInOrder, stage.rasters().scale());
     if (!o.script.empty()) {
       ScriptHooks hooks;
       hooks.root = [&root] { return &root; };
