@@ -4,7 +4,9 @@
 #include <SDL_mixer.h>
 
 #include <atomic>
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "platform/DebugLog.h"
 #include "platform/MainQueue.h"
@@ -66,9 +68,12 @@ MixerSoundDevice::MixerSoundDevice(std::string dir)
     : dir_(std::move(dir)), channels_(kChannels), generation_(kChannels, 0) {
   openDevice = this;
   Mix_ChannelFinished(&MixerSoundDevice::finished);
+  decoder_ = std::thread([this] { decodeAll(); });
 }
 
 MixerSoundDevice::~MixerSoundDevice() {
+  stopDecoding_ = true;
+  if (decoder_.joinable()) decoder_.join();
   Mix_ChannelFinished(nullptr);
   openDevice = nullptr;
   Mix_HaltChannel(-1);
@@ -93,10 +98,40 @@ void MixerSoundDevice::ended(int index, unsigned gen) {
     channels_[index].reset();
     ch->end();
   }
-  releaseUnused();
+}
+
+// Decoding a tune takes a tenth of a second or more, so every sound of the folder is decoded
+// on a worker thread as soon as the device opens; playing one that is not ready yet waits for
+// it (or decodes it here if the worker has not come to it).
+void MixerSoundDevice::decodeAll() {
+  std::error_code ec;
+  std::vector<std::string> assets;
+  for (auto& entry : std::filesystem::directory_iterator(dir_, ec))
+    if (entry.path().extension() == ".ogg") assets.push_back(entry.path().stem().string());
+  // Short sounds first: a tap wants them soonest.
+  std::sort(assets.begin(), assets.end(), [](const std::string& a, const std::string& b) {
+    return (a.rfind("Music", 0) == 0) < (b.rfind("Music", 0) == 0);
+  });
+  for (const std::string& asset : assets) {
+    if (stopDecoding_) return;
+    {
+      std::lock_guard lock(chunksMutex_);
+      if (chunks_.count(asset)) continue;
+      decoding_ = asset;
+    }
+    Mix_Chunk* c = Mix_LoadWAV((dir_ + "/" + asset + ".ogg").c_str());
+    {
+      std::lock_guard lock(chunksMutex_);
+      chunks_[asset] = c;
+      decoding_.clear();
+    }
+    decoded_.notify_all();
+  }
 }
 
 Mix_Chunk* MixerSoundDevice::chunk(const std::string& asset) {
+  std::unique_lock lock(chunksMutex_);
+  decoded_.wait(lock, [&] { return decoding_ != asset; });
   auto it = chunks_.find(asset);
   if (it != chunks_.end()) return it->second;
   std::string path = dir_ + "/" + asset + ".ogg";
@@ -104,21 +139,6 @@ Mix_Chunk* MixerSoundDevice::chunk(const std::string& asset) {
   if (!c) debugLog("sound " + path + " cannot be loaded: " + Mix_GetError());
   chunks_[asset] = c;
   return c;
-}
-
-// Long tunes take megabytes once decoded: keep only those that are playing, and the short ones.
-void MixerSoundDevice::releaseUnused() {
-  for (auto it = chunks_.begin(); it != chunks_.end();) {
-    bool inUse = false;
-    for (auto& ch : channels_)
-      if (ch && ch->asset() == it->first && ch->playing()) inUse = true;
-    if (!inUse && it->second && it->second->alen > 8u * 1024 * 1024) {
-      Mix_FreeChunk(it->second);
-      it = chunks_.erase(it);
-    } else {
-      ++it;
-    }
-  }
 }
 
 double MixerSoundDevice::lengthMs(const std::string& asset) {

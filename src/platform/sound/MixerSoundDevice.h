@@ -1,5 +1,9 @@
 #pragma once
+#include <atomic>
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <memory>
 #include <vector>
 
@@ -28,10 +32,15 @@ class MixerSoundDevice : public SoundDevice {
   Mix_Chunk* chunk(const std::string& asset);
   static void finished(int index);
   void ended(int index, unsigned generation);
-  void releaseUnused();
+  void decodeAll();
 
   std::string dir_;
-  std::map<std::string, Mix_Chunk*> chunks_;
+  std::map<std::string, Mix_Chunk*> chunks_;  // decoded sounds, kept for the run
+  std::mutex chunksMutex_;
+  std::condition_variable decoded_;
+  std::string decoding_;  // the sound the worker is decoding now
+  std::thread decoder_;
+  std::atomic<bool> stopDecoding_{false};
   std::map<std::string, double> lengths_;
   std::vector<std::shared_ptr<Channel>> channels_;  // by mixer channel
   std::vector<unsigned> generation_;
