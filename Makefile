@@ -4,9 +4,10 @@
 setup:
 	@./scripts/setup-debian.sh
 
+# The game and its sounds only; the tests build with `make test`.
 release: setup
 	cmake --preset release
-	cmake --build --preset release
+	cmake --build --preset release --target kavela kavela-contact-sheet render_bench kavela_empty_window
 
 debug: setup
 	cmake --preset debug
