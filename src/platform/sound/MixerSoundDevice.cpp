@@ -156,15 +156,14 @@ std::shared_ptr<SoundChannel> MixerSoundDevice::play(const std::string& asset, d
   if (index < 0 || index >= kChannels) {
     debugLog("sound " + asset + " could not start");
     auto idle = std::make_shared<IdleChannel>();
-    played.push_back({asset, startMs, playThroughs, t.volume, idle});
+    remember({asset, startMs, playThroughs, t.volume, idle});
     return idle;
   }
   // A new playback on this mixer channel: older end callbacks no longer count.
   finishedGeneration[index].store(++generation_[index]);
   auto ch = std::make_shared<Channel>(asset, index, t);
   channels_[index] = ch;
-  played.push_back({asset, startMs, playThroughs, t.volume, ch});
-  if (played.size() > 256) played.erase(played.begin(), played.begin() + 128);
+  remember({asset, startMs, playThroughs, t.volume, ch});
   return ch;
 }
 

@@ -67,7 +67,7 @@ std::shared_ptr<SoundChannel> SilentSoundDevice::play(const std::string& asset, 
   auto& live = liveChannels();
   std::erase_if(live, [](auto& c) { return !c->playing(); });
   live.push_back(channel);
-  played.push_back({asset, startMs, playThroughs, t.volume, channel});
+  remember({asset, startMs, playThroughs, t.volume, channel});
   return channel;
 }
 

@@ -49,6 +49,13 @@ class SoundDevice {
   static void setCurrent(SoundDevice* device);
 
   std::vector<PlayRecord> played;
+
+ protected:
+  // Keeps what was played, the latest few thousand, so a long run does not grow without end.
+  void remember(PlayRecord record) {
+    if (played.size() >= 4096) played.erase(played.begin(), played.begin() + 2048);
+    played.push_back(std::move(record));
+  }
 };
 
 // A channel that never played (the root's idle channels at start).
