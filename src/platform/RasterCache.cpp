@@ -64,10 +64,7 @@ void RasterCache::warmDiskCache(std::vector<const Drawing*> drawings, double sca
     trimDiskCache();
     for (const Drawing* d : drawings) {
       if (stopWarming_) return;
-      std::string key = diskKey(d, scale);
-      char name[32];
-      std::snprintf(name, sizeof name, "/%016zx.raw", std::hash<std::string>{}(key));
-      if (std::FILE* f = std::fopen((diskCache_ + name).c_str(), "rb")) {
+      if (std::FILE* f = std::fopen(diskPath(diskKey(d, scale)).c_str(), "rb")) {
         std::fclose(f);
         continue;
       }
@@ -98,6 +95,13 @@ std::string RasterCache::diskKey(const Drawing* d, double scale) const {
   return d->sheet().path() + "#" + d->id() + buf;
 }
 
+// The file of a raster: named by a hash of its key; the key itself is stored inside and checked.
+std::string RasterCache::diskPath(const std::string& key) const {
+  char name[32];
+  std::snprintf(name, sizeof name, "/%016zx.raw", std::hash<std::string>{}(key));
+  return diskCache_ + name;
+}
+
 namespace {
 struct DiskHeader {
   char magic[4];
@@ -110,9 +114,7 @@ struct DiskHeader {
 bool RasterCache::loadFromDisk(const Drawing* d, double scale, Raster& out) {
   if (diskCache_.empty()) return false;
   std::string key = diskKey(d, scale);
-  char name[32];
-  std::snprintf(name, sizeof name, "/%016zx.raw", std::hash<std::string>{}(key));
-  FILE* f = std::fopen((diskCache_ + name).c_str(), "rb");
+  FILE* f = std::fopen(diskPath(key).c_str(), "rb");
   if (!f) return false;
   DiskHeader h;
   std::string stored;
@@ -141,9 +143,7 @@ bool RasterCache::loadFromDisk(const Drawing* d, double scale, Raster& out) {
 void RasterCache::saveToDisk(const Drawing* d, double scale, const Raster& r) {
   if (diskCache_.empty() || !r.surface) return;
   std::string key = diskKey(d, scale);
-  char name[32];
-  std::snprintf(name, sizeof name, "/%016zx.raw", std::hash<std::string>{}(key));
-  std::string path = diskCache_ + name, temp = path + ".tmp";
+  std::string path = diskPath(key), temp = path + ".tmp";
   FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) return;
   DiskHeader h{{'K', 'V', 'R', '1'}, r.width, r.height, r.originX, r.originY, uint32_t(key.size())};

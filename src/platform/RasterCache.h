@@ -74,6 +74,7 @@ class RasterCache {
   bool loadFromDisk(const Drawing* d, double scale, Raster& out);
   void saveToDisk(const Drawing* d, double scale, const Raster& r);
   std::string diskKey(const Drawing* d, double scale) const;
+  std::string diskPath(const std::string& key) const;
   void trimDiskCache();
   std::string diskCache_;
   std::thread warmer_;
