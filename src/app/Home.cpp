@@ -124,11 +124,8 @@ void Home::tick() {
     // Left while the entry fade still runs (the first visit's close answers at once): the tune
     // that is fading is the one to keep, so it plays on instead of stopping for good.
     if (fadeOut && !fadeOut->finished() && root.musicPlaying) fadeOut->cancel();
-    if (!root.musicPlaying || !root.soundPlaying) {
-      root.soundChannel01 = root.music->play(0, 3, root.trans);
-      root.musicPlaying = true;
-    }
-    attachMusicContinuation(root.soundChannel01);
+    if (!root.musicPlaying || !root.soundPlaying) startMusic(3);  // attaches the continuation too
+    else attachMusicContinuation(root.soundChannel01);
     done();
     finishStudyRoom = false;
   }
