@@ -7,7 +7,7 @@ setup:
 # The game and its sounds only; the tests build with `make test`.
 release: setup
 	cmake --preset release
-	cmake --build --preset release --target kavela kavela-contact-sheet render_bench kavela_empty_window
+	cmake --build --preset release --target kavela
 
 debug: setup
 	cmake --preset debug
@@ -17,11 +17,12 @@ play: release
 	./build/release/src/app/kavela $(ARGS)
 
 test: debug
-	ctest --preset debug
+	ctest --preset debug -j $$(nproc)
 
 # Compositing figures, then start-up against an empty SDL window (needs a display: under
 # CI-like machines it starts its own Xvfb when xvfb-run is there).
 bench: release
+	cmake --build --preset release --target render_bench kavela_empty_window
 	./build/release/bench/render_bench
 	@if [ -n "$$DISPLAY" ]; then bench/startup.sh build/release; \
 	elif command -v xvfb-run >/dev/null; then xvfb-run -a bench/startup.sh build/release; \
@@ -30,6 +31,7 @@ bench: release
 # Contact sheets of the heroine's art (every frame of every doll layer, the doll in every
 # colour variant) into build/contact-sheets/.
 contact-sheets: release
+	cmake --build --preset release --target kavela-contact-sheet
 	./build/release/src/app/kavela-contact-sheet build/contact-sheets
 
 clean:

@@ -14,8 +14,7 @@ std::string volumeText(double v) { return std::to_string(v); }
 
 SoundOnOff::SoundOnOff() : Clip("SoundOnOff"), soundButton(bind("soundButton")) {}
 
-void SoundOnOff::addedToStage() {
-  Clip::addedToStage();
+void SoundOnOff::setUp() {
   debugLog("SoundOnOff初期化");
   collectMemory();
   logMemory();
@@ -42,12 +41,11 @@ void SoundOnOff::tap() {
   debugLog(volumeText(own_.volume));
 }
 
-void SoundOnOff::removedFromStage() {
+void SoundOnOff::tearDown() {
   collectMemory();
   debugLog("SoundOnOffリスナー解除");
   logMemory();
   tap_.reset();
-  Clip::removedFromStage();
 }
 
 }  // namespace kavela

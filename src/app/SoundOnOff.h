@@ -12,8 +12,8 @@ class SoundOnOff : public Clip {
   Clip& soundButton;
 
  protected:
-  void addedToStage() override;
-  void removedFromStage() override;
+  void setUp() override;
+  void tearDown() override;
 
  private:
   void tap();

@@ -18,8 +18,7 @@ StartPage::StartPage()
   addFrameRule(totalFrames(), [this] { stop(); });
 }
 
-void StartPage::addedToStage() {
-  Clip::addedToStage();
+void StartPage::setUp() {
   start_ = std::make_unique<Sound>("Start01");
   finishStartPage = false;
   tap_ = startButton.onTap.connect([this](const TouchEvent&) { startTapped(); });
@@ -29,31 +28,30 @@ void StartPage::addedToStage() {
 void StartPage::startTapped() {
   tap_.reset();  // the start button answers once
   playShortSound(*start_);
-  tweenX_ = Tween::start(startButton, TweenProperty::ScaleX, Ease::ElasticOut, startButton.scaleX, 0.8, 3);
-  tween_ = Tween::start(startButton, TweenProperty::ScaleY, Ease::ElasticOut, startButton.scaleY, 1.2, 3);
+  tweenX_ = Tween::start(startButton, Property::ScaleX, Ease::ElasticOut, startButton.scaleX, 0.8, 3);
+  tween_ = Tween::start(startButton, Property::ScaleY, Ease::ElasticOut, startButton.scaleY, 1.2, 3);
   tweenEnd_ = tween_->onComplete.connect([this] { settle(); });
 }
 
 void StartPage::settle() {
-  tweenX_ = Tween::start(startButton, TweenProperty::ScaleX, Ease::ElasticOut, startButton.scaleX, 1, 7);
-  tween_ = Tween::start(startButton, TweenProperty::ScaleY, Ease::ElasticOut, startButton.scaleY, 1, 7);
+  tweenX_ = Tween::start(startButton, Property::ScaleX, Ease::ElasticOut, startButton.scaleX, 1, 7);
+  tween_ = Tween::start(startButton, Property::ScaleY, Ease::ElasticOut, startButton.scaleY, 1, 7);
   tweenEnd_ = tween_->onComplete.connect([this] { fade(); });
 }
 
 void StartPage::fade() {
   StartPage& self = *Main::root().startPage;
-  tween_ = Tween::start(self, TweenProperty::Alpha, Ease::QuadOut, self.alpha, 0, 8);
+  tween_ = Tween::start(self, Property::Alpha, Ease::QuadOut, self.alpha, 0, 8);
   tweenEnd_ = tween_->onComplete.connect([this] {
     collectMemory();
     finishStartPage = true;
   });
 }
 
-void StartPage::removedFromStage() {
+void StartPage::tearDown() {
   tap_.reset();
   tweenEnd_.reset();
   start_.reset();
-  Clip::removedFromStage();
 }
 
 }  // namespace kavela

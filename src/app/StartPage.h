@@ -22,8 +22,8 @@ class StartPage : public Clip {
   bool finishStartPage = false;
 
  protected:
-  void addedToStage() override;
-  void removedFromStage() override;
+  void setUp() override;
+  void tearDown() override;
 
  private:
   void startTapped();

@@ -19,8 +19,7 @@ Clip* AtChange::layer(const char* symbol, const std::string& code) {
   return clip;
 }
 
-void AtChange::addedToStage() {
-  Clip::addedToStage();
+void AtChange::setUp() {
   debugLog("atChange初期化");
   logMemory();
   Home& hub = *Main::root().home;
@@ -51,10 +50,9 @@ void AtChange::addedToStage() {
   addChild(std::move(sound));
 }
 
-void AtChange::removedFromStage() {
+void AtChange::tearDown() {
   back_.reset();
   debugLog("atChangeリスナー解除");
-  Clip::removedFromStage();
 }
 
 }  // namespace kavela

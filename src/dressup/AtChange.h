@@ -12,8 +12,8 @@ class AtChange : public Clip {
   AtChange();
 
  protected:
-  void addedToStage() override;
-  void removedFromStage() override;
+  void setUp() override;
+  void tearDown() override;
 
  private:
   Clip* layer(const char* symbol, const std::string& code);

@@ -34,10 +34,10 @@ void readMotion(const json& item, ItemDef& def) {
   if (!item.contains("motion")) return;
   const json& m = item["motion"];
   def.motionFrom = m.value("from", def.firstFrame);
-  static const std::pair<const char*, MotionTrack::Property> keys[] = {
-      {"x", MotionTrack::Property::X},           {"y", MotionTrack::Property::Y},
-      {"scaleX", MotionTrack::Property::ScaleX}, {"scaleY", MotionTrack::Property::ScaleY},
-      {"rotation", MotionTrack::Property::Rotation}, {"alpha", MotionTrack::Property::Alpha}};
+  static const std::pair<const char*, Property> keys[] = {
+      {"x", Property::X},           {"y", Property::Y},
+      {"scaleX", Property::ScaleX}, {"scaleY", Property::ScaleY},
+      {"rotation", Property::Rotation}, {"alpha", Property::Alpha}};
   for (auto& [key, prop] : keys)
     if (m.contains(key)) def.motion.push_back({prop, m[key].get<std::vector<double>>()});
 }
@@ -75,6 +75,7 @@ SymbolDef readSymbol(const std::string& name, const json& sym, const std::string
       it.rotation = item.value("rotation", 0.0);
       it.alpha = item.value("alpha", 1.0);
       it.visible = item.value("visible", true);
+      it.frame = item.value("frame", "");
       readMotion(item, it);
     }
     def.items.push_back(std::move(it));
@@ -108,8 +109,6 @@ ArtLibrary& ArtLibrary::current() {
   if (!currentLibrary) throw ArtError("no art library loaded");
   return *currentLibrary;
 }
-
-ArtLibrary* ArtLibrary::currentOrNull() { return currentLibrary; }
 
 std::string ArtLibrary::defaultDir() {
   if (const char* env = std::getenv("KAVELA_ART_DIR")) return env;
@@ -148,10 +147,16 @@ void ArtLibrary::loadLayout(const std::string& jsonPath) {
 
 void ArtLibrary::checkReferences() const {
   for (auto& [name, def] : symbols_)
-    for (auto& item : def.items)
-      if (!item.drawing && !symbols_.count(item.symbol))
+    for (auto& item : def.items) {
+      if (item.drawing) continue;
+      auto placed = symbols_.find(item.symbol);
+      if (placed == symbols_.end())
         throw ArtError("symbol " + name + " places \"" + item.name + "\" of symbol " + item.symbol +
                        ", which is not in the art");
+      if (!item.frame.empty() && !placed->second.frameOf(item.frame))
+        throw ArtError("symbol " + name + " shows \"" + item.name + "\" on frame \"" + item.frame + "\", which " +
+                       item.symbol + " does not have");
+    }
 }
 
 std::vector<const Drawing*> ArtLibrary::drawingsInOrder(const std::vector<std::string>& first) const {

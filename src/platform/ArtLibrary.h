@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Drawing.h"
+#include "platform/Property.h"
 
 namespace kavela {
 
@@ -20,7 +21,7 @@ struct ArtError : std::runtime_error {
 
 // Per-frame values of one property of a placed child, from frame `from` on.
 struct MotionTrack {
-  enum class Property { X, Y, ScaleX, ScaleY, Rotation, Alpha } property;
+  Property property;
   std::vector<double> values;
 };
 
@@ -28,6 +29,7 @@ struct MotionTrack {
 struct ItemDef {
   const Drawing* drawing = nullptr;  // set for drawings
   std::string name, symbol;          // set for placed children
+  std::string frame;                 // the label a placed child is sent to and stopped on
   double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
   bool visible = true;
   int firstFrame = 1, lastFrame = 1 << 30;
@@ -56,7 +58,6 @@ class ArtLibrary {
   // what is missing.
   explicit ArtLibrary(const std::string& dir);
   static ArtLibrary& current();
-  static ArtLibrary* currentOrNull();
   static std::string defaultDir();
 
   const SymbolDef& symbol(const std::string& name) const;

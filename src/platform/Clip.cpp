@@ -1,24 +1,9 @@
 #include "platform/Clip.h"
 
 #include "platform/DebugLog.h"
+#include "platform/Stage.h"
 
 namespace kavela {
-
-namespace {
-// The field of an element (or of its layout entry) that a motion track drives.
-template <typename T>
-double T::*member(MotionTrack::Property p) {
-  switch (p) {
-    case MotionTrack::Property::X: return &T::x;
-    case MotionTrack::Property::Y: return &T::y;
-    case MotionTrack::Property::ScaleX: return &T::scaleX;
-    case MotionTrack::Property::ScaleY: return &T::scaleY;
-    case MotionTrack::Property::Rotation: return &T::rotation;
-    case MotionTrack::Property::Alpha: return &T::alpha;
-  }
-  return &T::x;
-}
-}  // namespace
 
 Clip::Clip() = default;
 
@@ -40,6 +25,8 @@ Clip::Clip(const std::string& symbol) : symbolName_(symbol) {
       child->rotation = item.rotation;
       child->alpha = item.alpha;
       child->visible = item.visible;
+      if (!item.frame.empty())
+        if (auto* clip = dynamic_cast<Clip*>(child.get())) clip->gotoAndStop(item.frame);
     }
     placed_.emplace_back(child.get(), &item);
     addChild(std::move(child));
@@ -72,6 +59,7 @@ void Clip::prevFrame() { goTo(std::max(frame_ - 1, 1), false); }
 
 void Clip::advance() {
   if (!playing_ || totalFrames() <= 1) return;
+  if (movedInTick_ != 0 && movedInTick_ == Stage::get().tickCount()) return;
   arrive(frame_ >= totalFrames() ? 1 : frame_ + 1);
 }
 
@@ -86,6 +74,7 @@ void Clip::goTo(int frame, bool play) {
 }
 
 void Clip::arrive(int frame) {
+  if (Stage* s = Stage::current(); s && s->ticking()) movedInTick_ = s->tickCount();
   frame_ = frame;
   showFrame();
   entered_ = true;
@@ -107,12 +96,18 @@ void Clip::arrive(int frame) {
 }
 
 void Clip::addedToStage() {
+  enterFirstFrame();
+  setUp();
+}
+
+void Clip::removedFromStage() { tearDown(); }
+
+// The rule of the frame shown when the clip first appears runs then.
+void Clip::enterFirstFrame() {
   if (entered_) return;
   entered_ = true;
   int start = frame_;
-  auto rule = rules_.find(start);
-  if (rule == rules_.end()) return;
-  // The first frame's rule runs when the clip first appears.
+  if (!rules_.count(start)) return;
   frame_ = 0;
   arrive(start);
 }
@@ -126,8 +121,8 @@ void Clip::showFrame() {
       if (track.values.empty()) continue;
       // Before its motion starts the child stands as the layout places it.
       double v = index >= 0 ? track.values[std::min<size_t>(index, track.values.size() - 1)]
-                            : item->*member<ItemDef>(track.property);
-      child->*member<DisplayObject>(track.property) = v;
+                            : item->*fieldOf<ItemDef>(track.property);
+      child->*fieldOf<DisplayObject>(track.property) = v;
     }
   }
 }

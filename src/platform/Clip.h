@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -41,7 +42,8 @@ class Clip : public DisplayObject {
   void addFrameRule(int frame, std::function<void()> rule);
   void addFrameRule(const std::string& label, std::function<void()> rule);
 
-  // Advances a playing clip by one frame, wrapping at the end (called once per tick).
+  // Advances a playing clip by one frame, wrapping at the end (called once per tick). A clip
+  // that a rule or the game moved during this tick is not stepped again in it.
   void advance();
 
   const SymbolDef* symbolDef() const { return def_; }
@@ -49,21 +51,28 @@ class Clip : public DisplayObject {
 
  protected:
   // Binds a placed child of the art to a field of the class; a missing or mistyped child is an
-  // ArtError naming it.
+  // ArtError naming it. A bound child stays with its parent for the parent's life.
   template <typename T = Clip>
   T& bind(const std::string& childName) {
     DisplayObject* c = childByName(childName);
     if (!c) throw ArtError("symbol " + symbolName_ + " has no child \"" + childName + "\"");
     T* typed = dynamic_cast<T*>(c);
     if (!typed) throw ArtError("child \"" + childName + "\" of " + symbolName_ + " is a " + c->kind() + ", not the expected class");
+    c->bound_ = true;
     return *typed;
   }
-  void addedToStage() override;
+  // Set-up and teardown of the class: the clip calls them when it joins and leaves the stage,
+  // after its own work (the rule of the frame it shows runs first), whatever the class does.
+  virtual void setUp() {}
+  virtual void tearDown() {}
 
  private:
+  void addedToStage() final;
+  void removedFromStage() final;
   void goTo(int frame, bool play);
   std::optional<int> resolve(const std::string& label) const;
   void arrive(int frame);
+  void enterFirstFrame();
   void showFrame();
 
   const SymbolDef* def_ = nullptr;
@@ -74,6 +83,7 @@ class Clip : public DisplayObject {
   bool playing_ = false;
   bool entered_ = false;  // the rule of the shown frame has run
   bool inRule_ = false;
+  long movedInTick_ = 0;  // the stage tick in which the clip last moved, 0 for none
   std::optional<std::pair<int, bool>> pending_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/Drawing.h"
 #include "platform/Stage.h"
+#include "platform/Verify.h"
 
 namespace kavela {
 
@@ -27,6 +28,7 @@ DisplayObject& DisplayObject::addChild(std::unique_ptr<DisplayObject> child) {
 std::unique_ptr<DisplayObject> DisplayObject::detachChild(DisplayObject& child) {
   auto it = std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == &child; });
   if (it == children_.end()) return nullptr;
+  KAVELA_VERIFY(!child.bound_, "a child bound to a field of its parent was taken out of it");
   std::unique_ptr<DisplayObject> owned = std::move(*it);
   children_.erase(it);
   owned->parent_ = nullptr;

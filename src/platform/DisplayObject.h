@@ -64,6 +64,9 @@ class DisplayObject {
   // Whether the parent's timeline shows this element on its current frame.
   bool presentOnFrame = true;
   bool shown() const { return visible && presentOnFrame; }
+  // Bound to a field of its parent's class: code holds a reference to it, so it never leaves
+  // its parent.
+  bool bound() const { return bound_; }
 
   void setColorTransform(const ColorTransform& ct);
   const ColorTransform& colorTransform() const { return colorTransform_; }
@@ -107,7 +110,9 @@ class DisplayObject {
 
  private:
   friend class Stage;
+  friend class Clip;
   void setStage(Stage* stage);
+  bool bound_ = false;
   DisplayObject* parent_ = nullptr;
   Stage* stage_ = nullptr;
   std::vector<std::unique_ptr<DisplayObject>> children_;

@@ -47,6 +47,7 @@ void Stage::collect(DisplayObject* node) {
 
 void Stage::tick() {
   ++ticks_;
+  ticking_ = true;
   nowMs_ = ticks_ * 1000.0 / kFrameRate;
 
   // What exists when the tick begins takes part in it; what is made during the tick starts
@@ -73,6 +74,7 @@ void Stage::tick() {
   std::erase_if(tweens_, [](auto& t) { return !t->running(); });
 
   snapshot_.clear();
+  ticking_ = false;
   graveyard_.clear();
 }
 

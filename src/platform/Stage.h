@@ -30,6 +30,8 @@ class Stage : public DisplayObject {
   int stageHeight() const { return kHeight; }
   double nowMs() const { return nowMs_; }
   long tickCount() const { return ticks_; }
+  // Whether a tick is running now (touches and other events come between ticks).
+  bool ticking() const { return ticking_; }
   Random& random() { return random_; }
   RasterCache& rasters() { return *rasters_; }
 
@@ -76,6 +78,7 @@ class Stage : public DisplayObject {
 
   double nowMs_ = 0;
   long ticks_ = 0;
+  bool ticking_ = false;
   Random random_;
   std::unique_ptr<RasterCache> rasters_;
   std::vector<DisplayObject*> snapshot_;

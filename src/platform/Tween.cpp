@@ -5,29 +5,21 @@
 
 namespace kavela {
 
-std::shared_ptr<Tween> Tween::start(DisplayObject& target, TweenProperty property, Ease ease, double from,
+std::shared_ptr<Tween> Tween::start(DisplayObject& target, Property property, Ease ease, double from,
                                     double to, int frames) {
   auto tween = std::make_shared<Tween>(target, property, ease, from, to, frames);
   Stage::get().addTween(tween);
   return tween;
 }
 
-Tween::Tween(DisplayObject& target, TweenProperty property, Ease ease, double from, double to, int frames)
+Tween::Tween(DisplayObject& target, Property property, Ease ease, double from, double to, int frames)
     : target_(&target), property_(property), ease_(ease), begin_(from), change_(to - from),
       frames_(frames > 0 ? frames : 1) {
   set(from);
 }
 
 void Tween::set(double v) {
-  if (!target_) return;
-  switch (property_) {
-    case TweenProperty::X: target_->x = v; break;
-    case TweenProperty::Y: target_->y = v; break;
-    case TweenProperty::ScaleX: target_->scaleX = v; break;
-    case TweenProperty::ScaleY: target_->scaleY = v; break;
-    case TweenProperty::Rotation: target_->rotation = v; break;
-    case TweenProperty::Alpha: target_->alpha = v; break;
-  }
+  if (target_) target_->*fieldOf<DisplayObject>(property_) = v;
 }
 
 void Tween::stop() { running_ = false; }

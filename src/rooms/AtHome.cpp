@@ -10,6 +10,7 @@
 #include "platform/Services.h"
 #include "platform/ads/AdService.h"
 #include "rooms/HomeMenu.h"
+#include "rooms/RoomLog.h"
 #include "rooms/ScreenHub.h"
 
 namespace kavela {
@@ -28,27 +29,24 @@ AtHome::AtHome()
       rightButton(bind<Clip>("rightButton")),
       sound_atHome(bind<SoundOnOff>("sound_atHome")) {}
 
-void AtHome::addedToStage() {
-  Clip::addedToStage();
-  debugLog("atHome初期化");
-  logMemory();
-  collectMemory();
+void AtHome::setUp() {
+  logRoomSetUp("atHome初期化");
   if (AdService* ads = Services::get().ads) ads->configure(Services::get().settings.homeAdUnit);
   _select01 = std::make_unique<Sound>("Select01");
   _select02 = std::make_unique<Sound>("Select02");
   _start01 = std::make_unique<Sound>("Start01");
-  _leftTap = leftButton.onTap.connect([this](const TouchEvent&) { pan(+1); });
-  _rightTap = rightButton.onTap.connect([this](const TouchEvent&) { pan(-1); });
-  _dekakeruTap = homeMenu.dekakeruButton.onTap.connect([this](const TouchEvent&) { menuTapped(&Home::asobikata); });
-  _kigaeruTap = homeMenu.kigaeruButton.onTap.connect([this](const TouchEvent&) { menuTapped(&Home::kigaeru); });
-  _onedariTap = homeMenu.onedariButton.onTap.connect([this](const TouchEvent&) { menuTapped(&Home::onedari); });
+  _listeners.on(leftButton.onTap, [this] { pan(+1); });
+  _listeners.on(rightButton.onTap, [this] { pan(-1); });
+  _menuButtons.add(homeMenu.dekakeruButton, [this] { menuTapped(&Home::asobikata); });
+  _menuButtons.add(homeMenu.kigaeruButton, [this] { menuTapped(&Home::kigaeru); });
+  _menuButtons.add(homeMenu.onedariButton, [this] { menuTapped(&Home::onedari); });
+  _menuButtons.armAll();
 }
 
-void AtHome::removedFromStage() {
-  collectMemory();
-  debugLog("atHomeリスナー解除");
-  logMemory();
-  for (Connection* c : {&_leftTap, &_rightTap, &_kigaeruTap, &_onedariTap, &_dekakeruTap, &_leavingEnd}) c->reset();
+void AtHome::tearDown() {
+  logRoomTearDown("atHomeリスナー解除");
+  _listeners.clear();
+  _menuButtons.clear();
   _pans.clear();
   _tween.reset();
   _leaving.reset();
@@ -64,7 +62,7 @@ void AtHome::pan(int direction) {
   collectMemory();
   logMemory();
   const double p = homeMenu.x;
-  _tween = Tween::start(homeMenu, TweenProperty::X, Ease::QuadOut, p, p + direction * kViewStep, 3);
+  _tween = Tween::start(homeMenu, Property::X, Ease::QuadOut, p, p + direction * kViewStep, 3);
   std::erase_if(_pans, [](const PanTween& t) { return !t.tween->running(); });
   _pans.push_back({_tween, _tween->onComplete.connect([this] { settle(); })});
   std::shared_ptr<SoundChannel> select = playShortSound(*_select01);
@@ -101,21 +99,18 @@ void AtHome::settle() {
   if (!s) return;
   collectMemory();
   logMemory();
-  _tween = Tween::start(homeMenu, TweenProperty::X, Ease::QuadOut, x, s->to, s->frames);
+  _tween = Tween::start(homeMenu, Property::X, Ease::QuadOut, x, s->to, s->frames);
 }
 
 // The room leaves after the start sound, however long the fade takes; the sound plays (maybe
 // silently) even with the sound switched off.
 void AtHome::menuTapped(bool Home::*flag) {
-  _kigaeruTap.reset();
-  _onedariTap.reset();
-  _dekakeruTap.reset();
+  _menuButtons.disarmAll();
   collectMemory();
   _leaving = playShortSound(*_start01);
   if (flag == &Home::asobikata) debugLog("ま～だだよ");
-  _tween = Tween::start(*this, TweenProperty::Alpha, Ease::QuadOut, alpha, 0, 4);
-  _leavingEnd = _leaving->onSoundComplete.connect([this, flag] {
-    _leavingEnd.reset();
+  _tween = Tween::start(*this, Property::Alpha, Ease::QuadOut, alpha, 0, 4);
+  _listeners.on(_leaving->onSoundComplete, [this, flag] {
     logMemory();
     hubOf(*this).*flag = true;
   });

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/Clip.h"
+#include "platform/ListenerGroup.h"
+#include "platform/TapButton.h"
 #include "platform/Tween.h"
 #include "platform/sound/SoundDevice.h"
 #include "rooms/HomeMenu.h"
@@ -29,8 +31,8 @@ class AtHome : public Clip {
   SoundOnOff& sound_atHome;
 
  protected:
-  void addedToStage() override;
-  void removedFromStage() override;
+  void setUp() override;
+  void tearDown() override;
 
  private:
   // direction +1: the left button (the strip moves right); -1: the right button.
@@ -48,7 +50,8 @@ class AtHome : public Clip {
   std::shared_ptr<Tween> _tween;             // the tween last started
   std::shared_ptr<SoundChannel> _leaving;    // the start sound a menu button is waiting for
   std::vector<PanTween> _pans;
-  Connection _leftTap, _rightTap, _kigaeruTap, _onedariTap, _dekakeruTap, _leavingEnd;
+  ListenerGroup _listeners;  // the arrow buttons and the end of the leaving sound
+  ButtonSet _menuButtons;    // locked together once one of them is tapped
 };
 
 }  // namespace kavela

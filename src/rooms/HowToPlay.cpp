@@ -5,6 +5,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Memory.h"
 #include "rooms/PulsingButton.h"
+#include "rooms/RoomLog.h"
 #include "rooms/ScreenHub.h"
 
 namespace kavela {
@@ -18,44 +19,41 @@ HowToPlay::HowToPlay()
       backButton1(bind<BackButton1>("backButton1")),
       nextButton2(bind<NextButton2>("nextButton2")),
       backButton2(bind<BackButton1>("backButton2")),
-      soundOnOf_HTP(bind<SoundOnOff>("soundOnOf_HTP")) {}
+      soundOnOf_HTP(bind<SoundOnOff>("soundOnOf_HTP")),
+      _close(closeHTP, [this] { closeTapped(); }),
+      _next1(nextButton1, [this] { showPage2(); }),
+      _back1(backButton1, [this] { showPage1(); }),
+      _next2(nextButton2, [this] { showPage3(); }),
+      _back2(backButton2, [this] { showPage2(); }) {}
 
-void HowToPlay::addedToStage() {
-  Clip::addedToStage();
-  debugLog("HowToPlay初期化");
-  logMemory();
-  collectMemory();
-  _closeTap = closeHTP.onTap.connect([this](const TouchEvent&) { closeTapped(); });
-  arm(_next1Tap, nextButton1, &HowToPlay::showPage2);
+void HowToPlay::setUp() {
+  logRoomSetUp("HowToPlay初期化");
+  _close.arm();
+  _next1.arm();
 }
 
 // The buttons of every page are let go, not only those of the page shown.
-void HowToPlay::removedFromStage() {
+void HowToPlay::tearDown() {
+  logRoomTearDown();
+  for (TapButton* b : {&_close, &_next1, &_back1, &_next2, &_back2}) b->disarm();
   collectMemory();
-  logMemory();
-  for (Connection* c : {&_closeTap, &_next1Tap, &_back1Tap, &_next2Tap, &_back2Tap}) c->reset();
-  collectMemory();
-}
-
-void HowToPlay::arm(Connection& tap, Clip& button, void (HowToPlay::*turn)()) {
-  if (!tap.connected()) tap = button.onTap.connect([this, turn](const TouchEvent&) { (this->*turn)(); });
 }
 
 // A page arms its own buttons; those of the page left behind stay armed but are not shown.
 void HowToPlay::showPage1() {
   gotoAndStop("page1");
-  arm(_next1Tap, nextButton1, &HowToPlay::showPage2);
+  _next1.arm();
 }
 
 void HowToPlay::showPage2() {
   gotoAndStop("page2");
-  arm(_back1Tap, backButton1, &HowToPlay::showPage1);
-  arm(_next2Tap, nextButton2, &HowToPlay::showPage3);
+  _back1.arm();
+  _next2.arm();
 }
 
 void HowToPlay::showPage3() {
   gotoAndStop("page3");
-  arm(_back2Tap, backButton2, &HowToPlay::showPage2);
+  _back2.arm();
 }
 
 void HowToPlay::closeTapped() {

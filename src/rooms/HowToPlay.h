@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Clip.h"
+#include "platform/TapButton.h"
 
 namespace kavela {
 
@@ -21,18 +22,15 @@ class HowToPlay : public Clip {
   SoundOnOff& soundOnOf_HTP;
 
  protected:
-  void addedToStage() override;
-  void removedFromStage() override;
+  void setUp() override;
+  void tearDown() override;
 
  private:
   void showPage1();
   void showPage2();
   void showPage3();
   void closeTapped();
-  // Listens for a button's taps; arming an armed button changes nothing.
-  void arm(Connection& tap, Clip& button, void (HowToPlay::*turn)());
-
-  Connection _closeTap, _next1Tap, _back1Tap, _next2Tap, _back2Tap;
+  TapButton _close, _next1, _back1, _next2, _back2;
 };
 
 }  // namespace kavela

@@ -2,11 +2,12 @@
 
 #include "app/Home.h"
 #include "app/Main.h"
+#include "platform/Ancestor.h"
 
 namespace kavela {
 
 Home& hubOf(const DisplayObject& screen) {
-  if (auto* hub = dynamic_cast<Home*>(screen.parent())) return *hub;
+  if (auto* hub = ancestorOf<Home>(screen)) return *hub;
   return *Main::root().home;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/browser/Browser.h"
 #include "rooms/EffectSakura.h"
 #include "rooms/EffectSnow.h"
+#include "rooms/RoomLog.h"
 #include "rooms/ScreenHub.h"
 
 namespace kavela {
@@ -34,27 +35,25 @@ StudyRoom::StudyRoom()
       pc(bind<Clip>("pc")),
       ipod(bind<Clip>("ipod")),
       landscape(bind<Clip>("landscape")),
-      sound_studyroom(bind<SoundOnOff>("sound_studyroom")) {}
+      sound_studyroom(bind<SoundOnOff>("sound_studyroom")),
+      _close(closeStudy, [this] { closeTapped(); }) {}
 
-void StudyRoom::addedToStage() {
-  Clip::addedToStage();
-  debugLog("StudyRoom初期化");
-  logMemory();
-  collectMemory();
+void StudyRoom::setUp() {
+  logRoomSetUp("StudyRoom初期化");
   _switch01 = std::make_unique<Sound>("Switch01");
   _heroinePage = Services::get().settings.heroinePage;
-  _lightTap = light.onTap.connect([this](const TouchEvent&) { lightTapped(); });
-  _pcTap = pc.onTap.connect([this](const TouchEvent&) { pcTapped(); });
-  _ipodTap = ipod.onTap.connect([this](const TouchEvent&) { ipodTapped(); });
-  _landscapeTap = landscape.onTap.connect([this](const TouchEvent&) { landscapeTapped(); });
-  if (Main::root().finishFadeOut) armClose();
-  _tick = onTick.connect([this] { tick(); });
+  _listeners.on(light.onTap, [this] { lightTapped(); });
+  _listeners.on(pc.onTap, [this] { pcTapped(); });
+  _listeners.on(ipod.onTap, [this] { ipodTapped(); });
+  _listeners.on(landscape.onTap, [this] { landscapeTapped(); });
+  if (Main::root().finishFadeOut) _close.arm();
+  _listeners.on(onTick, [this] { tick(); });
 }
 
-void StudyRoom::removedFromStage() {
-  collectMemory();
-  logMemory();
-  for (Connection* c : {&_tick, &_closeTap, &_lightTap, &_pcTap, &_ipodTap, &_landscapeTap}) c->reset();
+void StudyRoom::tearDown() {
+  logRoomTearDown();
+  _listeners.clear();
+  _close.disarm();
   _switch01.reset();
   collectMemory();
 }
@@ -63,12 +62,8 @@ void StudyRoom::removedFromStage() {
 void StudyRoom::tick() {
   Main& root = Main::root();
   if (!root.finishFadeOut) return;
-  armClose();
+  _close.arm();
   root.finishFadeOut = false;
-}
-
-void StudyRoom::armClose() {
-  if (!_closeTap.connected()) _closeTap = closeStudy.onTap.connect([this](const TouchEvent&) { closeTapped(); });
 }
 
 void StudyRoom::closeTapped() {
@@ -113,7 +108,7 @@ void StudyRoom::startNextTune() {
 
 // The close button stays dead until the fade-out that the hub starts on its next tick ends.
 void StudyRoom::fadeMusicOut() {
-  _closeTap.reset();
+  _close.disarm();
   hubOf(*this).askFadeOut();
   Main::root().musicPlaying = false;
   _playerMode = PlayerMode::NextTune;

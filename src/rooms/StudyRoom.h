@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/Clip.h"
+#include "platform/ListenerGroup.h"
+#include "platform/TapButton.h"
 #include "platform/sound/SoundDevice.h"
 
 namespace kavela {
@@ -23,14 +25,13 @@ class StudyRoom : public Clip {
   SoundOnOff& sound_studyroom;
 
  protected:
-  void addedToStage() override;
-  void removedFromStage() override;
+  void setUp() override;
+  void tearDown() override;
 
  private:
   enum class PlayerMode { NextTune, Off };
 
   void tick();
-  void armClose();
   void closeTapped();
   void lightTapped();
   void pcTapped();
@@ -42,7 +43,8 @@ class StudyRoom : public Clip {
   std::unique_ptr<Sound> _switch01;
   std::string _heroinePage;  // the maker's web page about the heroine
   PlayerMode _playerMode = PlayerMode::NextTune;
-  Connection _closeTap, _lightTap, _pcTap, _ipodTap, _landscapeTap, _tick;
+  TapButton _close;
+  ListenerGroup _listeners;
 };
 
 }  // namespace kavela

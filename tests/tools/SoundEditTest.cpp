@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "Audio.h"
 #include "Edit.h"
@@ -71,7 +72,7 @@ TEST(SoundLevel, ReachesTheRmsUnlessThePeakWouldPassItsLimit) {
 }
 
 TEST(SoundWav, WritesFloatAndReadsItBack) {
-  auto path = std::filesystem::temp_directory_path() / "kavela_sound_edit_test.wav";
+  auto path = std::filesystem::temp_directory_path() / ("kavela_sound_edit_test-" + std::to_string(::getpid()) + ".wav");
   Audio a{22050, 2, {0.0f, 0.25f, -0.5f, 1.0f, -1.0f, 0.125f}};
   writeWav(path.string(), a);
   Audio b = readWav(path.string());
@@ -82,7 +83,7 @@ TEST(SoundWav, WritesFloatAndReadsItBack) {
 }
 
 TEST(SoundWav, ReadsSixteenBitPcmPastOtherChunks) {
-  auto path = std::filesystem::temp_directory_path() / "kavela_sound_pcm_test.wav";
+  auto path = std::filesystem::temp_directory_path() / ("kavela_sound_pcm_test-" + std::to_string(::getpid()) + ".wav");
   const unsigned char bytes[] = {'R', 'I', 'F', 'F', 46, 0, 0, 0, 'W', 'A', 'V', 'E',
                                  'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0, 0x44, 0xac, 0, 0,
                                  0x88, 0x58, 1, 0, 2, 0, 16, 0,

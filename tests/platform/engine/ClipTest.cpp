@@ -230,5 +230,87 @@ TEST_F(Clips, InstancesShareTheDefinitionButNotTheFrame) {
   EXPECT_EQ(a.kind(), "Timeline");
 }
 
+// A pulsing button: on its last frame the button's rule sends its playing inner clip back to
+// frame 1. The inner clip must show frame 1 after that tick, not be stepped on to frame 2.
+TEST_F(Clips, FrameAskedForByARuleDuringATickIsNotSteppedAgainInIt) {
+  Clip& pulse = place("Pulse");
+  Clip& beat = *dynamic_cast<Clip*>(pulse.childByName("beat"));
+  pulse.addFrameRule(3, [&] { beat.gotoAndPlay(1); });
+  struct Want {
+    int pulse, beat;
+  };
+  // Both start on frame 1 and play; the tick that brings the pulse to 3 resets the beat.
+  const Want wants[] = {{2, 2}, {3, 1}, {1, 2}, {2, 3}, {3, 1}};
+  int tick = 1;
+  for (const Want& w : wants) {
+    ticks(1);
+    EXPECT_EQ(pulse.currentFrame(), w.pulse) << "tick " << tick;
+    EXPECT_EQ(beat.currentFrame(), w.beat) << "tick " << tick;
+    ++tick;
+  }
+}
+
+TEST_F(Clips, ClipMovedBetweenTicksStepsOnAtTheNextTick) {
+  Clip& looper = place("Looper");
+  looper.gotoAndPlay(2);  // as a tap handler would, between ticks
+  ticks(1);
+  EXPECT_EQ(looper.currentFrame(), 3);
+}
+
+TEST_F(Clips, EveryClipStepsOncePerTickWhereverItStands) {
+  Clip& pulse = place("Pulse");
+  Clip& holder = place("Square");
+  auto& beat = *dynamic_cast<Clip*>(pulse.childByName("beat"));
+  // A rule moving an element to another parent during the tick does not step it twice.
+  pulse.addFrameRule(2, [&] {
+    auto loose = std::make_unique<Clip>("Looper");
+    holder.addChild(std::move(loose));
+  });
+  ticks(1);
+  EXPECT_EQ(beat.currentFrame(), 2);
+  EXPECT_EQ(dynamic_cast<Clip*>(holder.children().back().get())->currentFrame(), 1)
+      << "made during the tick: starts with the next one";
+}
+
+TEST_F(Clips, PlacedChildCanBeShownOnALabelledFrame) {
+  Clip& card = place("Card");
+  auto& shown = *dynamic_cast<Clip*>(card.childByName("shown"));
+  EXPECT_EQ(shown.currentFrame(), 3);
+  EXPECT_EQ(shown.frameLabel(), "middle");
+  EXPECT_FALSE(shown.isPlaying());
+}
+
+// A screen bound to a symbol: its set-up runs after the clip's own work (the first frame's
+// rule), and its teardown when it leaves, without calling anything of the clip's.
+class Screen : public Clip {
+ public:
+  Screen() : Clip("Panel"), okButton(bind<Clip>("okButton")) { addFrameRule(1, [this] { log.push_back("frame 1"); }); }
+  Clip& okButton;
+  std::vector<std::string> log;
+
+ protected:
+  void setUp() override { log.push_back("set-up"); }
+  void tearDown() override { log.push_back("teardown"); }
+};
+
+TEST_F(Clips, SetUpRunsAfterTheFirstFrameRuleAndTearDownOnRemoval) {
+  auto made = std::make_unique<Screen>();
+  Screen& screen = *made;
+  auto owned = stage.detachChild(stage.add(std::move(made)));
+  EXPECT_EQ(screen.log, (std::vector<std::string>{"frame 1", "set-up", "teardown"}));
+  stage.addChild(std::move(owned));
+  EXPECT_EQ(screen.log.back(), "set-up") << "every appearance sets up again";
+}
+
+using ClipsDeathTest = Clips;
+TEST_F(ClipsDeathTest, ABoundChildNeverLeavesItsParent) {
+  auto made = std::make_unique<Screen>();
+  Screen& screen = stage.add(std::move(made));
+  EXPECT_DEATH(screen.removeChild(screen.okButton), "bound to a field");
+  // Children the class does not hold may come and go.
+  screen.removeChild(*screen.childByName("hiddenButton"));
+  EXPECT_EQ(screen.childByName("hiddenButton"), nullptr);
+}
+
 }  // namespace
 }  // namespace kavela::test

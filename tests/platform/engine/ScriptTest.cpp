@@ -1,5 +1,6 @@
 // Scripts: parsing with errors that name the line, and playing taps by path against the stage.
 #include <cairo.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -170,7 +171,7 @@ TEST_F(Playing, DragMovesTheTouchOverItsSteps) {
 }
 
 TEST_F(Playing, ShotWritesTheStageAsAPicture) {
-  std::string file = (std::filesystem::temp_directory_path() / "kavela-engine-shot.png").string();
+  std::string file = (std::filesystem::temp_directory_path() / ("kavela-engine-shot-" + std::to_string(::getpid()) + ".png")).string();
   std::filesystem::remove(file);
   play("shot " + file + "\n");
   cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());

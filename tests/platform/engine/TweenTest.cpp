@@ -24,7 +24,7 @@ class TweenCurves : public EngineTest, public ::testing::WithParamInterface<Curv
 TEST_P(TweenCurves, ValuesFollowPennersEquations) {
   const Curve& c = GetParam();
   Clip& target = place("Square");
-  auto tween = Tween::start(target, TweenProperty::X, c.ease, c.from, c.to, c.frames);
+  auto tween = Tween::start(target, Property::X, c.ease, c.from, c.to, c.frames);
   EXPECT_EQ(target.x, c.from) << "the start value is set at creation";
   for (size_t i = 0; i < c.values.size(); ++i) {
     stage.tick();
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TweenCurves, ::testing::ValuesIn(kCurves));
 
 TEST_F(Tweens, ElasticOutEndsExactlyOnItsEndValue) {
   Clip& target = place("Square");
-  auto tween = Tween::start(target, TweenProperty::ScaleY, Ease::ElasticOut, 1, 1.2, 3);
+  auto tween = Tween::start(target, Property::ScaleY, Ease::ElasticOut, 1, 1.2, 3);
   ticks(3);
   EXPECT_EQ(target.scaleY, 1.2);
 }
@@ -57,7 +57,7 @@ TEST_F(Tweens, CompletionComesAfterExactlyTheAskedTicks) {
   Clip& target = place("Square");
   for (int frames : {1, 3, 8}) {
     SCOPED_TRACE(frames);
-    auto tween = Tween::start(target, TweenProperty::Alpha, Ease::QuadOut, 1, 0, frames);
+    auto tween = Tween::start(target, Property::Alpha, Ease::QuadOut, 1, 0, frames);
     int completedAt = -1;
     Connection c = tween->onComplete.connect([&] { completedAt = static_cast<int>(stage.tickCount()); });
     long begin = stage.tickCount();
@@ -77,7 +77,7 @@ TEST_F(Tweens, TweenStartedInsideATickCountsFromTheNextTick) {
   Connection starter = target.onTick.connect([&] {
     if (tween) return;
     startedAt = stage.tickCount();
-    tween = Tween::start(target, TweenProperty::X, Ease::QuadIn, 0, 100, 4);
+    tween = Tween::start(target, Property::X, Ease::QuadIn, 0, 100, 4);
     done = tween->onComplete.connect([&] { completedAt = stage.tickCount(); });
   });
   stage.tick();
@@ -93,14 +93,14 @@ TEST_F(Tweens, ChainedTweensTakeTheSumOfTheirFrames) {
   std::vector<Connection> cs;
   long reported = 0;
   auto stage3 = [&] {
-    current = Tween::start(target, TweenProperty::Alpha, Ease::QuadOut, target.alpha, 0, 8);
+    current = Tween::start(target, Property::Alpha, Ease::QuadOut, target.alpha, 0, 8);
     cs.push_back(current->onComplete.connect([&] { reported = stage.tickCount(); }));
   };
   auto stage2 = [&] {
-    current = Tween::start(target, TweenProperty::ScaleY, Ease::ElasticOut, target.scaleY, 1, 7);
+    current = Tween::start(target, Property::ScaleY, Ease::ElasticOut, target.scaleY, 1, 7);
     cs.push_back(current->onComplete.connect(stage3));
   };
-  current = Tween::start(target, TweenProperty::ScaleY, Ease::ElasticOut, 1, 1.2, 3);
+  current = Tween::start(target, Property::ScaleY, Ease::ElasticOut, 1, 1.2, 3);
   cs.push_back(current->onComplete.connect(stage2));
   ticks(20);
   EXPECT_EQ(reported, 18);
@@ -109,7 +109,7 @@ TEST_F(Tweens, ChainedTweensTakeTheSumOfTheirFrames) {
 TEST_F(Tweens, EndAndLengthCanChangeWhileRunning) {
   Clip& target = place("Square");
   // The home room's bump: a 3-frame pan to 479 becomes a 2-frame run to 505 before it moves.
-  auto pan = Tween::start(target, TweenProperty::X, Ease::QuadOut, 0, 479, 3);
+  auto pan = Tween::start(target, Property::X, Ease::QuadOut, 0, 479, 3);
   pan->setFrames(2);
   pan->setEnd(505);
   stage.tick();
@@ -119,7 +119,7 @@ TEST_F(Tweens, EndAndLengthCanChangeWhileRunning) {
   EXPECT_FALSE(pan->running());
 
   // Changed half-way: the curve goes on from the same start towards the new end.
-  auto t = Tween::start(target, TweenProperty::Y, Ease::QuadOut, 0, 100, 4);
+  auto t = Tween::start(target, Property::Y, Ease::QuadOut, 0, 100, 4);
   stage.tick();
   EXPECT_NEAR(target.y, 43.75, 1e-9);
   t->setEnd(200);
@@ -135,16 +135,16 @@ TEST_F(Tweens, EndAndLengthCanChangeWhileRunning) {
 
 TEST_F(Tweens, OverlappingTweensOnOnePropertyLetTheLastStartedWin) {
   Clip& target = place("Square");
-  auto first = Tween::start(target, TweenProperty::X, Ease::Linear, 0, 100, 4);
+  auto first = Tween::start(target, Property::X, Ease::Linear, 0, 100, 4);
   stage.tick();
-  auto second = Tween::start(target, TweenProperty::X, Ease::Linear, target.x, -100, 2);
+  auto second = Tween::start(target, Property::X, Ease::Linear, target.x, -100, 2);
   stage.tick();
   EXPECT_NEAR(target.x, (25 - 100) / 2.0, 1e-9);
 }
 
 TEST_F(Tweens, StoppedTweenNeitherMovesNorCompletes) {
   Clip& target = place("Square");
-  auto t = Tween::start(target, TweenProperty::Rotation, Ease::QuadIn, 0, 90, 3);
+  auto t = Tween::start(target, Property::Rotation, Ease::QuadIn, 0, 90, 3);
   int done = 0;
   Connection c = t->onComplete.connect([&] { ++done; });
   stage.tick();
@@ -160,7 +160,7 @@ TEST_F(Tweens, TweenOutlivesItsHandleAndDropsADestroyedTarget) {
   int done = 0;
   Connection c;
   {
-    auto t = Tween::start(target, TweenProperty::X, Ease::QuadIn, 0, 10, 2);
+    auto t = Tween::start(target, Property::X, Ease::QuadIn, 0, 10, 2);
     c = t->onComplete.connect([&] { ++done; });
   }
   ticks(2);
@@ -168,7 +168,7 @@ TEST_F(Tweens, TweenOutlivesItsHandleAndDropsADestroyedTarget) {
   EXPECT_EQ(target.x, 10);
 
   auto doomed = std::make_unique<Clip>("Square");
-  auto t = Tween::start(*doomed, TweenProperty::X, Ease::QuadIn, 0, 10, 3);
+  auto t = Tween::start(*doomed, Property::X, Ease::QuadIn, 0, 10, 3);
   doomed.reset();
   ticks(4);
   EXPECT_FALSE(t->running());
@@ -177,7 +177,7 @@ TEST_F(Tweens, TweenOutlivesItsHandleAndDropsADestroyedTarget) {
 
 TEST_F(Tweens, CompletionHandlerMayDropTheLastReference) {
   Clip& target = place("Square");
-  std::shared_ptr<Tween> held = Tween::start(target, TweenProperty::X, Ease::QuadOut, 0, 1, 1);
+  std::shared_ptr<Tween> held = Tween::start(target, Property::X, Ease::QuadOut, 0, 1, 1);
   Connection c = held->onComplete.connect([&] { held.reset(); });
   stage.tick();
   EXPECT_EQ(held, nullptr);
