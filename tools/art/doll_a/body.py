@@ -7,7 +7,7 @@ SKIN = Tone("#FFE6D6", light="#FFF4EC", shade="#F6CBB6", line="#D99A82")
 
 def arm_pts():
     outer, inner = sleeve_pts(0, ARM_LEN, 0, n=8)
-    hand = [(76, 521), (77.5, 537), (84, 546), (92.5, 542.5), (97, 534), (101.5, 525), (100.5, 512)]
+    hand = [(77, 516), (74.5, 531), (77.5, 545), (86, 552.5), (95.5, 549), (100, 540), (105, 532), (104, 523), (99.5, 519), (100.5, 511)]
     return [(135, 255)] + outer + hand + list(reversed(inner))[:-1] + [(147, 262)]
 
 
@@ -63,7 +63,7 @@ def body_details(sheet):
         edge = [arm_edge(s, 20, +1) for s in (243, 200, 140, 60)]
         strip = spline(inner + edge)
         o.append(f'<g clip-path="url(#{cid})">{fill(strip, SKIN.shade, 0.55)}{fill(spline(mirror_pts(inner + edge)), SKIN.shade, 0.55)}</g>')
-    for d in both([(97.5, 522), (93, 530), (92, 536)], closed=False):
+    for d in both([(99, 527), (94.5, 533), (93.5, 540)], closed=False):
         o.append(line(d, SKIN.line, 1.6))
     # toes: a soft line where the foot bends
     for d in both([(150, 884), (165, 888), (181, 886)], closed=False):

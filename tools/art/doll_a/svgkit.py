@@ -2,6 +2,10 @@
 shading and outlines, and the sheet + layout pair the engine loads."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "kit"))
+from figure import warp_svg  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 ART = os.path.join(ROOT, "assets", "art")
@@ -77,9 +81,9 @@ class Sheet:
     def write(self, layout):
         svg = ['<?xml version="1.0" encoding="UTF-8"?>',
                '<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="640" height="960" viewBox="0 0 640 960">',
-               f'<defs>{"".join(self.defs)}</defs>']
+               f'<defs>{warp_svg("".join(self.defs))}</defs>']
         for gid, body in self.groups:
-            svg.append(f'<g id="{gid}">{body}</g>')
+            svg.append(f'<g id="{gid}">{warp_svg(body)}</g>')
         svg.append("</svg>")
         with open(os.path.join(ART, self.name + ".svg"), "w") as f:
             f.write("\n".join(svg) + "\n")

@@ -9,13 +9,15 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from svgkit import Sheet, labelled_symbol  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "kit"))
+from figure import warp_svg  # noqa: E402
 
 ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "assets", "art")
 
 
 def build_hair():
     import hair
-    sheet = Sheet()
+    sheet = Sheet(shape=lambda body, defs: (warp_svg(body), warp_svg(defs)))
     fronts, backs = [], []
     for i, make in enumerate(hair.FRONTS):
         code = f"h{i:02d}f"

@@ -302,7 +302,8 @@ def effect2(index):
 # ------------------------------------------------------------------ sheet
 
 def build(art_dir):
-    sheet = Sheet()
+    from figure import head_group
+    sheet = Sheet(shape=lambda body, defs: (head_group(body), defs))
     frames = [(None, None)]
     for i, d in enumerate(BROWS):
         frames.append((f"eb{i:02d}", sheet.add(f"eyebrrows_eb{i:02d}", pair(d, y=122))))

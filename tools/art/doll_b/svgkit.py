@@ -108,12 +108,16 @@ def group(gid, body, defs=""):
 class Sheet:
     """Collects the drawing groups and the symbols of one sheet."""
 
-    def __init__(self, view_box="0 0 640 960"):
+    def __init__(self, view_box="0 0 640 960", shape=None):
+        """`shape` maps a drawing's (body, defs) onto the heroine's figure."""
         self.view_box = view_box
         self.groups = []
         self.symbols = {}
+        self.shape = shape
 
     def add(self, gid, body, defs=""):
+        if self.shape:
+            body, defs = self.shape(body, defs)
         self.groups.append(group(gid, body, defs))
         return gid
 

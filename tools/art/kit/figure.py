@@ -1,0 +1,215 @@
+"""The heroine's figure: one smooth map from the drawing grid of the layer scripts to the
+stage, shared by every doll layer so that any garment keeps fitting the body.
+
+The layer scripts draw on a slim grid (head 170 tall, thin limbs). The map gives her chibi
+proportions: the head grows by 1.1 around the face centre (185, 145), the torso lengthens a
+little and the legs shorten, the figure widens from the hips down (fuller legs, bigger
+feet, a little more space between the legs), and the arms swell around their bone line
+(fuller arms and hands, set a little further from the body).
+
+`warp_svg` applies the map to a sheet's drawing text: absolute path data (M L C Q Z),
+circles, ellipses and rectangles. Stroke widths and radii keep their size; a group with
+its own transform is moved as one piece by the map's head scale."""
+import bisect
+import math
+import re
+
+CX, CY = 185.0, 145.0
+HEAD = 1.1  # the head's scale; exact (affine) above HEAD_END
+HEAD_END = 245.0
+
+# Left arm bone line on the drawing grid (the right arm is its mirror image), and how much
+# the arm swells around it.
+ARM = [(132.0, 266.0), (104.0, 400.0), (90.0, 505.0), (82.0, 552.0)]
+ARM_SWELL = 0.25
+ARM_SHORTEN = 0.08  # chibi arms: the hands end near the hips
+
+
+def _smoothstep(a, b, v):
+    t = min(1.0, max(0.0, (v - a) / (b - a)))
+    return t * t * (3 - 2 * t)
+
+
+def _slope(y):
+    """Vertical scale at drawing height y: head, longer torso, shorter legs."""
+    if y < HEAD_END:
+        return HEAD
+    torso, legs = 1.12, 0.888
+    if y < 300:
+        return HEAD + (torso - HEAD) * _smoothstep(HEAD_END, 300, y)
+    if y < 540:
+        return torso + (legs - torso) * _smoothstep(450, 540, y)
+    return legs + (1.0 - legs) * _smoothstep(830, 880, y)
+
+
+def _table():
+    ys, vs = [HEAD_END], [CY + (HEAD_END - CY) * HEAD]
+    y = HEAD_END
+    while y < 1000:
+        vs.append(vs[-1] + (_slope(y) + 4 * _slope(y + 0.5) + _slope(y + 1)) / 6)
+        y += 1
+        ys.append(y)
+    return ys, vs
+
+
+_YS, _VS = _table()
+
+
+def map_y(y):
+    if y <= HEAD_END:
+        return CY + (y - CY) * HEAD
+    i = min(len(_YS) - 2, bisect.bisect_right(_YS, y) - 1)
+    t = (y - _YS[i]) / (_YS[i + 1] - _YS[i])
+    return _VS[i] + (_VS[i + 1] - _VS[i]) * t
+
+
+def widen(y):
+    """Horizontal scale about the centre line at drawing height y: fuller legs standing a
+    little apart."""
+    if y <= 470:
+        return HEAD
+    if y <= 560:
+        return HEAD + (1.25 - HEAD) * _smoothstep(470, 560, y)
+    return 1.25 + (1.34 - 1.25) * _smoothstep(560, 850, y)
+
+
+def leg(x, y):
+    """Fuller thighs and calves and bigger, rounder feet: from the hips down each leg widens
+    about its own centre line, mostly on its outer side."""
+    k = 0.14 * _smoothstep(470, 540, y) + 0.12 * _smoothstep(838, 872, y)
+    if k == 0:
+        return x
+    left = x < CX
+    c = 164 + 2 * _smoothstep(650, 850, y)
+    c = c if left else 2 * CX - c
+    outward = (x < c) == left
+    near = 1 - _smoothstep(34, 60, abs(x - c))  # the hands beside the thighs stay as they are
+    return x + (x - c) * (k if outward else k * 0.2) * near
+
+
+def _bone(p):
+    """Distance along the nearer arm's bone, signed distance off it and the unit normal."""
+    x, y = p
+    side = 1.0
+    if x > CX:
+        x, side = 2 * CX - x, -1.0
+    best = None
+    run = 0.0
+    for (ax, ay), (bx, by) in zip(ARM, ARM[1:]):
+        dx, dy = bx - ax, by - ay
+        seg = math.hypot(dx, dy)
+        t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (seg * seg)))
+        qx, qy = ax + dx * t, ay + dy * t
+        dist = math.hypot(x - qx, y - qy)
+        if best is None or dist < best[0]:
+            best = (dist, run + seg * t, qx, qy)
+        run += seg
+    dist, s, qx, qy = best
+    return s, dist, (x - qx, y - qy), (qx, qy), side
+
+
+def swell(p):
+    """Moves a point away from the arm bone (fuller arms and hands) and towards the shoulder
+    (shorter arms)."""
+    s, dist, (ox, oy), (qx, qy), side = _bone(p)
+    reach = (24, 64) if ox < 0 else (18, 40)  # the torso beside the arm stays as drawn
+    w = _smoothstep(0, 45, s) * (1 - _smoothstep(reach[0], reach[1], dist))
+    if w <= 0:
+        return p
+    k = ARM_SWELL * w
+    sx, sy = ARM[0]
+    pull = ARM_SHORTEN * (1 - _smoothstep(30, 70, dist))
+    dx = ox * k + (sx - qx) * pull
+    dy = oy * k + (sy - qy) * pull
+    return (p[0] + side * dx, p[1] + dy)
+
+
+def map_point(x, y):
+    x, y = swell((x, y))
+    x = leg(x, y)
+    return CX + (x - CX) * widen(y) + waist(x, y), map_y(y)
+
+
+def waist(x, y):
+    """A child's soft waist: the torso fills out where the drawing grid pinches it, the arms
+    beside it stay as they are."""
+    off = x - CX
+    bump = math.exp(-((y - 388) / 44) ** 2)
+    return 0.22 * off * bump * (1 - _smoothstep(38, 72, abs(off)))
+
+
+def _n(v):
+    s = f"{v:.1f}"
+    s = s[:-2] if s.endswith(".0") else s
+    return "0" if s == "-0" else s
+
+
+_TOKEN = re.compile(r"[MLCQZmlcqz]|-?\d*\.?\d+(?:e-?\d+)?")
+
+
+def warp_path(d):
+    tokens = _TOKEN.findall(d)
+    out, i, cmd, fresh = [], 0, None, False
+    while i < len(tokens):
+        tok = tokens[i]
+        if tok.isalpha():
+            cmd, fresh = tok, True
+            i += 1
+            if cmd in "Zz":
+                out.append("Z")
+            continue
+        if cmd not in "MLCQ":
+            raise ValueError(f"path command {cmd!r} is not mapped: {d[:60]}")
+        x, y = map_point(float(tokens[i]), float(tokens[i + 1]))
+        i += 2
+        out.append(f"{cmd if fresh else ''}{_n(x)},{_n(y)}")
+        fresh = False
+    return " ".join(out)
+
+
+def _attr(tag, name):
+    m = re.search(rf'\s{name}="([^"]*)"', tag)
+    return None if m is None else m.group(1)
+
+
+def _set(tag, name, value):
+    return re.sub(rf'(\s{name}=")[^"]*(")', lambda m: m.group(1) + value + m.group(2), tag, count=1)
+
+
+def _warp_tag(tag):
+    name = re.match(r"<(\w+)", tag).group(1)
+    if name == "path":
+        return _set(tag, "d", warp_path(_attr(tag, "d")))
+    if name in ("circle", "ellipse"):
+        x, y = map_point(float(_attr(tag, "cx")), float(_attr(tag, "cy")))
+        return _set(_set(tag, "cx", _n(x)), "cy", _n(y))
+    if name == "rect":
+        x, y = float(_attr(tag, "x")), float(_attr(tag, "y"))
+        w, h = float(_attr(tag, "width")), float(_attr(tag, "height"))
+        x0, y0 = map_point(x, y)
+        x1, y1 = map_point(x + w, y + h)
+        return _set(_set(_set(_set(tag, "x", _n(x0)), "y", _n(y0)), "width", _n(x1 - x0)), "height", _n(y1 - y0))
+    return tag
+
+
+HEAD_MATRIX = f"matrix({HEAD},0,0,{HEAD},{_n(CX - CX * HEAD)},{_n(CY - CY * HEAD)})"
+_SHAPE = re.compile(r"<(?:path|circle|ellipse|rect)\b[^>]*>")
+_MOVED = re.compile(r'<g transform="([^"]*)">((?:(?!<g\b).)*?)</g>', re.S)
+
+
+def warp_svg(text):
+    """The drawing text mapped onto the heroine's figure."""
+    moved = []
+
+    def keep(m):
+        moved.append(f'<g transform="{HEAD_MATRIX} {m.group(1)}">{m.group(2)}</g>')
+        return f"\x00{len(moved) - 1}\x00"
+
+    text = _MOVED.sub(keep, text)
+    text = _SHAPE.sub(lambda m: _warp_tag(m.group(0)), text)
+    return re.sub("\x00(\\d+)\x00", lambda m: moved[int(m.group(1))], text)
+
+
+def head_group(body):
+    """A face drawing scaled with the head (face parts live above the neck)."""
+    return f'<g transform="{HEAD_MATRIX}">{body}</g>'
