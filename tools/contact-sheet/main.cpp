@@ -106,6 +106,132 @@ Bitmap drawDoll(Stage& stage, const std::vector<Layer>& layers) {
   return capture(stage, holder, {0, 20, 360, 920});
 }
 
+// A whole look: every layer of the doll with its item, for the review sheets below.
+struct Look {
+  std::string hairF = "h01f", hairB = "h01b", outer = "ot00", onepiece = "on00", tops = "t01", bottoms = "b01",
+              socks = "so01", shoes = "sh01", skin = "yellow", hair = "yellow", eyes = "yellow", wall;
+  std::string variant = "cc1";
+};
+
+Bitmap drawLook(Stage& stage, const Look& look, const Rect& area) {
+  ColorTransform g = variantTransform(VariantTable::Garment, look.variant);
+  ColorTransform sh = variantTransform(VariantTable::Shoes, look.variant);
+  const char* eyes = look.eyes == "black" ? "EyesB" : look.eyes == "white" ? "EyesW" : "Eyes";
+  bool band = look.hairF == "h01f" && look.hair != "yellow";
+  std::vector<Layer> layers = {
+      {"HairB", look.hairB, hairTransform(look.hair, false)}, {"Body", "", skinTransform(look.skin)},
+      {"Panty", "", {}}, {"Socks", look.socks, g}, {"Shoes", look.shoes, sh}, {"Bottoms", look.bottoms, g},
+      {"Onepeace", look.onepiece, g}, {"Tops", look.tops, g}, {"Outer", look.outer, g}, {"Eyebrrows", "eb01", {}},
+      {eyes, "es01", {}}, {"Mouth", "mth01", {}}, {"HairF", look.hairF, hairTransform(look.hair, true)}};
+  if (band) layers.push_back({"HairBand", "", {}});
+  Clip holder;
+  if (!look.wall.empty()) {
+    auto w = ArtLibrary::create("WallPaper");
+    static_cast<Clip&>(*w).gotoAndStop(look.wall);
+    holder.addChild(std::move(w));
+  }
+  for (const Layer& l : layers) {
+    auto c = ArtLibrary::create(l.symbol);
+    auto* clip = dynamic_cast<Clip*>(c.get());
+    if (clip && !l.code.empty()) clip->gotoAndStop(l.code);
+    c->setColorTransform(l.ct);
+    holder.addChild(std::move(c));
+  }
+  return capture(stage, holder, area);
+}
+
+std::string code(const char* prefix, int i) {
+  char b[16];
+  std::snprintf(b, sizeof b, "%s%02d", prefix, i);
+  return b;
+}
+
+// Review sheets of the heroine: every hair style in every hair colour on three wallpapers,
+// the doll in every skin, hair and eye colour on three wallpapers, every garment layer in
+// all five variants, and the grids of garments worn together.
+void reviewSheets(Stage& stage, const std::filesystem::path& out) {
+  const char* colours[] = {"yellow", "black", "white"};
+  const char* walls[] = {"w00", "w06", "w09"};
+  const char* variants[] = {"cc1", "cc2", "cc3", "cc4", "cc5"};
+  const Rect head{40, 20, 290, 400}, whole{0, 20, 370, 920};
+  {
+    Sheet s = newSheet(10 * 9, 150, 220, 9);
+    for (int h = 0; h < 10; ++h)
+      for (int c = 0; c < 3; ++c)
+        for (int w = 0; w < 3; ++w) {
+          Look look;
+          look.hairF = code("h", h) + "f";
+          look.hairB = code("h", h == 9 ? 0 : h) + "b";
+          look.hair = colours[c];
+          look.wall = walls[w];
+          place(s, h * 9 + c * 3 + w, drawLook(stage, look, head), look.hairF + " " + colours[c] + " " + walls[w]);
+        }
+    save(s, out / "review-hair.png");
+  }
+  for (const char* wall : walls) {
+    Sheet s = newSheet(27, 150, 380, 9);
+    int i = 0;
+    for (const char* skin : colours)
+      for (const char* hair : colours)
+        for (const char* eyes : colours) {
+          Look look;
+          look.skin = skin, look.hair = hair, look.eyes = eyes, look.wall = wall;
+          look.hairF = code("h", i % 10) + "f";
+          look.hairB = code("h", i % 10 == 9 ? 0 : i % 10) + "b";
+          place(s, i++, drawLook(stage, look, whole), std::string(skin).substr(0, 1) + "/" + hair + "/" + eyes);
+        }
+    save(s, out / (std::string("review-colours-") + wall + ".png"));
+  }
+  struct Garment {
+    const char* name;
+    const char* prefix;
+    int count;
+    std::string Look::*field;
+    Rect area;
+  };
+  const Garment garments[] = {{"Outer", "ot", 10, &Look::outer, {0, 220, 370, 560}},
+                              {"Onepeace", "on", 9, &Look::onepiece, {0, 220, 370, 720}},
+                              {"Tops", "t", 11, &Look::tops, {0, 220, 370, 400}},
+                              {"Bottoms", "b", 10, &Look::bottoms, {0, 380, 370, 560}},
+                              {"Socks", "so", 10, &Look::socks, {60, 500, 250, 420}},
+                              {"Shoes", "sh", 11, &Look::shoes, {60, 640, 250, 280}}};
+  for (const Garment& gm : garments) {
+    Sheet s = newSheet(gm.count * 5, 130, 170, 5);
+    for (int i = 0; i < gm.count; ++i)
+      for (int v = 0; v < 5; ++v) {
+        Look look;
+        look.tops = "t00", look.bottoms = "b00", look.socks = "so00", look.shoes = "sh00";
+        look.*gm.field = code(gm.prefix, i);
+        look.variant = variants[v];
+        place(s, i * 5 + v, drawLook(stage, look, gm.area), code(gm.prefix, i) + " " + variants[v]);
+      }
+    save(s, out / (std::string("review-variants-") + gm.name + ".png"));
+  }
+  // Grids: rows of the first garment, columns of the second, worn together.
+  struct Grid {
+    const char* name;
+    const Garment& rows;
+    const Garment& cols;
+    Rect area;
+  };
+  const Grid grids[] = {{"tops-bottoms", garments[2], garments[3], {20, 220, 330, 500}},
+                        {"tops-onepieces", garments[2], garments[1], {20, 220, 330, 620}},
+                        {"outer-tops", garments[0], garments[2], {0, 220, 370, 520}},
+                        {"socks-shoes", garments[4], garments[5], {80, 560, 210, 360}}};
+  for (const Grid& g : grids) {
+    Sheet s = newSheet(g.rows.count * g.cols.count, 110, 150, g.cols.count);
+    for (int r = 0; r < g.rows.count; ++r)
+      for (int c = 0; c < g.cols.count; ++c) {
+        Look look;
+        look.tops = "t00", look.bottoms = "b00", look.socks = "so00", look.shoes = "sh00";
+        look.*g.rows.field = code(g.rows.prefix, r);
+        look.*g.cols.field = code(g.cols.prefix, c);
+        place(s, r * g.cols.count + c, drawLook(stage, look, g.area), look.*g.rows.field + "+" + look.*g.cols.field);
+      }
+    save(s, out / (std::string("review-") + g.name + ".png"));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -187,6 +313,7 @@ int main(int argc, char** argv) {
         ++i;
       }
     save(colours, out / "doll-colours.png");
+    reviewSheets(stage, out);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "contact sheet: %s\n", e.what());
     return 1;

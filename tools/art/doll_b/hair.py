@@ -5,7 +5,7 @@ front style 09. Coordinates are stage pixels (face centre 185,145)."""
 import math
 
 from svgkit import smooth, lens, path, circle, ellipse, linear, n, pt
-from hairkit import (Hair, dome, fringe, under, ring, HL, LIGHT, BASE, SHADE, DEEP, LINE)
+from hairkit import (Hair, dome, lock, strands, ring, HL, LIGHT, BASE, SHADE, DEEP, LINE)
 
 CX = 185  # the face's centre line; x' = 2 * CX - x mirrors
 
@@ -92,6 +92,63 @@ def bow(x, y, rot, grad):
 
 # ------------------------------------------------------------- shared parts
 
+def hairline(x, top=82.0, drop=32.0):
+    """Height of the hairline over the forehead at x (where the fringe locks hang from)."""
+    return top + ((x - CX) / 82.0) ** 2 * drop
+
+
+def crown(left=(98, 160), right=(272, 160), rx=89, ry=95, cy=142, hl_top=82.0):
+    """The hair over the skull, temple to temple, its lower edge along the hairline (under
+    the fringe)."""
+    pts = [left] + dome(rx, ry, cy=cy, a0=186, a1=354, steps=9) + [right]
+    pts += [(x, hairline(x, hl_top) + 6) for x in (262, 235, 210, 185, 160, 135, 108)]
+    return smooth(pts)
+
+
+def parting_clips(top_x, bottom_x, gap=3.0, bottom_y=112):
+    """Two clip paths, left and right of a parting line, with a thin gap between them: the
+    gap shows what is behind the front hair, so the parting reads in every hair colour."""
+    g = gap / 2
+    left = f"M0,0 L{n(top_x - g)},0 L{n(bottom_x - g)},{n(bottom_y)} L{n(bottom_x - g)},960 L0,960 Z"
+    right = f"M640,0 L{n(top_x + g)},0 L{n(bottom_x + g)},{n(bottom_y)} L{n(bottom_x + g)},960 L640,960 Z"
+    return left, right
+
+
+def fringe_locks(h, spans, bends=0.0, round_tip=False, hl_top=82.0, shine=True):
+    """The fringe: one lock per (root left x, root right x, tip) entry, each its own piece so
+    that every lock shows its outline over the one before."""
+    for k, (x0, x1, tip) in enumerate(spans):
+        b = bends[k] if isinstance(bends, (list, tuple)) else bends
+        i = h.piece(lock((x0, hairline(x0, hl_top)), (x1, hairline(x1, hl_top)), tip, b, round_tip))
+        mid = ((x0 + x1) / 2, hairline((x0 + x1) / 2, hl_top) + 4)
+        h.strand(i, mid, (tip[0] * 0.7 + mid[0] * 0.3, tip[1] * 0.7 + mid[1] * 0.3 - 2), bulge=b * 0.3, width=1.2)
+
+
+def crown_piece(h, part=None, ring_at=(76, 72), **crown_args):
+    """The crown, split by the parting (top x, bottom x) when the style has one."""
+    d = crown(**crown_args)
+    clips = parting_clips(*part) if part else (None,)
+    first = None
+    for clip in clips:
+        i = h.piece(d, clip=clip)
+        first = i if first is None else first
+        if ring_at:
+            h.shine(i, ring(rx=ring_at[0], ry=ring_at[1]), opacity=0.85)
+        for x in (120, 150, 220, 250):
+            h.strand(i, (CX + (x - CX) * 0.35, 62), (x, hairline(x) + 2), bulge=(x - CX) * 0.05, width=1.3)
+    return first
+
+
+def side_lock(h, pts, mirror_too=True, strands_at=()):
+    outlines = [smooth(pts)] + ([smooth(mirror(pts))] if mirror_too else [])
+    j = h.piece(*outlines)
+    for top, bottom, bulge in strands_at:
+        h.strand(j, top, bottom, bulge=bulge, width=1.3)
+        if mirror_too:
+            h.strand(j, mx(top), mx(bottom), bulge=-bulge, width=1.3)
+    return j
+
+
 def long_side_lock(top=(103, 98), length=300, inner_x=119, split=True):
     """A long straight lock falling in front of the left shoulder."""
     x0, y0 = top
@@ -124,27 +181,6 @@ def lobe(cx, cy, w, h, tilt):
     return smooth(out)
 
 
-def fringe_cap(h, notches, tips, sweep=0.0, bulge=3.0, depth=True, ring_at=(76, 74), **cap_args):
-    """The crown and fringe, with darker locks peeking between the front ones."""
-    if depth:
-        un, ut = under(notches, tips)
-        half = [v * 0.4 for v in sweep] if isinstance(sweep, list) else sweep * 0.4
-        h.piece(cap(fringe(un, ut, bulge=1.5, sweep=half), **cap_args), dark=True)
-    i = h.piece(cap(fringe(notches, tips, bulge=bulge, sweep=sweep), **cap_args))
-    crown_strands(h, i, notches)
-    if ring_at:
-        h.shine(i, ring(rx=ring_at[0], ry=ring_at[1]), opacity=0.85)
-    return i
-
-
-def side_strands(h, index, top, bottom, bulge=-3, widths=(1.5,)):
-    for k, w in enumerate(widths):
-        dx = 7 * k
-        for f, s in ((lambda p: p, 1), (mx, -1)):
-            h.strand(index, f((top[0] + dx, top[1] + 8 * k)), f((bottom[0] + dx, bottom[1] - 6 * k)),
-                     bulge=bulge * s, width=w)
-
-
 PINK_TIE = ("#F47FA8", "#B84676", "#FFD3E2")
 
 
@@ -173,28 +209,29 @@ def scrunchie(x, y, r=13):
 # ------------------------------------------------------------- front styles
 
 def front_00():
-    """Rounded bob, fringe swept to her left, ends curling in at the chin."""
+    """Rounded bob: parted on her right, the fringe swept across to her left, ends curling
+    in at the chin."""
     h = Hair("hF00")
-    notches = [(262, 110), (240, 88), (212, 80), (182, 80), (152, 86), (128, 96), (110, 110)]
-    tips = [(257, 132), (232, 116), (202, 114), (170, 114), (142, 120), (118, 130)]
-    fringe_cap(h, notches, tips, sweep=6, bulge=4.5, rx=93, ry=98)
-    left = [(100, 100), (91, 140), (90, 185), (95, 218), (108, 234), (124, 232, "c"), (116, 222),
-            (113, 200), (115, 168), (118, 135), (112, 110)]
-    j = h.piece(smooth(left), smooth(mirror(left)))
-    side_strands(h, j, (99, 130), (104, 222), widths=(1.5, 1.2))
+    crown_piece(h, part=(150, 146))
+    fringe_locks(h, [(104, 128, (106, 142)), (120, 148, (127, 126)),
+                     (144, 180, (178, 121)), (170, 208, (207, 123)), (198, 236, (234, 128)),
+                     (226, 260, (256, 142)), (248, 274, (268, 164))], bends=[0, -2, 7, 7, 6, 5, 3])
+    cheek = [(100, 104), (91, 140), (89, 185), (94, 218), (106, 236), (124, 233, "c"), (116, 224),
+             (113, 200), (115, 168), (118, 135), (114, 108)]
+    side_lock(h, cheek, strands_at=[((99, 130), (104, 222), -3)])
     return h
 
 
 def front_01():
-    """Full straight fringe, long side locks and the pink headband."""
+    """Full straight fringe of even, round-pointed locks, long side locks and the pink
+    headband."""
     h = Hair("hF01")
-    notches = [(258, 102), (238, 86), (212, 90), (185, 84), (158, 90), (132, 86), (112, 102)]
-    tips = [(251, 122), (228, 115), (201, 116), (169, 116), (142, 115), (119, 122)]
-    fringe_cap(h, notches, tips, bulge=3, sweep=[2, 2, 1, -1, -2, -2], ring_at=(77, 69),
-               right=(268, 168), left=(102, 168))
-    left = long_side_lock()
-    j = h.piece(smooth(left), smooth(mirror(left)))
-    side_strands(h, j, (100, 130), (102, 280), bulge=-2, widths=(1.5, 1.2))
+    crown_piece(h, ring_at=(77, 69), left=(101, 168), right=(269, 168))
+    xs = [106, 128, 150, 172, 198, 220, 242, 264]
+    spans = [(xs[k] - 2, xs[k + 1] + 2, ((xs[k] + xs[k + 1]) / 2, 119 + (3 if k % 2 else 0) + (6 if k in (0, 6) else 0)))
+             for k in range(7)]
+    fringe_locks(h, spans, bends=[-2, -1, -1, 0, 1, 1, 2])
+    j = side_lock(h, long_side_lock(), strands_at=[((100, 130), (102, 280), -2)])
     for f, s in ((lambda p: p, 1), (mx, -1)):
         h.shine(j, lens(f((97, 150)), f((98, 200)), -1 * s, 1.6), opacity=0.7)
     body, defs = band_art("hF01")
@@ -204,55 +241,56 @@ def front_01():
 
 
 def front_02():
-    """Twin tails: centre-parted fringe, short side locks, pink bobbles."""
+    """Twin tails: a centre parting with the fringe combed out in two curtains, short cheek
+    locks, pink bobbles."""
     h = Hair("hF02")
-    notches = [(262, 112), (242, 92), (216, 84), (186, 76), (154, 84), (128, 92), (108, 112)]
-    tips = [(256, 130), (232, 116), (203, 110), (167, 110), (138, 116), (114, 130)]
-    fringe_cap(h, notches, tips, bulge=4.5, sweep=[4, 4, 3, -3, -4, -4])
-    left = [(102, 104), (94, 135), (93, 170), (97, 196), (103, 216, "c"), (109, 196), (113, 165),
-            (116, 130), (111, 108)]
-    j = h.piece(smooth(left), smooth(mirror(left)))
-    side_strands(h, j, (100, 128), (102, 200), bulge=-2)
-    h.over.append(bobble(99, 91) + bobble(271, 91))
+    crown_piece(h, part=(185, 185))
+    fringe_locks(h, [(104, 130, (108, 146)), (124, 156, (132, 128)), (150, 184, (160, 118)),
+                     (186, 220, (210, 118)), (214, 246, (238, 128)), (240, 266, (262, 146))],
+                 bends=[-3, -5, -6, 6, 5, 3])
+    cheek = [(102, 104), (94, 135), (93, 170), (97, 196), (103, 214, "c"), (109, 196), (113, 165),
+             (116, 130), (111, 108)]
+    side_lock(h, cheek, strands_at=[((100, 128), (102, 200), -2)])
+    h.over.append(bobble(101, 93) + bobble(269, 93))
     return h
 
 
 def front_03():
-    """Ponytail front: fringe swept to her right, thin wisps at the temples."""
+    """Ponytail front: a side parting on her left, long locks swept to her right, small
+    filled wisps at the temples."""
     h = Hair("hF03")
-    notches = [(264, 108), (240, 84), (210, 78), (178, 80), (148, 90), (124, 102), (108, 116)]
-    tips = [(250, 116), (220, 106), (186, 108), (154, 116), (128, 126), (110, 142)]
-    fringe_cap(h, notches, tips, sweep=-8, bulge=4.5)
-    left = [(103, 108), (96, 140), (95, 172), (100, 200, "c"), (106, 178), (109, 146), (110, 116)]
-    right = [(267, 108), (275, 138), (276, 168), (271, 190, "c"), (265, 170), (262, 142), (260, 114)]
-    j = h.piece(smooth(left), smooth(right))
-    h.strand(j, (101, 126), (101, 190), bulge=-2, width=1.3)
-    h.strand(j, (269, 126), (270, 180), bulge=2, width=1.3)
+    crown_piece(h, part=(222, 228))
+    fringe_locks(h, [(232, 266, (262, 150)), (212, 240, (236, 124)),
+                     (180, 224, (196, 120)), (150, 196, (158, 122)), (124, 170, (126, 130)),
+                     (104, 140, (104, 152))], bends=[2, -3, -8, -9, -8, -5])
+    wisp = [(104, 112), (97, 140), (97, 172), (102, 200, "c"), (109, 176), (112, 146), (113, 118)]
+    side_lock(h, wisp, strands_at=[((102, 128), (103, 186), -2)])
     return h
 
 
 def front_04():
-    """Twin buns: a short rounded fringe and curling wisps at the cheeks."""
+    """Twin buns: a short rounded fringe with soft round tips and curling cheek wisps."""
     h = Hair("hF04")
-    notches = [(262, 108), (238, 96), (212, 94), (185, 92), (158, 94), (132, 96), (108, 108)]
-    tips = [(252, 122), (225, 114), (199, 112), (171, 112), (145, 114), (118, 122)]
-    fringe_cap(h, notches, tips, bulge=6, sweep=[2, 1, 0, 0, -1, -2], ring_at=(76, 78))
-    left = [(103, 104), (95, 130), (94, 158), (99, 180), (108, 192), (118, 190, "c"), (109, 183),
+    crown_piece(h, ring_at=(76, 78))
+    xs = [106, 132, 158, 185, 212, 238, 264]
+    fringe_locks(h, [(xs[k] - 3, xs[k + 1] + 3, ((xs[k] + xs[k + 1]) / 2, 112 + (4 if k in (0, 5) else 0)))
+                     for k in range(6)], bends=[-2, -1, 0, 0, 1, 2], round_tip=True, hl_top=86)
+    curl = [(103, 104), (95, 130), (94, 158), (99, 180), (108, 192), (120, 188, "c"), (110, 182),
             (105, 170), (108, 150), (112, 126), (111, 108)]
-    j = h.piece(smooth(left), smooth(mirror(left)))
-    side_strands(h, j, (100, 124), (101, 176), bulge=-2, widths=(1.3,))
+    side_lock(h, curl, strands_at=[((100, 124), (101, 176), -2)])
     return h
 
 
 def front_05():
-    """Two braids over the shoulders, fringe parted to her left."""
+    """Two braids: curtain bangs parted in the middle and pulled back to the sides, so the
+    forehead shows in the middle; the braids fall over the shoulders."""
     h = Hair("hF05")
-    notches = [(264, 112), (242, 94), (216, 86), (190, 82), (162, 86), (136, 94), (106, 112)]
-    tips = [(256, 124), (232, 114), (205, 112), (177, 112), (150, 118), (116, 132)]
-    fringe_cap(h, notches, tips, bulge=4.5, sweep=5)
+    crown_piece(h, part=(185, 185), hl_top=80)
+    fringe_locks(h, [(102, 136, (106, 150)), (128, 170, (140, 126)), (164, 184, (154, 110)),
+                     (186, 206, (216, 110)), (200, 242, (230, 126)), (234, 268, (264, 150))],
+                 bends=[-4, -8, -6, 6, 8, 4], hl_top=80)
     root = [(101, 100), (92, 140), (93, 178), (100, 206), (118, 206), (121, 170), (120, 130), (112, 104)]
-    j = h.piece(smooth(root), smooth(mirror(root)))
-    side_strands(h, j, (101, 124), (108, 200), bulge=-2, widths=(1.4,))
+    side_lock(h, root, strands_at=[((101, 124), (108, 200), -2)])
     for side in (1, -1):
         f = (lambda p: p) if side == 1 else mx
         for k in range(8):
@@ -276,213 +314,206 @@ def front_05():
 
 
 def front_06():
-    """Wavy long hair: curtain fringe parted in the middle, wavy side locks."""
+    """Wavy long hair: a middle parting, S-curved locks and wavy side locks."""
     h = Hair("hF06")
-    right = [(268, 126), (255, 150), (246, 120), (234, 130), (226, 100), (210, 106), (200, 84), (190, 90)]
-    notches = [(268, 126), (246, 118), (226, 98), (200, 82), (186, 72)]
-    tips = [(257, 148), (236, 128), (212, 106), (192, 88)]
-    half = fringe(notches, tips, bulge=3, sweep=3)
-    # the left half mirrors the right; the part sits at (186, 72)
-    left = [(2 * CX - p[0],) + tuple(p[1:]) for p in reversed(half)]
-    pts = half + left[1:]
-    un = [(x, y - 10) for x, y in tips] + [(2 * CX - x, y - 10) for x, y in reversed(tips)]
-    ut = [(246, 134), (226, 114), (200, 96), (170, 96), (144, 114), (124, 134)]
-    h.piece(cap(fringe(un, ut, bulge=3)), dark=True)
-    i = h.piece(cap(pts))
-    crown_strands(h, i, notches + [(2 * CX - x, y) for x, y in reversed(notches)])
-    h.shine(i, ring(rx=76, ry=76), opacity=0.85)
+    crown_piece(h, part=(185, 188))
+    fringe_locks(h, [(102, 132, (102, 156)), (126, 160, (136, 132)), (154, 188, (166, 118)),
+                     (188, 218, (206, 118)), (212, 246, (236, 132)), (240, 268, (268, 156))],
+                 bends=[6, -7, 6, -6, 7, -6])
     wave = [(100, 106), (90, 145), (95, 188), (86, 232), (92, 276), (86, 308), (104, 334, "c"),
             (108, 304), (114, 272), (106, 236), (116, 192), (112, 150), (118, 118)]
-    j = h.piece(smooth(wave), smooth(mirror(wave)))
+    j = side_lock(h, wave, strands_at=[((98, 140), (100, 186), -3), ((99, 196), (96, 270), 3),
+                                      ((96, 280), (100, 326), -2)])
     for f, s in ((lambda p: p, 1), (mx, -1)):
-        h.strand(j, f((98, 140)), f((100, 186)), bulge=-3 * s, width=1.4)
-        h.strand(j, f((99, 196)), f((96, 270)), bulge=3 * s, width=1.4)
-        h.strand(j, f((96, 280)), f((100, 326)), bulge=-2 * s, width=1.2)
         h.shine(j, lens(f((93, 150)), f((94, 180)), -2 * s, 1.6), opacity=0.7)
     return h
 
 
 def front_07():
-    """Princess cut: blunt fringe and cheek locks cut straight."""
+    """Princess cut: a blunt fringe cut straight across and cheek locks cut straight."""
     h = Hair("hF07")
-    xs = [258, 242, 226, 210, 194, 177, 160, 144, 128, 112]
-    notches = [(x, 106 if k in (0, len(xs) - 1) else 111) for k, x in enumerate(xs)]
-    tips = [((xs[k] + xs[k + 1]) / 2, 116 + (1 if k % 2 else 0)) for k in range(len(xs) - 1)]
-    fringe_cap(h, notches, tips, bulge=1.5, depth=False)
-    left = [(100, 100), (93, 140), (92, 185), (93, 218, "c"), (101, 214, "c"), (109, 219, "c"),
-            (117, 214, "c"), (124, 218, "c"), (123, 180), (121, 140), (114, 104)]
-    j = h.piece(smooth(left), smooth(mirror(left)))
-    side_strands(h, j, (101, 126), (101, 210), bulge=0, widths=(1.4, 1.2))
+    crown_piece(h, ring_at=(76, 70))
+    blunt = [(103, 150), (98, 104, "c")] + dome(89, 95, cy=142, a0=190, a1=350, steps=9) + \
+            [(272, 104, "c"), (267, 150), (262, 118, "c"), (108, 118, "c")]
+    i = h.piece(smooth(blunt))
+    for x in (128, 150, 172, 198, 220, 244):
+        h.strand(i, (x, 92), (x + (x - CX) * 0.04, 116), bulge=0, width=1.2)
+    cheek = [(100, 100), (93, 140), (92, 185), (93, 220, "c"), (124, 220, "c"), (123, 180), (121, 140),
+             (114, 104)]
+    side_lock(h, cheek, strands_at=[((101, 126), (101, 214), 0), ((112, 130), (112, 214), 0)])
     return h
 
 
 def front_08():
-    """Side ponytail on her left: swept fringe, one cheek lock, scrunchie."""
+    """Side ponytail: a deep parting on her left, the fringe swept in one long wave to her
+    right over the brow, one cheek lock."""
     h = Hair("hF08")
-    notches = [(262, 106), (236, 84), (206, 78), (174, 82), (146, 90), (124, 102), (108, 114)]
-    tips = [(246, 112), (216, 104), (184, 108), (154, 116), (130, 124), (111, 140)]
-    fringe_cap(h, notches, tips, bulge=4.5, sweep=-7)
-    left = [(102, 104), (93, 140), (92, 185), (98, 222), (110, 242, "c"), (113, 222), (116, 185),
-            (118, 145), (112, 110)]
-    j = h.piece(smooth(left))
-    h.strand(j, (100, 130), (104, 230), bulge=-3, width=1.5)
-    h.strand(j, (109, 150), (111, 228), bulge=-2, width=1.2)
-    h.over.append(scrunchie(271, 112))
+    crown_piece(h, part=(236, 240))
+    fringe_locks(h, [(240, 270, (266, 138)), (206, 238, (220, 116)), (176, 214, (180, 118)),
+                     (146, 188, (144, 126)), (118, 162, (114, 142)), (100, 134, (100, 170))],
+                 bends=[2, -5, -8, -8, -6, -3])
+    cheek = [(102, 104), (93, 140), (92, 185), (98, 222), (110, 240, "c"), (113, 222), (116, 185),
+             (118, 145), (112, 110)]
+    side_lock(h, cheek, mirror_too=False, strands_at=[((100, 130), (104, 230), -3)])
+    h.over.append(scrunchie(268, 114))
     return h
 
 
 def front_09():
-    """Short and tousled, with a springy ahoge on the crown."""
+    """Short and tousled: no parting, locks pointing every which way, and a springy ahoge
+    curling over the crown."""
     h = Hair("hF09")
-    notches = [(262, 104), (244, 86), (222, 88), (198, 80), (174, 88), (150, 82), (128, 92), (108, 106)]
-    tips = [(256, 124), (235, 108), (210, 118), (186, 106), (162, 116), (138, 108), (114, 126)]
-    ahoge = [(183, 54), (186, 42), (196, 33), (211, 31), (216, 37, "c"), (204, 38), (197, 44), (195, 54)]
+    ahoge = [(178, 58), (182, 47), (194, 41), (209, 42), (214, 49, "c"), (203, 47), (194, 50), (190, 58)]
     h.piece(smooth(ahoge))
-    fringe_cap(h, notches, tips, bulge=4, sweep=[4, -3, 5, -4, 3, -4, 2])
-    left = [(100, 98), (90, 126), (85, 156), (90, 174), (81, 192, "c"), (98, 188), (104, 202, "c"),
+    crown_piece(h, ry=92)
+    fringe_locks(h, [(104, 128, (96, 146)), (120, 150, (132, 124)), (144, 172, (150, 114)),
+                     (166, 196, (188, 124)), (190, 218, (204, 110)), (212, 244, (230, 124)),
+                     (240, 268, (276, 144))], bends=[-4, 5, -5, 6, -4, 5, 4])
+    left = [(100, 98), (90, 126), (87, 156), (91, 174), (86, 190, "c"), (98, 186), (104, 200, "c"),
             (110, 182), (114, 150), (114, 118), (110, 102)]
-    right = [(270, 98), (280, 126), (284, 154), (280, 170), (290, 186, "c"), (272, 184), (266, 198, "c"),
+    right = [(270, 98), (280, 126), (283, 154), (279, 170), (284, 184, "c"), (272, 184), (266, 198, "c"),
              (260, 178), (257, 148), (257, 118), (260, 102)]
     j = h.piece(smooth(left), smooth(right))
-    h.strand(j, (96, 122), (92, 180), bulge=-2, width=1.3)
-    h.strand(j, (274, 122), (278, 170), bulge=2, width=1.3)
+    h.strand(j, (96, 122), (93, 178), bulge=-2, width=1.3)
+    h.strand(j, (274, 122), (277, 168), bulge=2, width=1.3)
     return h
 
 
 # -------------------------------------------------------------- back styles
 
-def nape(h, bottom=236, width=92):
+def nape(h, bottom=236, width=90, top=46):
     """Hair behind the head down to the jaw, under the longer parts."""
     pts = [(120, 64), (98, 100), (CX - width, 150), (CX - width + 6, 200), (120, bottom - 6),
            (CX, bottom + 4), (250, bottom - 6), (CX + width - 6, 200), (CX + width, 150),
-           (272, 100), (250, 64), (CX, 46)]
+           (272, 100), (250, 64), (CX, top)]
     return h.piece(smooth(pts))
 
 
+def hang(h, top_y, xs, tips, bend=0.0, round_tip=False, blunt=False):
+    """Strands hanging side by side from top_y, each its own piece with its outline, their
+    tips apart."""
+    first = None
+    for k, d in enumerate(strands(top_y, xs, tips, bend, round_tip, blunt=blunt)):
+        i = h.piece(d)
+        first = i if first is None else first
+        mid = (xs[k] + xs[k + 1]) / 2
+        h.strand(i, (mid, top_y + 20), (tips[k][0] * 0.8 + mid * 0.2, tips[k][1] - 14), bulge=-2, width=1.3)
+    return first
+
+
 def back_00():
-    """Short bob behind the head, down to the chin."""
+    """Short bob behind the head: full round strands down to the chin, curling in."""
     h = Hair("hB00", "back")
-    pts = [(120, 64), (96, 100), (86, 150), (86, 200), (94, 236), (112, 250), (140, 248),
-           (185, 252), (230, 248), (258, 250), (276, 236), (284, 200), (284, 150), (274, 100),
-           (250, 64), (185, 46)]
-    i = h.piece(smooth(pts))
-    for f, s in ((lambda p: p, 1), (mx, -1)):
-        h.strand(i, f((92, 160)), f((100, 234)), bulge=-3 * s)
+    nape(h, bottom=226, width=92)
+    hang(h, 140, [96, 110, 126], [(100, 248), (122, 240)], bend=[-6, -3], round_tip=True)
+    hang(h, 140, [244, 260, 274], [(248, 240), (270, 248)], bend=[3, 6], round_tip=True)
     return h
 
 
 def back_01():
-    """Long straight hair down to the hips, ends in soft points."""
+    """Long straight hair narrowing into soft V points at mid-back."""
     h = Hair("hB01", "back")
-    left = [(118, 62), (94, 110), (86, 170), (83, 240), (82, 310), (84, 380), (89, 430),
-            (95, 458, "c"), (104, 440, "c"), (114, 462, "c"), (126, 446, "c"), (140, 466, "c")]
-    pts = left + [(185, 470)] + mirror(left) + [(185, 48)]
-    i = h.piece(smooth(pts))
-    for f, s in ((lambda p: p, 1), (mx, -1)):
-        h.strand(i, f((91, 200)), f((94, 440)), bulge=-3 * s)
-        h.strand(i, f((103, 260)), f((108, 445)), bulge=-2 * s, width=1.3)
-        h.shine(i, lens(f((88, 250)), f((90, 330)), -1 * s, 1.8), opacity=0.5)
+    nape(h, bottom=240, width=92)
+    xs = [96, 118, 140, 162, 185, 208, 230, 252, 274]
+    tips = [(96, 396), (120, 426), (146, 444), (172, 454), (198, 454), (224, 444), (250, 426), (274, 396)]
+    hang(h, 140, xs, tips, bend=[-4, -3, -1, 0, 0, 1, 3, 4])
     return h
 
 
 def back_02():
-    """Twin tails from high on the sides, swinging out and down."""
+    """Twin tails from high on the sides, hanging close to the head and swinging out below
+    the chin in three strands each."""
     h = Hair("hB02", "back")
     nape(h, bottom=222, width=90)
-    tail = [(106, 84), (90, 84), (74, 102), (64, 140), (60, 190), (62, 240), (67, 290), (74, 332),
-            (82, 372), (87, 404, "c"), (92, 380), (99, 396, "c"), (99, 360), (97, 310), (99, 260),
-            (103, 210), (107, 160), (111, 120), (112, 96)]
-    i = h.piece(smooth(tail), smooth(mirror(tail)))
     for f, s in ((lambda p: p, 1), (mx, -1)):
-        h.strand(i, f((75, 130)), f((77, 330)), bulge=-6 * s)
-        h.strand(i, f((87, 120)), f((90, 370)), bulge=-5 * s, width=1.3)
-        h.shine(i, lens(f((69, 160)), f((69, 230)), -2 * s, 2), opacity=0.5)
+        root = [f(p) for p in [(112, 92), (96, 86)]]
+        tail = [(104, 84), (92, 90), (86, 120), (86, 170), (87, 220), (80, 270), (72, 320), (76, 366),
+                (88, 400, "c"), (96, 372), (101, 396, "c"), (106, 360), (106, 310), (108, 250), (112, 190),
+                (114, 130), (114, 100)]
+        i = h.piece(smooth([f(p) for p in tail]))
+        h.strand(i, f((94, 120)), f((84, 330)), bulge=-4 * s, width=1.4)
+        h.strand(i, f((104, 130)), f((96, 370)), bulge=-3 * s, width=1.3)
+        h.shine(i, lens(f((92, 150)), f((90, 220)), -1 * s, 2), opacity=0.5)
+        del root
     return h
 
 
 def back_03():
-    """High ponytail swinging out to her right."""
+    """High ponytail swinging out to her right, kept close to the head at the top."""
     h = Hair("hB03", "back")
     nape(h, bottom=226, width=90)
-    tail = [(170, 52), (140, 38), (108, 40), (84, 58), (68, 92), (60, 140), (62, 196), (70, 250),
-            (80, 292), (92, 330, "c"), (97, 304), (108, 318, "c"), (105, 280), (99, 236), (97, 188),
-            (101, 140), (112, 100), (132, 74), (164, 64)]
+    tail = [(176, 52), (140, 42), (108, 52), (90, 84), (86, 130), (86, 190), (84, 240), (76, 290),
+            (78, 330), (94, 356, "c"), (98, 330), (108, 348, "c"), (108, 300), (104, 250), (104, 196),
+            (108, 140), (120, 100), (140, 76), (170, 66)]
     i = h.piece(smooth(tail))
-    h.strand(i, (96, 58), (72, 200), bulge=-10)
-    h.strand(i, (110, 60), (86, 260), bulge=-12, width=1.3)
-    h.strand(i, (86, 210), (98, 310), bulge=-3, width=1.2)
-    h.shine(i, lens((78, 90), (68, 150), -3, 2.2), opacity=0.5)
+    h.strand(i, (104, 64), (90, 200), bulge=-6, width=1.4)
+    h.strand(i, (118, 70), (98, 280), bulge=-8, width=1.3)
+    h.strand(i, (90, 240), (98, 340), bulge=-3, width=1.2)
+    h.shine(i, lens((96, 96), (90, 150), -2, 2.2), opacity=0.5)
     return h
 
 
 def back_04():
-    """Two round buns on top and a short back."""
+    """Two round buns on top, wound as a spiral, and a short back."""
     h = Hair("hB04", "back")
     nape(h, bottom=214, width=88)
-    buns = []
-    for cx in (112, 258):
-        pts = [(cx + 27 * math.cos(math.radians(a)), 62 + 26 * math.sin(math.radians(a)))
-               for a in range(0, 360, 45)]
-        buns.append(smooth(pts))
-    i = h.piece(*buns)
-    for cx, s in ((112, 1), (258, -1)):
-        h.strand(i, (cx - 18 * s, 52), (cx + 14 * s, 44), bulge=-7 * s, width=1.6)
-        h.strand(i, (cx - 20 * s, 66), (cx + 20 * s, 62), bulge=-9 * s, width=1.6)
-        h.strand(i, (cx - 14 * s, 80), (cx + 18 * s, 76), bulge=-6 * s, width=1.4)
-        h.shine(i, lens((cx - 12, 44), (cx + 4, 40), -3, 2.2), opacity=0.8)
+    for cx, s in ((114, 1), (256, -1)):
+        pts = [(cx + 25 * math.cos(math.radians(a)), 66 + 24 * math.sin(math.radians(a))) for a in range(0, 360, 45)]
+        i = h.piece(smooth(pts))
+        swirl = " ".join(f"{'M' if k == 0 else 'L'}{n(cx + (4 + k * 1.2) * math.cos(math.radians(k * 30 * s)))},"
+                         f"{n(66 + (4 + k * 1.2) * 0.95 * math.sin(math.radians(k * 30 * s)))}" for k in range(16))
+        h.detail(i, path(swirl, fill="none", stroke=BACK_DEEP_LINE, stroke_width=2.2, stroke_linecap="round"))
+        h.shine(i, lens((cx - 12, 50), (cx + 4, 46), -3, 2.2), opacity=0.8)
     return h
 
 
 def back_05():
-    """Hair gathered into the braids: a neat back down to the nape."""
+    """Hair drawn back into the braids: close to the head, ending at the ears, with the
+    braid roots behind the ears."""
     h = Hair("hB05", "back")
-    i = nape(h, bottom=220, width=90)
+    i = nape(h, bottom=190, width=88)
     for f, s in ((lambda p: p, 1), (mx, -1)):
-        h.strand(i, f((98, 140)), f((112, 214)), bulge=-4 * s)
+        h.strand(i, f((110, 90)), f((100, 176)), bulge=-4 * s)
+        root = [f(p) for p in [(98, 160), (90, 186), (96, 214, "c"), (106, 200), (114, 214, "c"), (118, 186), (112, 160)]]
+        h.piece(smooth(root))
     return h
 
 
 def back_06():
-    """Long wavy hair, wide and soft."""
+    """Long wavy hair, wide and soft, in S-waving strands."""
     h = Hair("hB06", "back")
-    left = [(116, 62), (92, 100), (80, 148), (86, 190), (74, 232), (80, 272), (69, 314), (77, 354),
-            (67, 394), (78, 432), (90, 462, "c"), (102, 444), (114, 470, "c"), (128, 452), (142, 472, "c")]
-    pts = left + [(185, 474)] + mirror(left) + [(185, 48)]
-    i = h.piece(smooth(pts))
-    for f, s in ((lambda p: p, 1), (mx, -1)):
-        h.strand(i, f((86, 160)), f((82, 260)), bulge=5 * s)
-        h.strand(i, f((82, 280)), f((80, 380)), bulge=-5 * s)
-        h.strand(i, f((98, 300)), f((96, 440)), bulge=4 * s, width=1.3)
-        h.shine(i, lens(f((82, 200)), f((78, 250)), 3 * s, 1.8), opacity=0.5)
+    nape(h, bottom=240, width=92)
+    xs = [96, 116, 136, 158, 185, 212, 234, 254, 274]
+    tips = [(80, 430), (104, 462), (128, 474), (164, 480), (206, 480), (242, 474), (266, 462), (290, 430)]
+    hang(h, 140, xs, tips, bend=[9, -9, 9, -7, 7, -9, 9, -9], round_tip=True)
     return h
 
 
 def back_07():
-    """Long straight princess hair with a blunt cut at the hips."""
+    """Long straight princess hair, wide and heavy, cut bluntly straight across at the hips."""
     h = Hair("hB07", "back")
-    left = [(118, 62), (95, 108), (87, 170), (85, 250), (84, 340), (84, 420), (85, 452, "c"),
-            (110, 454, "c"), (140, 452, "c")]
-    pts = left + [(185, 454)] + mirror(left) + [(185, 48)]
-    i = h.piece(smooth(pts))
-    for f, s in ((lambda p: p, 1), (mx, -1)):
-        h.strand(i, f((92, 200)), f((94, 448)), bulge=-1 * s)
-        h.strand(i, f((104, 260)), f((106, 448)), bulge=-1 * s, width=1.3)
-        h.shine(i, lens(f((89, 240)), f((89, 320)), 0, 1.8), opacity=0.5)
+    nape(h, bottom=240, width=92)
+    xs = [95, 118, 141, 163, 185, 207, 229, 252, 275]
+    mids = [(a + b) / 2 for a, b in zip(xs, xs[1:])]
+    hang(h, 140, xs, [(m + (m - CX) * 0.1, 474) for m in mids], blunt=True)
     return h
 
 
 def back_08():
-    """Side ponytail hanging from her left temple, with a curl at the end."""
+    """Side ponytail hanging from her left temple, close to the head, with a curl at the end."""
     h = Hair("hB08", "back")
     nape(h, bottom=224, width=90)
-    tail = [(262, 98), (284, 98), (302, 118), (312, 152), (314, 200), (308, 250), (302, 296),
-            (308, 338), (300, 370, "c"), (293, 350), (282, 378, "c"), (284, 334), (287, 292),
-            (292, 244), (292, 194), (286, 152), (272, 124)]
+    tail = [(258, 100), (276, 100), (286, 124), (286, 170), (285, 220), (292, 260), (300, 300),
+            (302, 340), (292, 372, "c"), (288, 350), (276, 378, "c"), (280, 334), (278, 290),
+            (270, 244), (266, 196), (264, 150), (262, 124)]
     i = h.piece(smooth(tail))
-    h.strand(i, (292, 120), (302, 240), bulge=5)
-    h.strand(i, (300, 250), (296, 350), bulge=-4, width=1.3)
-    h.shine(i, lens((300, 140), (306, 200), 2, 2), opacity=0.5)
+    h.strand(i, (276, 120), (282, 240), bulge=3)
+    h.strand(i, (290, 250), (290, 350), bulge=-3, width=1.3)
+    h.shine(i, lens((280, 140), (282, 200), 2, 2), opacity=0.5)
     return h
+
+
+BACK_DEEP_LINE = "#7A4400"
 
 
 FRONTS = [front_00, front_01, front_02, front_03, front_04, front_05, front_06, front_07,

@@ -5,13 +5,20 @@ import math
 from svgkit import smooth, lens, path, linear, n
 
 # Honey blonde. The blue channel carries the shading under the "white"
-# transforms (red and green clamp there), so the tones step down in blue.
-HL = "#FFEAAE"
-LIGHT = "#FCD684"
-BASE = "#EFB65E"
-SHADE = "#D99744"
-DEEP = "#BA782F"
-LINE = "#8A4C08"
+# transforms (red and green clamp there), so the tones step down in blue, and
+# the outline has no blue at all: under white hair it stays a clear yellow line.
+# The back hair is a step deeper (less blue) than the front, so the two parts
+# stay apart under the white transforms; under black they differ as grey and black.
+HL = "#FFEEC0"
+LIGHT = "#FCD890"
+BASE = "#F0BA6C"
+SHADE = "#DC9E50"
+DEEP = "#BE7E34"
+LINE = "#864800"
+BACK_LIGHT = "#E8AC2C"
+BACK_BASE = "#D6961C"
+BACK_SHADE = "#BC7C12"
+BACK_DEEP = "#9C600A"
 
 OUTLINE_W = 5.0  # stroke under the fill: 2.5 px shows outside
 
@@ -73,24 +80,25 @@ class Hair:
         self.back = palette == "back"
         self.grad = f"{key}_g"
         if self.back:
-            stops = [(0, DEEP), (0.35, SHADE), (1, BASE)]
+            stops = [(0, BACK_SHADE), (0.3, BACK_BASE), (1, BACK_LIGHT)]
         else:
             stops = [(0, LIGHT), (0.45, BASE), (1, SHADE)]
         self.defs.append(linear(self.grad, stops))
 
-    def piece(self, *outlines, grad=None, dark=False):
+    def piece(self, *outlines, grad=None, dark=False, clip=None):
+        """`clip` (a path) keeps the piece on one side of a parting."""
         if dark:
             grad = f"{self.key}_dk"
             if not any(grad in d for d in self.defs):
                 self.defs.append(linear(grad, [(0, SHADE), (1, DEEP)]))
-        self.pieces.append((list(outlines), grad))
+        self.pieces.append((list(outlines), grad, clip))
         return len(self.pieces) - 1
 
     def detail(self, index, svg):
         self.details.append((index, svg))
 
     def strand(self, index, p0, p1, bulge=0.0, width=1.6, colour=None, opacity=0.85):
-        colour = colour or (SHADE if self.back else DEEP)
+        colour = colour or (BACK_DEEP if self.back else DEEP)
         self.detail(index, path(lens(p0, p1, bulge, width), fill=colour,
                                 opacity=opacity))
 
@@ -98,15 +106,19 @@ class Hair:
         self.detail(index, path(d, fill=HL, opacity=opacity))
 
     def shade(self, index, d, opacity=0.55):
-        self.detail(index, path(d, fill=SHADE if not self.back else DEEP, opacity=opacity))
+        self.detail(index, path(d, fill=SHADE if not self.back else BACK_DEEP, opacity=opacity))
 
     def add_def(self, d):
         self.defs.append(d)
 
     def render(self):
         out = []
-        for i, (outlines, grad) in enumerate(self.pieces):
+        for i, (outlines, grad, clip) in enumerate(self.pieces):
             fill = f"url(#{grad or self.grad})"
+            if clip:
+                cid = f"{self.key}_p{i}"
+                self.defs.append(f'<clipPath id="{cid}">{path(clip)}</clipPath>')
+                out.append(f'<g clip-path="url(#{cid})">')
             for d in outlines:
                 out.append(path(d, fill=LINE, stroke=LINE, stroke_width=OUTLINE_W,
                                 stroke_linejoin="round"))
@@ -114,10 +126,12 @@ class Hair:
                 out.append(path(d, fill=fill))
             mine = [svg for j, svg in self.details if j == i]
             if mine:
-                clip = f"{self.key}_c{i}"
-                self.defs.append(f'<clipPath id="{clip}">'
+                inside = f"{self.key}_c{i}"
+                self.defs.append(f'<clipPath id="{inside}">'
                                  + "".join(path(d) for d in outlines) + "</clipPath>")
-                out.append(f'<g clip-path="url(#{clip})">' + "".join(mine) + "</g>")
+                out.append(f'<g clip-path="url(#{inside})">' + "".join(mine) + "</g>")
+            if clip:
+                out.append("</g>")
         out.extend(self.over)
         return "".join(out), "".join(self.defs)
 
@@ -137,3 +151,33 @@ def ring(cx=185, cy=140, rx=76, ry=74, width=6, a0=210, a1=330, teeth=12, depth=
         r = 1 - down / ry
         bottom.append((cx + rx * r * math.cos(a), cy + ry * r * math.sin(a), "c"))
     return smooth(top + bottom[::-1][1:-1], closed=True)
+
+
+def lock(root_l, root_r, tip, bend=0.0, round_tip=False, depth=16, blunt=False):
+    """One lock of hair from a root span (two points on the hairline) to its tip, as a
+    closed outline: the root reaches `depth` up into the crown so that locks overlap there
+    and only their tips stand apart (filled shapes with gaps between them, which read in
+    every hair colour). `bend` curves the lock sideways."""
+    (x0, y0), (x1, y1) = root_l, root_r
+    tx, ty = tip
+    ml = (x0 + (tx - x0) * 0.55 + bend, y0 + (ty - y0) * 0.55)
+    mr = (x1 + (tx - x1) * 0.5 + bend * 0.8, y1 + (ty - y1) * 0.5)
+    if blunt:
+        w = abs(x1 - x0) * 0.5 - 1.5
+        end = [(tx - w, ty, "c"), (tx + w, ty, "c")]
+    elif round_tip:
+        w = max(3.0, abs(x1 - x0) * 0.16)
+        end = [(tx - w, ty - w * 0.9), (tx, ty + 0.5), (tx + w, ty - w * 0.9)]
+    else:
+        end = [(tx, ty, "c")]
+    return smooth([(x0, y0 - depth, "c"), (x0, y0), ml] + end + [mr, (x1, y1), (x1, y1 - depth, "c")])
+
+
+def strands(top_y, xs, tips, bend=0.0, round_tip=False, depth=0, blunt=False):
+    """Hanging strands side by side: root spans between the xs at top_y (inside the hair
+    they hang from), one tip each."""
+    out = []
+    for i, tip in enumerate(tips):
+        b = bend[i] if isinstance(bend, (list, tuple)) else bend
+        out.append(lock((xs[i], top_y), (xs[i + 1], top_y), tip, b, round_tip, depth, blunt))
+    return out

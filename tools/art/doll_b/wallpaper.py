@@ -38,7 +38,7 @@ def floor(top=820, colour="#FFFFFF", opacity=0.45):
 
 
 def polka():
-    defs = linear("w00g", [(0, "#FFEAF2"), (1, "#FFD3E3")])
+    defs = linear("w00g", [(0, "#FFD2E3"), (1, "#FFC0D6")])
     body = [rect("url(#w00g)")]
     for row, col, x, y in grid(64, 56):
         body.append(circle(x + 32, y + 28, 13, fill="white", opacity=0.85))
@@ -168,7 +168,7 @@ def cloud(cx, cy, s, shade="#D8ECFA"):
 def sky():
     defs = linear("w06g", [(0, "#8FD0FF"), (0.6, "#CDEBFF"), (1, "#F2FAFF")])
     body = [rect("url(#w06g)")]
-    for cx, cy, s in ((130, 140, 1.1), (480, 250, 1.3), (250, 470, 0.8), (560, 600, 0.9), (90, 700, 1.2),
+    for cx, cy, s in ((540, 110, 1.1), (480, 300, 1.3), (250, 470, 0.8), (560, 600, 0.9), (90, 700, 1.2),
                       (400, 840, 1.0)):
         body.append(cloud(cx, cy, s))
     for x, y in ((330, 110), (360, 128), (600, 420)):
@@ -240,7 +240,7 @@ def gingham():
 
 
 def rainbow():
-    defs = linear("w09g", [(0, "#D9F0FF"), (1, "#FFF4FA")])
+    defs = linear("w09g", [(0, "#B4DCFA"), (0.55, "#DCEBFF"), (1, "#FCE6F2")])
     body = [rect("url(#w09g)")]
     bands = ["#FFB3C1", "#FFD3A6", "#FFF1A6", "#C9F2C7", "#BFE4FF", "#D6BFFF"]
     cx, cy = 320, 760
