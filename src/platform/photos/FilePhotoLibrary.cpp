@@ -1,6 +1,9 @@
 #include "platform/photos/FilePhotoLibrary.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -16,28 +19,61 @@ namespace {
 
 constexpr int kMostPhotosInOneSecond = 10000;
 
-// Runs on the writer's thread: touches only what it is given.
-bool storePhoto(const std::filesystem::path& folder, std::chrono::system_clock::time_point when,
-                Bitmap& picture, std::string& error) {
-  if (!makeFolders(folder, 0755, error)) return false;
-  for (int counter = 1; counter <= kMostPhotosInOneSecond; ++counter) {
-    std::filesystem::path file = folder / photoFileName(when, counter);
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0 && errno == EEXIST) continue;
-    if (fd < 0) {
-      error = "cannot create " + file.string() + ": " + std::strerror(errno);
-      return false;
-    }
-    bool written = writePng(fd, picture, error);
-    if (::close(fd) != 0 && written) {
-      error = "cannot close " + file.string() + ": " + std::strerror(errno);
-      written = false;
-    }
-    if (!written) ::unlink(file.c_str());
-    return written;
+// Writes the whole picture into a temporary file of the folder and makes it durable; the
+// temporary file's name, or "" with the reason in `error`.
+std::filesystem::path writeTemporary(const std::filesystem::path& folder, Bitmap& picture, const std::string& look,
+                                     std::string& error) {
+  std::string pattern = (folder / ".kavela-photo-XXXXXX").string();
+  int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  if (fd < 0) {
+    error = "cannot create a file in " + folder.string() + ": " + std::strerror(errno);
+    return {};
   }
-  error = "too many photos in one second in " + folder.string();
-  return false;
+  bool written = writePng(fd, picture, look, error);
+  if (written && ::fsync(fd) != 0) {
+    error = "cannot flush " + pattern + ": " + std::strerror(errno);
+    written = false;
+  }
+  if (::close(fd) != 0 && written) {
+    error = "cannot close " + pattern + ": " + std::strerror(errno);
+    written = false;
+  }
+  if (!written) {
+    ::unlink(pattern.c_str());
+    return {};
+  }
+  return pattern;
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Runs on the writer's thread: touches only what it is given. The picture gets its name by a
+// hard link, which never replaces a file, so a crash leaves a whole picture or none.
+bool storePhoto(const std::filesystem::path& folder, std::chrono::system_clock::time_point when, Bitmap& picture,
+                const std::string& look, std::string& error) {
+  if (!makeFolders(folder, 0755, error)) return false;
+  std::filesystem::path temporary = writeTemporary(folder, picture, look, error);
+  if (temporary.empty()) return false;
+  ::chmod(temporary.c_str(), 0644);  // mkostemp makes 0600; a photo is the player's to share
+  bool named = false;
+  for (int counter = 1; counter <= kMostPhotosInOneSecond && !named; ++counter) {
+    std::filesystem::path file = folder / photoFileName(when, counter);
+    if (::link(temporary.c_str(), file.c_str()) == 0) {
+      named = true;
+    } else if (errno != EEXIST) {
+      error = "cannot name " + file.string() + ": " + std::strerror(errno);
+      break;
+    }
+  }
+  if (!named && error.empty()) error = "too many photos in one second in " + folder.string();
+  ::unlink(temporary.c_str());
+  if (named) syncFolder(folder);
+  return named;
 }
 
 }  // namespace
@@ -47,8 +83,15 @@ std::string photoFileName(std::chrono::system_clock::time_point when, int counte
   std::tm local{};
   ::localtime_r(&seconds, &local);
   char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  return std::string("kavela-") + stamp + "-" + std::to_string(counter) + ".png";
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H-%M-%S", &local);
+  std::string name = std::string("Kavela ") + stamp;
+  if (counter > 1) {
+    // "_" sorts after ".", so the second photo of a second comes after the first.
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "_%02d", counter);
+    name += suffix;
+  }
+  return name + ".png";
 }
 
 FilePhotoLibrary::FilePhotoLibrary(std::filesystem::path folder, Clock clock)
@@ -63,13 +106,13 @@ bool FilePhotoLibrary::canTakePictures() {
   return std::filesystem::is_directory(existing, failed) && ::access(existing.c_str(), W_OK | X_OK) == 0;
 }
 
-void FilePhotoLibrary::add(Bitmap picture, std::function<void()> onComplete,
+void FilePhotoLibrary::add(Bitmap picture, std::string look, std::function<void()> onComplete,
                            std::function<void(std::string)> onError) {
-  PhotoWriter::instance().submit([folder = folder_, when = clock_(), picture = std::move(picture),
+  PhotoWriter::instance().submit([folder = folder_, when = clock_(), picture = std::move(picture), look = std::move(look),
                                   onComplete = std::move(onComplete),
                                   onError = std::move(onError)]() mutable {
     std::string error;
-    bool stored = storePhoto(folder, when, picture, error);
+    bool stored = storePhoto(folder, when, picture, look, error);
     MainQueue::instance().post([stored, error = std::move(error), onComplete = std::move(onComplete),
                                 onError = std::move(onError)] {
       if (stored && onComplete) onComplete();

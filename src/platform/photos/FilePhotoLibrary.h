@@ -7,9 +7,11 @@
 namespace kavela {
 
 // Photos as PNG files in a folder (the game's folder in the user's pictures folder, see
-// photoFolder()), named by the time they were taken with a counter, e.g.
-// kavela-20261223-113005-1.png; an existing file is never overwritten. Encoding and
-// writing run on the PhotoWriter's thread.
+// photoFolder()), named by the time they were taken so that they sort, e.g.
+// "Kavela 2026-12-23 11-30-05.png", then "... 11-30-05_02.png" within the same second; an
+// existing file is never overwritten. Each is written whole or not at all (a temporary file,
+// fsync, then linked under its name), and carries the look it shows. Encoding and writing run
+// on the PhotoWriter's thread.
 class FilePhotoLibrary : public PhotoLibrary {
  public:
   using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -17,7 +19,7 @@ class FilePhotoLibrary : public PhotoLibrary {
 
   // True when the folder exists or can be made, and can be written.
   bool canTakePictures() override;
-  void add(Bitmap picture, std::function<void()> onComplete,
+  void add(Bitmap picture, std::string look, std::function<void()> onComplete,
            std::function<void(std::string)> onError) override;
   const std::filesystem::path& folder() const { return folder_; }
 

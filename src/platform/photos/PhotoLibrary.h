@@ -13,7 +13,8 @@ class PhotoLibrary {
  public:
   virtual ~PhotoLibrary() = default;
   virtual bool canTakePictures() = 0;
-  virtual void add(Bitmap picture, std::function<void()> onComplete,
+  // `look` is the look the picture shows, as JSON text; it is stored with the picture.
+  virtual void add(Bitmap picture, std::string look, std::function<void()> onComplete,
                    std::function<void(std::string)> onError) = 0;
 };
 

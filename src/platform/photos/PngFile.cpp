@@ -1,6 +1,9 @@
 #include "platform/photos/PngFile.h"
 
+#include <arpa/inet.h>
 #include <cairo.h>
+#include <zlib.h>
+
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -8,29 +11,55 @@
 namespace kavela {
 namespace {
 
-struct Output {
-  int fd;
-  int error = 0;
-};
+constexpr size_t kSignature = 8;
+constexpr size_t kHeaderChunk = 8 + 13 + 4;  // length, type, IHDR's 13 bytes, CRC
 
-cairo_status_t writeChunk(void* closure, const unsigned char* data, unsigned int length) {
-  auto& output = *static_cast<Output*>(closure);
-  while (length > 0) {
-    ssize_t written = ::write(output.fd, data, length);
+cairo_status_t collect(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+void appendBigEndian(std::string& out, uint32_t v) {
+  uint32_t be = htonl(v);
+  out.append(reinterpret_cast<const char*>(&be), 4);
+}
+
+// An uncompressed international text chunk: keyword, NUL, no compression, no language tag
+// and no translated keyword, then the UTF-8 text.
+std::string textChunk(const std::string& keyword, const std::string& text) {
+  std::string body = "iTXt" + keyword + std::string("\0\0\0\0\0", 5) + text;
+  std::string chunk;
+  appendBigEndian(chunk, uint32_t(body.size() - 4));
+  chunk += body;
+  appendBigEndian(chunk, uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()))));
+  return chunk;
+}
+
+bool writeAll(int fd, const std::string& bytes, std::string& error) {
+  const char* data = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t written = ::write(fd, data, left);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
-      output.error = written < 0 ? errno : ENOSPC;
-      return CAIRO_STATUS_WRITE_ERROR;
+      error = std::string("cannot write the PNG: ") + std::strerror(written < 0 ? errno : ENOSPC);
+      return false;
     }
     data += written;
-    length -= unsigned(written);
+    left -= size_t(written);
   }
-  return CAIRO_STATUS_SUCCESS;
+  return true;
+}
+
+uint32_t readBigEndian(const std::string& s, size_t at) {
+  uint32_t be;
+  std::memcpy(&be, s.data() + at, 4);
+  return ntohl(be);
 }
 
 }  // namespace
 
-bool writePng(int fd, Bitmap& picture, std::string& error) {
+bool writePng(int fd, Bitmap& picture, const std::string& look, std::string& error) {
   if (picture.width <= 0 || picture.height <= 0 ||
       picture.pixels.size() != size_t(picture.width) * size_t(picture.height)) {
     error = "the picture is empty or its pixels do not match its size";
@@ -40,14 +69,37 @@ bool writePng(int fd, Bitmap& picture, std::string& error) {
   cairo_surface_t* surface = cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(picture.pixels.data()), CAIRO_FORMAT_ARGB32, picture.width,
       picture.height, picture.width * 4);
-  Output output{fd};
+  std::string png;
   cairo_status_t status = cairo_surface_status(surface);
-  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png_stream(surface, writeChunk, &output);
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_write_to_png_stream(surface, collect, &png);
   cairo_surface_destroy(surface);
-  if (status == CAIRO_STATUS_SUCCESS) return true;
-  error = std::string("cannot write the PNG: ") +
-          (output.error ? std::strerror(output.error) : cairo_status_to_string(status));
-  return false;
+  if (status != CAIRO_STATUS_SUCCESS || png.size() < kSignature + kHeaderChunk) {
+    error = std::string("cannot encode the PNG: ") + cairo_status_to_string(status);
+    return false;
+  }
+  // The text goes right after the header chunk, where every reader looks for it.
+  if (!look.empty()) png.insert(kSignature + kHeaderChunk, textChunk(kLookKeyword, look));
+  return writeAll(fd, png, error);
+}
+
+std::string readPngText(const std::string& png, const std::string& keyword) {
+  for (size_t at = kSignature; at + 12 <= png.size();) {
+    uint32_t length = readBigEndian(png, at);
+    if (length > png.size() - at - 12) break;
+    std::string type = png.substr(at + 4, 4);
+    if (type == "iTXt") {
+      std::string body = png.substr(at + 8, length);
+      if (body.size() > keyword.size() + 5 && body.compare(0, keyword.size(), keyword) == 0 &&
+          body[keyword.size()] == '\0' && body[keyword.size() + 1] == '\0') {
+        size_t language = body.find('\0', keyword.size() + 3);
+        size_t translated = language == std::string::npos ? language : body.find('\0', language + 1);
+        if (translated != std::string::npos) return body.substr(translated + 1);
+      }
+    }
+    if (type == "IEND") break;
+    at += 12 + length;
+  }
+  return "";
 }
 
 }  // namespace kavela

@@ -5,7 +5,14 @@
 
 namespace kavela {
 
-// Encodes the picture as PNG into the open file `fd`; false with the reason in `error`.
-bool writePng(int fd, Bitmap& picture, std::string& error);
+// The keyword of the PNG text chunk that holds the look a photo shows.
+inline constexpr const char* kLookKeyword = "Kavela look";
+
+// Encodes the picture as PNG into the open file `fd`, with `look` (UTF-8) in an iTXt chunk
+// under kLookKeyword when it is not empty; false with the reason in `error`.
+bool writePng(int fd, Bitmap& picture, const std::string& look, std::string& error);
+
+// The text of the iTXt chunk `keyword` of a PNG file's bytes, or "" when it has none.
+std::string readPngText(const std::string& png, const std::string& keyword);
 
 }  // namespace kavela

@@ -4,9 +4,10 @@
 
 namespace kavela {
 
-void RecordingPhotoLibrary::add(Bitmap picture, std::function<void()> onComplete,
+void RecordingPhotoLibrary::add(Bitmap picture, std::string look, std::function<void()> onComplete,
                                 std::function<void(std::string)> onError) {
   log_->added.push_back(std::move(picture));
+  log_->looks.push_back(std::move(look));
   MainQueue::instance().post([error = log_->error, onComplete = std::move(onComplete),
                               onError = std::move(onError)] {
     if (!error && onComplete) onComplete();

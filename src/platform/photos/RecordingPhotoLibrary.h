@@ -13,10 +13,11 @@ namespace kavela {
 class RecordingPhotoLibrary : public PhotoLibrary {
  public:
   bool canTakePictures() override { return log_->canTakePictures; }
-  void add(Bitmap picture, std::function<void()> onComplete,
+  void add(Bitmap picture, std::string look, std::function<void()> onComplete,
            std::function<void(std::string)> onError) override;
 
   const std::vector<Bitmap>& added() const { return log_->added; }
+  const std::vector<std::string>& looks() const { return log_->looks; }
   void setCanTakePictures(bool can) { log_->canTakePictures = can; }
   // While set, every add answers with this error instead of completing (the picture is
   // still recorded).
@@ -25,6 +26,7 @@ class RecordingPhotoLibrary : public PhotoLibrary {
  private:
   struct Log {
     std::vector<Bitmap> added;
+    std::vector<std::string> looks;
     bool canTakePictures = true;
     std::optional<std::string> error;
   };

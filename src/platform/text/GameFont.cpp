@@ -8,6 +8,11 @@
 
 namespace kavela {
 
+namespace {
+const char* const kEmojiFonts[] = {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
+                                   "/usr/share/fonts/noto/NotoColorEmoji.ttf"};
+}  // namespace
+
 PangoFontMap* gameFontMap() {
   static PangoFontMap* map = [] {
     // Pango cannot take a font file by itself: give its fontconfig font map a configuration
@@ -15,6 +20,9 @@ PangoFontMap* gameFontMap() {
     FcConfig* config = FcConfigCreate();
     if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(KAVELA_FONT_FILE)))
       std::fprintf(stderr, "kavela: cannot load the font %s\n", KAVELA_FONT_FILE);
+    // The game's font has no emoji: a colour emoji font, where one is installed, draws them.
+    for (const char* emoji : kEmojiFonts)
+      if (FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(emoji))) break;
     PangoFontMap* m = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(m), config);
     FcConfigDestroy(config);  // the font map holds its own reference

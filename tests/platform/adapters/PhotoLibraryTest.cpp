@@ -8,6 +8,7 @@
 #include "platform/MainQueue.h"
 #include "platform/adapters/TestFolders.h"
 #include "platform/photos/FilePhotoLibrary.h"
+#include "platform/photos/PngFile.h"
 #include "platform/photos/RecordingPhotoLibrary.h"
 
 namespace kavela {
@@ -85,8 +86,14 @@ class FilePhotoLibraryTest : public ::testing::Test {
 };
 
 TEST_F(FilePhotoLibraryTest, NamesPhotosByLocalDateAndTimeWithACounter) {
-  EXPECT_EQ(photoFileName(kTaken, 1), "kavela-20261223-113005-1.png");
-  EXPECT_EQ(photoFileName(localTime(2027, 1, 2, 3, 4, 5), 12), "kavela-20270102-030405-12.png");
+  EXPECT_EQ(photoFileName(kTaken, 1), "Kavela 2026-12-23 11-30-05.png");
+  EXPECT_EQ(photoFileName(localTime(2027, 1, 2, 3, 4, 5), 12), "Kavela 2027-01-02 03-04-05_12.png");
+  // Photos sort by the time they were taken, the first of a second before the second.
+  std::vector<std::string> names = {photoFileName(kTaken, 2), photoFileName(localTime(2026, 12, 23, 11, 30, 6), 1),
+                                    photoFileName(kTaken, 1), photoFileName(kTaken, 10)};
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{photoFileName(kTaken, 1), photoFileName(kTaken, 2),
+                                             photoFileName(kTaken, 10), photoFileName(localTime(2026, 12, 23, 11, 30, 6), 1)}));
 }
 
 TEST_F(FilePhotoLibraryTest, WritesPngFilesWithTheRightSizeAndPixels) {
@@ -96,7 +103,7 @@ TEST_F(FilePhotoLibraryTest, WritesPngFilesWithTheRightSizeAndPixels) {
     test::TempFolder own;
     FilePhotoLibrary library(own / "Kavela", [] { return kTaken; });
     EXPECT_TRUE(library.canTakePictures());
-    library.add(picture, answers.onComplete(), answers.onError());
+    library.add(picture, "", answers.onComplete(), answers.onError());
     FilePhotoLibrary::waitUntilWritten();
     EXPECT_EQ(answers.completed, 0) << "answered off the main queue";
     MainQueue::instance().drain();
@@ -104,7 +111,7 @@ TEST_F(FilePhotoLibraryTest, WritesPngFilesWithTheRightSizeAndPixels) {
     answers.completed = 0;
     EXPECT_TRUE(answers.errors.empty());
 
-    Bitmap read = readPng(own / "Kavela" / "kavela-20261223-113005-1.png");
+    Bitmap read = readPng(own / "Kavela" / "Kavela 2026-12-23 11-30-05.png");
     EXPECT_EQ(read.width, picture.width);
     EXPECT_EQ(read.height, picture.height);
     EXPECT_TRUE(read.pixels == picture.pixels);
@@ -113,29 +120,29 @@ TEST_F(FilePhotoLibraryTest, WritesPngFilesWithTheRightSizeAndPixels) {
 
 TEST_F(FilePhotoLibraryTest, PhotosOfTheSameSecondGetTheirOwnNamesAndNothingIsOverwritten) {
   std::filesystem::create_directories(folder);
-  test::writeFile(folder / "kavela-20261223-113005-1.png", "the player's own file");
+  test::writeFile(folder / "Kavela 2026-12-23 11-30-05.png", "the player's own file");
   Bitmap first(4, 4, 0xff0000ff), second(5, 5, 0xffff0000);
   {
     // A handle may be dropped right after add(), as the dress-up screen does.
     FilePhotoLibrary library(folder, [] { return kTaken; });
-    library.add(first, answers.onComplete(), answers.onError());
-    FilePhotoLibrary(folder, [] { return kTaken; }).add(second, answers.onComplete(), answers.onError());
+    library.add(first, "", answers.onComplete(), answers.onError());
+    FilePhotoLibrary(folder, [] { return kTaken; }).add(second, "", answers.onComplete(), answers.onError());
   }
   finishPhotos();
   EXPECT_EQ(answers.completed, 2);
-  EXPECT_EQ(folderEntries(folder), (std::vector<std::string>{"kavela-20261223-113005-1.png",
-                                                            "kavela-20261223-113005-2.png",
-                                                            "kavela-20261223-113005-3.png"}));
-  EXPECT_EQ(test::readFile(folder / "kavela-20261223-113005-1.png"), "the player's own file");
-  EXPECT_TRUE(readPng(folder / "kavela-20261223-113005-2.png").pixels == first.pixels);
-  EXPECT_TRUE(readPng(folder / "kavela-20261223-113005-3.png").pixels == second.pixels);
+  EXPECT_EQ(folderEntries(folder), (std::vector<std::string>{"Kavela 2026-12-23 11-30-05.png",
+                                                            "Kavela 2026-12-23 11-30-05_02.png",
+                                                            "Kavela 2026-12-23 11-30-05_03.png"}));
+  EXPECT_EQ(test::readFile(folder / "Kavela 2026-12-23 11-30-05.png"), "the player's own file");
+  EXPECT_TRUE(readPng(folder / "Kavela 2026-12-23 11-30-05_02.png").pixels == first.pixels);
+  EXPECT_TRUE(readPng(folder / "Kavela 2026-12-23 11-30-05_03.png").pixels == second.pixels);
 }
 
 TEST_F(FilePhotoLibraryTest, AFolderThatCannotBeMadeGivesTheErrorEvent) {
   test::writeFile(temp / "Pictures", "a file, not a folder");
   FilePhotoLibrary library(folder, [] { return kTaken; });
   EXPECT_FALSE(library.canTakePictures());
-  library.add(pattern(), answers.onComplete(), answers.onError());
+  library.add(pattern(), "", answers.onComplete(), answers.onError());
   finishPhotos();
   EXPECT_EQ(answers.completed, 0);
   ASSERT_EQ(answers.errors.size(), 1u);
@@ -153,7 +160,7 @@ TEST_F(FilePhotoLibraryTest, AWriteThatFailsGivesTheErrorEventAndLeavesNoFile) {
   ::setrlimit(RLIMIT_FSIZE, &tight);
   Bitmap noise(64, 64);
   for (size_t i = 0; i < noise.pixels.size(); ++i) noise.pixels[i] = 0xff000000 | uint32_t(i * 2654435761u >> 8);
-  library.add(noise, answers.onComplete(), answers.onError());
+  library.add(noise, "", answers.onComplete(), answers.onError());
   FilePhotoLibrary::waitUntilWritten();
   ::setrlimit(RLIMIT_FSIZE, &old);
   ::signal(SIGXFSZ, oldHandler);
@@ -161,12 +168,27 @@ TEST_F(FilePhotoLibraryTest, AWriteThatFailsGivesTheErrorEventAndLeavesNoFile) {
 
   EXPECT_EQ(answers.completed, 0);
   EXPECT_EQ(answers.errors.size(), 1u);
-  EXPECT_TRUE(folderEntries(folder).empty());
+  EXPECT_TRUE(folderEntries(folder).empty()) << "neither a truncated picture nor its temporary file";
+}
+
+TEST_F(FilePhotoLibraryTest, EachPictureCarriesTheLookItShows) {
+  FilePhotoLibrary library(folder, [] { return kTaken; });
+  const std::string look = R"({"dataHf_01":"h03f","dataTextl_01":"ゆめかわ ✨"})";
+  library.add(pattern(), look, answers.onComplete(), answers.onError());
+  library.add(pattern(), "", answers.onComplete(), answers.onError());
+  finishPhotos();
+  ASSERT_EQ(answers.completed, 2);
+  std::string png = test::readFile(folder / "Kavela 2026-12-23 11-30-05.png");
+  EXPECT_EQ(readPngText(png, kLookKeyword), look);
+  EXPECT_EQ(readPngText(png, "Other"), "");
+  EXPECT_TRUE(readPng(folder / "Kavela 2026-12-23 11-30-05.png").pixels == pattern().pixels)
+      << "the text chunk leaves the picture readable";
+  EXPECT_EQ(readPngText(test::readFile(folder / "Kavela 2026-12-23 11-30-05_02.png"), kLookKeyword), "");
 }
 
 TEST_F(FilePhotoLibraryTest, AnEmptyPictureGivesTheErrorEvent) {
   FilePhotoLibrary library(folder, [] { return kTaken; });
-  library.add(Bitmap(), answers.onComplete(), answers.onError());
+  library.add(Bitmap(), "", answers.onComplete(), answers.onError());
   finishPhotos();
   EXPECT_EQ(answers.completed, 0);
   EXPECT_EQ(answers.errors.size(), 1u);
@@ -192,14 +214,14 @@ TEST(RecordingPhotoLibraryTest, KeepsThePicturesAndAnswersThroughTheMainQueue) {
   RecordingPhotoLibrary library;
   RecordingPhotoLibrary samePhotos = library;
   Answers answers;
-  library.add(Bitmap(640, 960, 0xffffffff), answers.onComplete(), answers.onError());
+  library.add(Bitmap(640, 960, 0xffffffff), "{}", answers.onComplete(), answers.onError());
   EXPECT_EQ(answers.completed, 0);
   MainQueue::instance().drain();
   EXPECT_EQ(answers.completed, 1);
 
   samePhotos.setError("full");
   samePhotos.setCanTakePictures(false);
-  samePhotos.add(Bitmap(220, 220), answers.onComplete(), answers.onError());
+  samePhotos.add(Bitmap(220, 220), "", answers.onComplete(), answers.onError());
   MainQueue::instance().drain();
   EXPECT_EQ(answers.completed, 1);
   EXPECT_EQ(answers.errors, std::vector<std::string>{"full"});

@@ -1,6 +1,8 @@
 // Drawing with the game's font: the text really shows, the raster is made again only when
 // something shown changes, the caret blinks only while focused, and a picture of a field for a
 // look by eye (/tmp/textfield.png).
+#include <filesystem>
+
 #include "platform/Renderer.h"
 #include "platform/RasterCache.h"
 
@@ -180,6 +182,38 @@ TEST_F(TextFieldDrawing, APictureOfAFieldThroughTheRenderersCapture) {
                                                            CAIRO_FORMAT_ARGB32, shot.width, shot.height, shot.width * 4);
   EXPECT_EQ(cairo_surface_write_to_png(s, "/tmp/textfield.png"), CAIRO_STATUS_SUCCESS);
   cairo_surface_destroy(s);
+}
+
+// The game's font has no emoji; where a colour emoji font is installed, typed emoji show in
+// their own colours instead of as boxes in the field's colour.
+TEST_F(TextFieldDrawing, EmojiShowInColourWhereAnEmojiFontIsInstalled) {
+  if (!std::filesystem::exists("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"))
+    GTEST_SKIP() << "no colour emoji font installed";
+  TextField& field = place(0, 0, 200, 80);
+  field.setFontSize(48);
+  field.setColor({0, 0, 0, 255});
+  field.setText("🍓");
+  const Raster& r = rasterOf(field);
+  const unsigned char* data = cairo_image_surface_get_data(r.surface);
+  int stride = cairo_image_surface_get_stride(r.surface);
+  int coloured = 0;
+  for (int y = 0; y < cairo_image_surface_get_height(r.surface); ++y)
+    for (int x = 0; x < cairo_image_surface_get_width(r.surface); ++x) {
+      uint32_t p = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
+      int red = (p >> 16) & 0xff, green = (p >> 8) & 0xff;
+      if ((p >> 24) > 200 && red > green + 80) ++coloured;  // the strawberry's red
+    }
+  EXPECT_GT(coloured, 100);
+}
+
+// Nothing limits the comment: a pasted text of 100 KB is kept whole and drawn as far as fits.
+TEST_F(TextFieldDrawing, AVeryLongTextIsKeptWholeAndDrawn) {
+  TextField& field = place(0, 0, 300, 120);
+  std::string longText;
+  while (longText.size() < 100 * 1024) longText += "ながいながいコメント long comment ";
+  field.setText(longText);
+  EXPECT_EQ(field.text(), longText);
+  EXPECT_GT(inkOf(rasterOf(field)).pixels, 100);
 }
 
 }  // namespace
