@@ -75,6 +75,9 @@ void SaveRecord::load(OutfitState& look, std::string& musicName) const {
 }
 
 void SaveRecord::saveLook(const OutfitState& look) {
+  // The player's own save replaces a record that could not be read at the start; the
+  // defaults and the tune never do.
+  record_.replaceOnDevice();
   record_.setText("loadFlag", "1");
   record_.setText("loadFlag2", "1");
   for (const Key& k : keys()) {

@@ -34,7 +34,8 @@ class SaveRecord {
   void writeDefaults();
   // Once per run by the hub: each group whose flag is set into the look (and the tune).
   void load(OutfitState& look, std::string& musicName) const;
-  // Leaving the dress-up screen: both flags and every key but the tune, in one flush.
+  // Leaving the dress-up screen: both flags and every key but the tune, in one flush. The
+  // only write that may replace a record the device could not give back at the start.
   void saveLook(const OutfitState& look);
   // The study room's music player: the tune and loadFlag.
   void saveTune(const std::string& musicName);

@@ -1,13 +1,12 @@
 #include "platform/settings/Settings.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
-#include <sstream>
 
 #include "platform/DebugLog.h"
 #include "platform/browser/WebAddress.h"
+#include "platform/store/SmallFile.h"
 
 namespace kavela {
 namespace {
@@ -64,22 +63,24 @@ bool isHeroinePage(const std::string& address) {
   return path != std::string_view::npos && rest.substr(path).ends_with("/kavela_zoze.html");
 }
 
-Settings loadSettings(const std::filesystem::path& dataFolder) {
+Settings parseSettings(const std::string& text) {
   Settings settings;
-  std::ifstream file(dataFolder / kFileName, std::ios::binary);
-  if (!file) {
-    std::error_code missing;
-    if (std::filesystem::exists(dataFolder / kFileName, missing)) complain("cannot be read; using the defaults");
-    return settings;
-  }
-  std::stringstream contents;
-  contents << file.rdbuf();
-  auto document = nlohmann::json::parse(contents.str(), nullptr, false);
+  auto document = nlohmann::json::parse(text, nullptr, false);
   if (document.is_discarded() || !document.is_object())
     complain("is not a JSON object; using the defaults");
   else
     take(document, settings);
   return settings;
+}
+
+Settings loadSettings(const std::filesystem::path& dataFolder) {
+  SmallFile file = readSmallFile(dataFolder / kFileName);
+  if (file.status == SmallFile::Status::missing) return Settings{};
+  if (file.status != SmallFile::Status::read) {
+    complain(file.problem + "; using the defaults");
+    return Settings{};
+  }
+  return parseSettings(file.contents);
 }
 
 }  // namespace kavela

@@ -1,14 +1,18 @@
 #include "platform/store/FileStore.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/DebugLog.h"
 #include "platform/store/AtomicFile.h"
+#include "platform/store/BadCopies.h"
+#include "platform/store/FileCalls.h"
 #include "platform/store/RecordJson.h"
+#include "platform/store/SmallFile.h"
 #include "platform/xdg/MakeFolders.h"
 
 namespace kavela {
@@ -20,52 +24,31 @@ bool validName(const std::string& name) {
          name.find('\0') == std::string::npos;
 }
 
-enum class ReadResult { read, missing, failed };
+// A temporary file older than this is left from a save that was cut short.
+constexpr std::chrono::seconds kStaleTemporary{60};
 
-ReadResult readFile(const std::filesystem::path& path, std::string& contents, std::string& error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return ReadResult::missing;
-    error = std::string("cannot be opened: ") + std::strerror(errno);
-    return ReadResult::failed;
-  }
-  char buffer[65536];
-  ssize_t count;
-  while ((count = ::read(fd, buffer, sizeof buffer)) != 0) {
-    if (count > 0) {
-      contents.append(buffer, size_t(count));
-    } else if (errno != EINTR) {
-      error = std::string("cannot be read: ") + std::strerror(errno);
-      ::close(fd);
-      return ReadResult::failed;
-    }
-  }
-  ::close(fd);
-  return ReadResult::read;
-}
-
-std::string timestamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  ::localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
-// Keeps the bad file beside the record under a name no other file has; "" if it could not.
-std::string keepBadFile(const std::filesystem::path& path) {
-  std::string base = path.string() + ".bad-" + timestamp();
-  for (int counter = 1; counter < 1000; ++counter) {
-    std::string copy = counter == 1 ? base : base + "-" + std::to_string(counter);
-    // A hard link keeps the bad contents even when the file cannot be read.
-    if (::link(path.c_str(), copy.c_str()) == 0) return copy;
-    if (errno == EEXIST) continue;
+// Where a flush of the record at `path` writes: a symbolic link is followed to its target so
+// that the save stays where the player put it; a link to something that is no file (kept
+// aside as a bad record) is replaced itself. Empty, with `error`, for a loop of links.
+std::filesystem::path writeTarget(const std::filesystem::path& path, std::string& error) {
+  std::filesystem::path current = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info {};
+    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
     std::error_code failed;
-    if (std::filesystem::copy_file(path, copy, failed)) return copy;
-    if (!std::filesystem::exists(copy, failed)) return "";
+    std::filesystem::path target = std::filesystem::read_symlink(current, failed);
+    if (failed) {
+      error = "cannot follow the link " + current.string() + ": " + failed.message();
+      return {};
+    }
+    if (target.is_relative()) target = current.parent_path() / target;
+    struct stat reached {};
+    if (::stat(target.c_str(), &reached) == 0 && !S_ISREG(reached.st_mode) && !S_ISLNK(reached.st_mode))
+      return path;
+    current = target;
   }
-  return "";
+  error = path.string() + " is a loop of links";
+  return {};
 }
 
 }  // namespace
@@ -76,32 +59,62 @@ std::filesystem::path FileStore::recordPath(const std::string& name) const {
   return folder_ / (name + ".json");
 }
 
-StoreValues FileStore::read(const std::string& name) {
+void FileStore::tidy(const std::filesystem::path& record) {
+  if (tidied_) return;
+  tidied_ = true;
+  if (int removed = removeStaleTemporaryFiles(record, kStaleTemporary))
+    debugLog("FileStore: removed " + std::to_string(removed) + " temporary files of saves cut short");
+  // Only our own folder is tightened, never one the player named or a parent.
+  std::filesystem::path folder = folder_.filename().empty() ? folder_.parent_path() : folder_;
+  struct stat info {};
+  if (folder.filename() == "kavela" && ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+      info.st_uid == ::geteuid() && (info.st_mode & 077) != 0) {
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", unsigned(info.st_mode & 07777));
+    if (::chmod(folder.c_str(), 0700) == 0 && (info.st_mode & 022) != 0)
+      debugLog("FileStore: others could write in " + folder.string() + " (mode " + mode + "); made 0700");
+  }
+}
+
+StoredRecord FileStore::read(const std::string& name) {
   if (!validName(name)) return {};
   std::filesystem::path path = recordPath(name);
-  std::string contents, error;
-  ReadResult result = readFile(path, contents, error);
-  if (result == ReadResult::missing) return {};
-  DecodedRecord decoded;
-  if (result == ReadResult::read) {
-    decoded = decodeRecord(contents);
-    if (decoded.problems.empty()) return decoded.values;
-    for (const auto& problem : decoded.problems) error += (error.empty() ? "" : ", ") + problem;
+  tidy(path);
+  SmallFile file = readSmallFile(path);
+  using Status = SmallFile::Status;
+  if (file.status == Status::missing) return {};
+  if (file.status == Status::unreadable) {
+    debugLog("FileStore: " + path.string() + " " + file.problem +
+             "; it is kept as it is, the game starts with the defaults and writes nothing over it");
+    return {{}, true};
   }
-  std::string copy = keepBadFile(path);
-  debugLog("FileStore: " + path.string() + " " + error + "; opened " +
+  DecodedRecord decoded;
+  std::string problem = file.problem;
+  if (file.status == Status::read) {
+    decoded = decodeRecord(file.contents);
+    if (decoded.problems.empty()) return {decoded.values, false};
+    for (const auto& p : decoded.problems) problem += (problem.empty() ? "" : ", ") + p;
+  }
+  std::string copy = keepBadCopy(path, file, kMaxBadCopies);
+  debugLog("FileStore: " + path.string() + " " + problem + "; opened " +
            (decoded.values.empty() ? "as an empty record" : "without those members") +
-           (copy.empty() ? ", and no copy of it could be kept" : ", bad file kept as " + copy));
-  return decoded.values;
+           (copy.empty() ? "; no copy of it could be kept, so it is not written over" : ", bad file kept as " + copy));
+  return {decoded.values, copy.empty()};
 }
 
 bool FileStore::write(const std::string& name, const StoreValues& values) {
   std::string error;
-  if (!validName(name))
+  if (!validName(name)) {
     error = "the name \"" + name + "\" is no file name";
-  else if (makeFolders(folder_, 0700, error) &&
-           writeFileAtomically(recordPath(name), encodeRecord(values), 0600, error))
-    return true;
+  } else if (makeFolders(folder_, 0700, error)) {
+    std::string contents = encodeRecord(values);
+    std::filesystem::path target = writeTarget(recordPath(name), error);
+    // A record the next start would refuse as too large is not written at all.
+    if (contents.size() > kSmallFileLimit)
+      error = "the record would be " + std::to_string(contents.size()) + " bytes, more than a start reads";
+    else if (!target.empty() && writeFileAtomically(target, contents, 0600, error))
+      return true;
+  }
   debugLog("FileStore: flush of " + name + " failed: " + error);
   return false;
 }

@@ -13,11 +13,19 @@ using StoreValues = std::map<std::string, StoreValue>;
 
 class LocalStore;
 
+// What the device holds for a record, as read when it is opened.
+struct StoredRecord {
+  StoreValues values;
+  // The device's copy could not be read (or was bad and could not be kept aside): it must
+  // not be written over by anything but the player's own save.
+  bool keepOnDevice = false;
+};
+
 // A named key-value record of the local store. Writes change it in memory; flush() writes
 // it to the device. Main thread only.
 class StoreRecord {
  public:
-  StoreRecord(LocalStore& store, std::string name, StoreValues values);
+  StoreRecord(LocalStore& store, std::string name, StoredRecord stored);
   StoreRecord(const StoreRecord&) = delete;
   StoreRecord& operator=(const StoreRecord&) = delete;
 
@@ -31,12 +39,18 @@ class StoreRecord {
   const StoreValues& values() const { return values_; }
 
   // Writes the record to the device; false when that failed (the values stay in memory).
+  // While the device's copy is kept (it could not be read), nothing is written.
   bool flush();
+  bool keptOnDevice() const { return keepOnDevice_; }
+  // The player's own save: later flushes replace the device's copy even if it could not be
+  // read at the start.
+  void replaceOnDevice() { keepOnDevice_ = false; }
 
  private:
   LocalStore& store_;
   std::string name_;
   StoreValues values_;
+  bool keepOnDevice_;
 };
 
 // The local persistent store: records opened by name.
@@ -50,7 +64,7 @@ class LocalStore {
  protected:
   friend class StoreRecord;
   // What the device holds for `name` (empty for a record never written).
-  virtual StoreValues read(const std::string& name) = 0;
+  virtual StoredRecord read(const std::string& name) = 0;
   virtual bool write(const std::string& name, const StoreValues& values) = 0;
 
  private:

@@ -4,9 +4,10 @@
 
 namespace kavela {
 
-StoreValues MemoryStore::read(const std::string& name) {
+StoredRecord MemoryStore::read(const std::string& name) {
+  if (unreadable_.count(name)) return {{}, true};
   auto found = stored_.find(name);
-  return found == stored_.end() ? StoreValues{} : found->second;
+  return {found == stored_.end() ? StoreValues{} : found->second, false};
 }
 
 bool MemoryStore::write(const std::string& name, const StoreValues& values) {

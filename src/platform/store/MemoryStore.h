@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 
 #include "platform/store/LocalStore.h"
 
@@ -14,16 +15,19 @@ class MemoryStore : public LocalStore {
 
   // While on, every flush fails and leaves stored() as it was.
   void setFlushFails(bool fails) { flushFails_ = fails; }
+  // The record named `name` cannot be read at its next opening, as a file without read rights.
+  void setUnreadable(const std::string& name) { unreadable_.insert(name); }
   // Flushes asked for, failed ones included.
   int flushCount() const { return flushCount_; }
   const Records& stored() const { return stored_; }
 
  protected:
-  StoreValues read(const std::string& name) override;
+  StoredRecord read(const std::string& name) override;
   bool write(const std::string& name, const StoreValues& values) override;
 
  private:
   Records stored_;
+  std::set<std::string> unreadable_;
   bool flushFails_ = false;
   int flushCount_ = 0;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/adapters/TestFolders.h"
 #include "platform/settings/Settings.h"
 
@@ -84,6 +87,31 @@ TEST_F(SettingsTest, ABadMemberFallsBackAloneAndIsNamed) {
       EXPECT_EQ(*fields[i], members[i] == std::string(bad.member) ? *defaults[i] : good[i]) << members[i];
     EXPECT_EQ(capturedDebugLines().size(), 1u);
     EXPECT_TRUE(test::logged(bad.member));
+  }
+}
+
+// Run in a child with an alarm, so that a hang fails the test instead of stopping the suite.
+TEST_F(SettingsTest, AFifoADeviceOrAHugeFileInItsPlaceGivesTheDefaultsAtOnce) {
+  const std::pair<const char*, std::function<void(const std::filesystem::path&)>> impostors[] = {
+      {"FIFO", [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); }},
+      {"device", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+      {"larger than", [](const std::filesystem::path& p) {
+         test::writeFile(p, R"({"heroinePage": "https://maker.example/kavela_zoze.html"})" + std::string(64 << 20, ' '));
+       }},
+  };
+  for (const auto& [named, make] : impostors) {
+    SCOPED_TRACE(named);
+    std::filesystem::remove(temp / "settings.json");
+    make(temp / "settings.json");
+    std::string report = test::inChild(false, temp.path(), [&, named = named] {
+      test::ChildChecks checks;
+      ::alarm(20);
+      Settings settings = loadSettings(temp.path());
+      checks.check(settings.heroinePage == kDefaults.heroinePage, "not the defaults");
+      checks.check(test::logged(named), "the debug line does not say what it is");
+      return checks.report;
+    });
+    EXPECT_EQ(report, "");
   }
 }
 

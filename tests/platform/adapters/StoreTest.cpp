@@ -214,18 +214,21 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST_F(FileStoreTest, AnUnreadableRecordOpensEmptyAndIsKept) {
+TEST_F(FileStoreTest, AnUnreadableRecordOpensEmptyAndIsLeftAsItIs) {
   std::string report = test::inChild(true, temp.path(), [&] {
     test::ChildChecks checks;
     std::filesystem::create_directories(folder);
     test::writeFile(file, R"({"dataHf_01": "h02f"})");
     ::chmod(file.c_str(), 0);
-    checks.check(FileStore(folder).open("kavelaData").values().empty(), "not empty");
+    FileStore store(folder);
+    StoreRecord& record = store.open("kavelaData");
+    checks.check(record.values().empty(), "not empty");
     checks.check(test::logged("cannot be opened"), "no debug line");
+    record.setText("dataHf_01", "h01f");
+    checks.check(!record.flush(), "a flush wrote over it");
     ::chmod(file.c_str(), 0600);
-    auto entries = folderEntries(folder);
-    checks.check(entries.size() == 2 && test::readFile(folder / entries[1]) == R"({"dataHf_01": "h02f"})",
-                 "no copy of the bad file");
+    checks.check(folderEntries(folder) == std::vector<std::string>{"kavelaData.json"}, "a copy or a file was made");
+    checks.check(test::readFile(file) == R"({"dataHf_01": "h02f"})", "the record was touched");
     return checks.report;
   });
   if (report.rfind("skip:", 0) == 0) GTEST_SKIP() << report;
