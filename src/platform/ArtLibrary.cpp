@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,18 +24,30 @@ std::map<std::string, ArtLibrary::Factory>& factories() {
   return f;
 }
 
+// Frame numbers and counts are whole numbers from 1 to a bound no clip comes near.
+constexpr double kMaxFrames = 1 << 20;
+
+int frameNumber(const json& value, const std::string& what, const std::string& where) {
+  double v = value.is_number() ? value.get<double>() : 0;
+  if (!value.is_number() || !(v >= 1 && v <= kMaxFrames) || v != std::floor(v))
+    throw ArtError(where + ": " + what + " must be a whole number from 1 to " + std::to_string(int(kMaxFrames)) +
+                   ", not " + value.dump());
+  return int(v);
+}
+
 void readFrames(const json& item, ItemDef& def, const std::string& where) {
   if (!item.contains("frames")) return;
   const json& f = item["frames"];
   if (!f.is_array() || f.empty() || f.size() > 2) throw ArtError(where + ": \"frames\" must be [a] or [a, b]");
-  def.firstFrame = f[0].get<int>();
-  def.lastFrame = f.size() == 2 ? f[1].get<int>() : def.firstFrame;
+  def.firstFrame = frameNumber(f[0], "\"frames\"", where);
+  def.lastFrame = f.size() == 2 ? frameNumber(f[1], "\"frames\"", where) : def.firstFrame;
 }
 
-void readMotion(const json& item, ItemDef& def) {
+void readMotion(const json& item, ItemDef& def, const std::string& where) {
   if (!item.contains("motion")) return;
   const json& m = item["motion"];
-  def.motionFrom = m.value("from", def.firstFrame);
+  if (m.contains("from")) def.motionFrom = frameNumber(m["from"], "motion \"from\"", where);
+  else def.motionFrom = def.firstFrame;
   static const std::pair<const char*, Property> keys[] = {
       {"x", Property::X},           {"y", Property::Y},
       {"scaleX", Property::ScaleX}, {"scaleY", Property::ScaleY},
@@ -47,12 +61,13 @@ SymbolDef readSymbol(const std::string& name, const json& sym, const std::string
                      const std::string& svgPath, std::vector<std::unique_ptr<Drawing>>& drawings) {
   SymbolDef def;
   def.name = name;
-  def.frames = sym.value("frames", 1);
+  def.frames = sym.contains("frames") ? frameNumber(sym["frames"], "\"frames\"", where) : 1;
   def.play = sym.value("play", false);
   if (sym.contains("labels"))
     for (auto& [label, frame] : sym["labels"].items()) {
-      int f = frame.get<int>();
-      if (f < 1 || f > def.frames) throw ArtError(where + ": label \"" + label + "\" on a frame that does not exist");
+      bool inRange = frame.is_number() && frame.get<double>() >= 1 && frame.get<double>() <= def.frames;
+      if (!inRange) throw ArtError(where + ": label \"" + label + "\" on a frame that does not exist");
+      int f = frameNumber(frame, "label \"" + label + "\"", where);
       def.labels[label] = f;
       def.labelAt[f] = label;
     }
@@ -76,7 +91,7 @@ SymbolDef readSymbol(const std::string& name, const json& sym, const std::string
       it.alpha = item.value("alpha", 1.0);
       it.visible = item.value("visible", true);
       it.frame = item.value("frame", "");
-      readMotion(item, it);
+      readMotion(item, it, where);
     }
     def.items.push_back(std::move(it));
   }
@@ -157,6 +172,26 @@ void ArtLibrary::checkReferences() const {
         throw ArtError("symbol " + name + " shows \"" + item.name + "\" on frame \"" + item.frame + "\", which " +
                        item.symbol + " does not have");
     }
+  // A symbol that places itself, directly or through others, could never be built.
+  enum class Mark { building, built };
+  std::map<std::string, Mark> marks;
+  std::vector<std::string> path;
+  std::function<void(const std::string&)> visit = [&](const std::string& name) {
+    auto [mark, fresh] = marks.try_emplace(name, Mark::building);
+    if (!fresh && mark->second == Mark::built) return;
+    path.push_back(name);
+    if (!fresh) {
+      std::string ring;
+      for (auto at = std::find(path.begin(), path.end(), name); at != path.end(); ++at)
+        ring += (ring.empty() ? "" : " > ") + *at;
+      throw ArtError("symbol " + name + " places itself: " + ring);
+    }
+    for (const ItemDef& item : symbols_.at(name).items)
+      if (!item.drawing) visit(item.symbol);
+    path.pop_back();
+    mark->second = Mark::built;
+  };
+  for (auto& [name, def] : symbols_) visit(name);
 }
 
 std::vector<const Drawing*> ArtLibrary::drawingsInOrder(const std::vector<std::string>& first) const {

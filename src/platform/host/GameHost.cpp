@@ -32,14 +32,6 @@
 namespace kavela {
 
 namespace {
-std::string readWhole(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw ScriptError("cannot read script " + path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 struct Facilities {
   std::unique_ptr<FileStore> store;
   std::unique_ptr<FilePhotoLibrary> photos;
@@ -162,7 +154,7 @@ int runGame(int argc, char** argv, const Game& game) {
       hooks.deactivate = [&app] { app.onDeactivate.emit(); };
       hooks.text = [](const std::string& s) { Keyboard::get().text(s); };
       hooks.key = [](const std::string& s) { Keyboard::get().key(s); };
-      script = std::make_unique<ScriptPlayer>(parseScript(readWhole(o.script)), stage, hooks);
+      script = std::make_unique<ScriptPlayer>(loadScript(o.script), stage, hooks);
     }
     if (window) window->onDeactivate = [&app] { app.onDeactivate.emit(); };
     if (window) connectKeyboard(*window);

@@ -1,8 +1,15 @@
 #include "platform/host/Script.h"
 
 #include <cairo.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cmath>
+#include <cstring>
 #include <fstream>
+#include <optional>
 #include <map>
 #include <sstream>
 
@@ -36,7 +43,56 @@ std::string unquote(const std::string& s, int line) {
   }
   return out;
 }
+// Ticks and drag steps are whole numbers; points lie within reach of the stage.
+constexpr double kMaxTicks = 100000000;  // about five weeks of play
+constexpr double kMaxSteps = 100000;
+constexpr double kMaxCoordinate = 100000;
+
+bool whole(double v, double low, double high) { return v >= low && v <= high && v == std::floor(v); }
+
+std::optional<std::string> outOfRange(const ScriptCommand& c) {
+  if (c.verb == "wait" && !whole(c.numbers[0], 0, kMaxTicks))
+    return "wait takes a whole number of ticks from 0 to " + std::to_string(long(kMaxTicks));
+  size_t points = c.numbers.size();
+  if (c.verb == "drag") {
+    points = 4;
+    if (!whole(c.numbers[4], 1, kMaxSteps))
+      return "drag takes a whole number of steps from 1 to " + std::to_string(long(kMaxSteps));
+  }
+  for (size_t i = 0; i < points; ++i)
+    if (!(std::abs(c.numbers[i]) <= kMaxCoordinate))
+      return "a point's coordinates lie from -" + std::to_string(long(kMaxCoordinate)) + " to " +
+             std::to_string(long(kMaxCoordinate));
+  return std::nullopt;
+}
 }  // namespace
+
+std::vector<ScriptCommand> loadScript(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw ScriptError("cannot read script " + path + ": " + std::strerror(errno));
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    ::close(fd);
+    throw ScriptError("cannot read script " + path + ": it is a folder");
+  }
+  // A FIFO or a terminal is fine (a script piped in), but nothing endless is read.
+  constexpr size_t kMaxScript = 16 << 20;
+  std::string source;
+  char buffer[65536];
+  for (;;) {
+    ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 || source.size() + size_t(std::max<ssize_t>(count, 0)) > kMaxScript) {
+      std::string why = count < 0 ? std::strerror(errno) : "it is larger than 16 MiB";
+      ::close(fd);
+      throw ScriptError("cannot read script " + path + ": " + why);
+    }
+    if (count == 0) break;
+    source.append(buffer, size_t(count));
+  }
+  ::close(fd);
+  return parseScript(source);
+}
 
 std::vector<ScriptCommand> parseScript(const std::string& source) {
   std::vector<ScriptCommand> out;
@@ -83,6 +139,8 @@ std::vector<ScriptCommand> parseScript(const std::string& source) {
         c.text = rest;
       } else if (!nums.eof() || static_cast<int>(c.numbers.size()) != it->second) {
         fail("expected " + std::to_string(it->second) + " numbers");
+      } else if (auto why = outOfRange(c)) {
+        fail(*why);
       }
     }
     out.push_back(std::move(c));
@@ -125,7 +183,7 @@ bool ScriptPlayer::beforeTick() {
 void ScriptPlayer::run(const ScriptCommand& c) {
   auto at = [&](size_t i) { return Point{c.numbers[i], c.numbers[i + 1]}; };
   try {
-    if (c.verb == "wait") waitTicks_ = static_cast<long>(c.numbers[0]);
+    if (c.verb == "wait") waitTicks_ = std::lround(c.numbers[0]);
     else if (c.verb == "tap" && !c.text.empty()) tapPath(c);
     else if (c.verb == "tap") { stage_.touchBegin(0, at(0)); stage_.touchEnd(0, at(0)); }
     else if (c.verb == "down") stage_.touchBegin(0, at(0));
@@ -133,7 +191,7 @@ void ScriptPlayer::run(const ScriptCommand& c) {
     else if (c.verb == "up") stage_.touchEnd(0, at(0));
     else if (c.verb == "drag") {
       stage_.touchBegin(0, at(0));
-      drag_ = Drag{c.numbers[0], c.numbers[1], c.numbers[2], c.numbers[3], std::max(1, int(c.numbers[4])), 0};
+      drag_ = Drag{c.numbers[0], c.numbers[1], c.numbers[2], c.numbers[3], int(c.numbers[4]), 0};
     }
     else if (c.verb == "text") { if (hooks_.text) hooks_.text(c.text); }
     else if (c.verb == "key") {

@@ -23,8 +23,13 @@ struct ScriptCommand {
   std::string text;  // path, file name, typed text or key name
 };
 
-// Reads a script: one command a line, '#' starts a comment. Throws ScriptError naming the line.
+// Reads a script: one command a line, '#' starts a comment. Throws ScriptError naming the line
+// for an unknown command, a missing or extra argument, a wait or a drag's step count that is
+// no whole number in range, or a point far off the stage.
 std::vector<ScriptCommand> parseScript(const std::string& source);
+// Reads and parses the script file at `path`; a folder, a missing or unreadable file is a
+// ScriptError naming the path.
+std::vector<ScriptCommand> loadScript(const std::string& path);
 
 // What a script reaches besides the stage.
 struct ScriptHooks {

@@ -44,6 +44,17 @@ const BadLine kBadLines[] = {
     {"wait 1\nwait 1\nkey", 3, "key"},
     {"shot", 1, "shot"},
     {"deactivate now", 1, "deactivate"},
+    {"wait -5", 1, "wait -5"},
+    {"wait 1\nwait 0.5", 2, "whole number"},
+    {"wait 1e300", 1, "wait 1e300"},
+    {"wait nan", 1, "wait nan"},
+    {"drag 0 0 10 10 -7", 1, "drag"},
+    {"drag 0 0 10 10 2.5", 1, "whole number"},
+    {"wait 1\ndrag 0 0 10 10 1e10", 2, "steps"},
+    {"tap 1e308 -1e308", 1, "tap 1e308"},
+    {"down 0 inf", 1, "down"},
+    {"move 1e6 0", 1, "move"},
+    {"drag 0 0 1e300 0 3", 1, "drag"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadScripts, ::testing::ValuesIn(kBadLines));
