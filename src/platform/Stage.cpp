@@ -184,6 +184,7 @@ void Stage::touchEnd(int id, Point p) {
     dispatch(&DisplayObject::onTouchOut, touches_[id].over, id, p);
     touches_.erase(id);
   }
+  onAnyTouchEnd.emit(id);
 }
 
 void Stage::startDrag(DisplayObject& element, int touchId, const Rect& bounds) {

@@ -50,6 +50,9 @@ class Stage : public DisplayObject {
 
   // Every touch-begin, with the element it landed on (nullptr for none), before it is delivered.
   Signal<DisplayObject*> onAnyTouchBegin;
+  // Every touch-end, with its touch point, after it is delivered, wherever it ended (also over
+  // nothing, or outside the stage).
+  Signal<int> onAnyTouchEnd;
 
   // Engine bookkeeping.
   void addTween(std::shared_ptr<Tween> tween);

@@ -19,3 +19,19 @@ ColorTransform variantTransform(VariantTable table, const std::string& code) {
 }
 
 }  // namespace kavela
+
+namespace kavela {
+
+VariantTransforms variantTransforms(VariantTable table) {
+  VariantTransforms set;
+  for (size_t i = 0; i < set.size(); ++i) set[i] = variantTransform(table, "cc" + std::to_string(i + 1));
+  return set;
+}
+
+const ColorTransform& transformOf(const VariantTransforms& set, const std::string& code) {
+  for (size_t i = 0; i < set.size(); ++i)
+    if (code == "cc" + std::to_string(i + 1)) return set[i];
+  return set[0];
+}
+
+}  // namespace kavela

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "platform/ColorTransform.h"
@@ -10,5 +11,11 @@ namespace kavela {
 enum class VariantTable { Garment, Shoes };
 
 ColorTransform variantTransform(VariantTable table, const std::string& code);
+
+// The five transforms of a table, "cc1" first, as a chooser or an initialiser holds them.
+using VariantTransforms = std::array<ColorTransform, 5>;
+VariantTransforms variantTransforms(VariantTable table);
+// The transform of a code among the five; any other code gets the plain one of "cc1".
+const ColorTransform& transformOf(const VariantTransforms& set, const std::string& code);
 
 }  // namespace kavela

@@ -211,6 +211,18 @@ TEST_F(Touch, ElementDestroyedWhileTouchedLeavesNoDanglingTouch) {
   EXPECT_EQ(s.log, "under");
 }
 
+TEST_F(Touch, EveryTouchEndIsAnnouncedWhereverItEnds) {
+  std::vector<int> ended;
+  Connection c = stage.onAnyTouchEnd.connect([&](int id) { ended.push_back(id); });
+  stage.touchBegin(0, {230, 330});
+  stage.touchEnd(0, {230, 330});  // on the ok button
+  stage.touchBegin(2, {230, 330});
+  stage.touchEnd(2, {600, 900});  // over nothing
+  stage.touchBegin(0, {230, 330});
+  stage.touchEnd(0, {-40, 2000});  // outside the stage
+  EXPECT_EQ(ended, (std::vector<int>{0, 2, 0}));
+}
+
 TEST_F(Touch, DraggedElementFollowsTheTouchInsideItsBounds) {
   struct DragCase {
     const char* what;
