@@ -1,10 +1,15 @@
 // Draws contact sheets of the heroine's art: every frame of every doll layer, and the doll in
 // every colour variant, as PNG files, for reviewing the art.
 //   kavela-contact-sheet OUTPUT_DIR
+// Single symbols, for the artist:
+//   kavela-contact-sheet --shot SYMBOL FRAME OUT.png   the symbol at the stage centre, on frame
+//                                                       FRAME (a number or a label)
+//   kavela-contact-sheet --bounds SYMBOL               every frame's bounds, one line each
 #include <cairo.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -66,79 +71,97 @@ Bitmap capture(Stage& stage, DisplayObject& holder, const Rect& area) {
   return Renderer::capture(holder, stage.rasters(), 0, 0, area, 0xFFFFFFFF);
 }
 
-// One look of the doll, as layer symbols and the frame each shows.
-struct Layer {
-  const char* symbol;
-  std::string code;
-  ColorTransform ct;
-};
-
-std::vector<Layer> dollLayers(const std::string& garment, const std::string& skin, const std::string& hair,
-                              const std::string& eyes, int outfit) {
-  static const char* outfits[][6] = {
-      // outer, onepiece, tops, bottoms, socks, shoes
-      {"ot00", "on00", "t01", "b01", "so01", "sh01"}, {"ot01", "on00", "t02", "b02", "so02", "sh02"},
-      {"ot00", "on01", "t00", "b00", "so03", "sh03"}, {"ot03", "on00", "t05", "b04", "so05", "sh06"},
-  };
-  const char** o = outfits[outfit % 4];
-  ColorTransform g = variantTransform(VariantTable::Garment, garment);
-  ColorTransform sh = variantTransform(VariantTable::Shoes, garment);
-  std::string eyeLayer = eyes == "black" ? "EyesB" : eyes == "white" ? "EyesW" : "Eyes";
-  static std::string eyeName;
-  eyeName = eyeLayer;
-  return {{"HairB", "h03b", hairTransform(hair, false)}, {"Body", "", skinTransform(skin)}, {"Panty", "", {}},
-          {"Underwear", "", {}}, {"Socks", o[4], g}, {"Shoes", o[5], sh}, {"Bottoms", o[3], g},
-          {"Onepeace", o[1], g}, {"Tops", o[2], g}, {"Outer", o[0], g}, {"Eyebrrows", "eb01", {}},
-          {eyeName.c_str(), "es01", {}}, {"Mouth", "mth01", {}}, {"Effect1", "efA01", {}}, {"Effect2", "efB00", {}},
-          {"HairF", "h03f", hairTransform(hair, true)}};
-}
-
-Bitmap drawDoll(Stage& stage, const std::vector<Layer>& layers) {
-  Clip holder;
-  for (const Layer& l : layers) {
-    if (!ArtLibrary::current().hasSymbol(l.symbol)) continue;
-    auto c = ArtLibrary::create(l.symbol);
-    auto* clip = dynamic_cast<Clip*>(c.get());
-    if (clip && !l.code.empty()) clip->gotoAndStop(l.code);
-    c->setColorTransform(l.ct);
-    holder.addChild(std::move(c));
-  }
-  return capture(stage, holder, {0, 20, 360, 920});
-}
-
 // A whole look: every layer of the doll with its item, for the review sheets below.
 struct Look {
   std::string hairF = "h01f", hairB = "h01b", outer = "ot00", onepiece = "on00", tops = "t01", bottoms = "b01",
               socks = "so01", shoes = "sh01", skin = "yellow", hair = "yellow", eyes = "yellow", wall;
   std::string variant = "cc1";
+  std::string effect1 = "efA00";
+  bool underwear = false;  // the underwear shows only where no top covers it
 };
 
-Bitmap drawLook(Stage& stage, const Look& look, const Rect& area) {
+// The doll's layers as the dressing room stacks them: the placed children of AtChange from the
+// back hair to the hair band, back to front.
+std::vector<const ItemDef*> dollStack() {
+  std::vector<const ItemDef*> stack;
+  for (const ItemDef& item : ArtLibrary::current().symbol("AtChange").items) {
+    if (item.name == "hairB" || !stack.empty()) stack.push_back(&item);
+    if (item.name == "hairBand") break;
+  }
+  return stack;
+}
+
+// What one layer of the dressing room shows in a look.
+struct LayerLook {
+  LayerLook(std::string c, ColorTransform t = {}, bool s = true) : code(std::move(c)), ct(t), shown(s) {}
+  std::string code;
+  ColorTransform ct;
+  bool shown;
+};
+
+LayerLook layerLook(const std::string& field, const Look& look) {
   ColorTransform g = variantTransform(VariantTable::Garment, look.variant);
-  ColorTransform sh = variantTransform(VariantTable::Shoes, look.variant);
-  const char* eyes = look.eyes == "black" ? "EyesB" : look.eyes == "white" ? "EyesW" : "Eyes";
-  bool band = look.hairF == "h01f" && look.hair != "yellow";
-  std::vector<Layer> layers = {
-      {"HairB", look.hairB, hairTransform(look.hair, false)}, {"Body", "", skinTransform(look.skin)},
-      {"Panty", "", {}}, {"Socks", look.socks, g}, {"Shoes", look.shoes, sh}, {"Bottoms", look.bottoms, g},
-      {"Onepeace", look.onepiece, g}, {"Tops", look.tops, g}, {"Outer", look.outer, g}, {"Eyebrrows", "eb01", {}},
-      {eyes, "es01", {}}, {"Mouth", "mth01", {}}, {"HairF", look.hairF, hairTransform(look.hair, true)}};
-  if (band) layers.push_back({"HairBand", "", {}});
+  if (field == "hairB") return {look.hairB, hairTransform(look.hair, false)};
+  if (field == "hairF") return {look.hairF, hairTransform(look.hair, true)};
+  if (field == "hairBand") return {"", {}, look.hairF == "h01f" && look.hair != "yellow"};
+  if (field == "body") return {"", skinTransform(look.skin)};
+  if (field == "underwear") return {"", {}, look.underwear};
+  if (field == "outer") return {look.outer, g};
+  if (field == "onepeace") return {look.onepiece, g};
+  if (field == "tops") return {look.tops, g};
+  if (field == "bottoms") return {look.bottoms, g};
+  if (field == "socks") return {look.socks, g};
+  if (field == "shoes") return {look.shoes, variantTransform(VariantTable::Shoes, look.variant)};
+  if (field == "eyebrrows") return {"eb01"};
+  if (field == "eyes") return {"es01", {}, look.eyes == "yellow"};
+  if (field == "eyesB") return {"es01", {}, look.eyes == "black"};
+  if (field == "eyesW") return {"es01", {}, look.eyes == "white"};
+  if (field == "mouth") return {"mth01"};
+  if (field == "effect1") return {look.effect1};
+  if (field == "effect2") return {"efB00"};
+  return {""};
+}
+
+// Draws the look in stage coordinates (the dressing room stands at the stage centre).
+Bitmap drawLook(Stage& stage, const Look& look, const Rect& area) {
   Clip holder;
   if (!look.wall.empty()) {
     auto w = ArtLibrary::create("WallPaper");
     static_cast<Clip&>(*w).gotoAndStop(look.wall);
     holder.addChild(std::move(w));
   }
-  for (const Layer& l : layers) {
-    auto c = ArtLibrary::create(l.symbol);
-    auto* clip = dynamic_cast<Clip*>(c.get());
-    if (clip && !l.code.empty()) clip->gotoAndStop(l.code);
+  for (const ItemDef* layer : dollStack()) {
+    LayerLook l = layerLook(layer->name, look);
+    auto c = ArtLibrary::create(layer->symbol);
+    c->x = 320 + layer->x;
+    c->y = 480 + layer->y;
+    if (auto* clip = dynamic_cast<Clip*>(c.get()); clip && !l.code.empty()) clip->gotoAndStop(l.code);
     c->setColorTransform(l.ct);
+    c->visible = l.shown;
     holder.addChild(std::move(c));
   }
   return capture(stage, holder, area);
 }
+
+// The doll sheets' four outfits, with hair style 03.
+Look dollLook(const std::string& variant, const std::string& skin, const std::string& hair, const std::string& eyes,
+              int outfit) {
+  static const char* outfits[][6] = {
+      // outer, onepiece, tops, bottoms, socks, shoes
+      {"ot00", "on00", "t01", "b01", "so01", "sh01"}, {"ot01", "on00", "t02", "b02", "so02", "sh02"},
+      {"ot00", "on01", "t00", "b00", "so03", "sh03"}, {"ot03", "on00", "t05", "b04", "so05", "sh06"},
+  };
+  const char** o = outfits[outfit % 4];
+  Look look;
+  look.hairF = "h03f", look.hairB = "h03b";
+  look.outer = o[0], look.onepiece = o[1], look.tops = o[2], look.bottoms = o[3], look.socks = o[4], look.shoes = o[5];
+  look.variant = variant, look.skin = skin, look.hair = hair, look.eyes = eyes;
+  look.effect1 = "efA01";
+  look.underwear = true;
+  return look;
+}
+
+Bitmap drawDoll(Stage& stage, const Look& look) { return drawLook(stage, look, {0, 20, 360, 920}); }
 
 std::string code(const char* prefix, int i) {
   char b[16];
@@ -232,9 +255,145 @@ void reviewSheets(Stage& stage, const std::filesystem::path& out) {
   }
 }
 
+// --- the dressing room's panels ---
+
+// The dressing room in the first game's look, with `open` added above it at the screen's origin
+// offsets given, as a player sees it with that panel open.
+Bitmap dressingRoom(Stage& stage, const std::vector<std::pair<std::string, Point>>& open, bool editors = false) {
+  Clip holder;
+  auto screen = ArtLibrary::create("AtChange");
+  screen->x = 320;
+  screen->y = 480;
+  static const std::pair<const char*, const char*> look[] = {
+      {"wallPaper", "w00"}, {"hairB", "h01b"}, {"hairF", "h01f"}, {"outer", "ot00"}, {"onepeace", "on00"},
+      {"tops", "t01"}, {"bottoms", "b01"}, {"socks", "so01"}, {"shoes", "sh01"}, {"eyebrrows", "eb01"},
+      {"eyes", "es01"}, {"eyesB", "es01"}, {"eyesW", "es01"}, {"mouth", "mth01"}, {"effect1", "efA00"},
+      {"effect2", "efB00"}};
+  for (auto& [field, code] : look)
+    if (auto* c = dynamic_cast<Clip*>(screen->childByName(field))) c->gotoAndStop(code);
+  for (const char* hidden : {"eyesB", "eyesW", "hairBand", "faceEditer", "colorEditer", "commentBox"})
+    if (DisplayObject* c = screen->childByName(hidden)) c->visible = false;
+  for (const char* strip : {"sctEyebrrows", "sctEyes", "sctMouth", "sctEffect1", "sctEffect2"})
+    if (auto* c = dynamic_cast<Clip*>(screen->findPath(std::string("faceEditer.") + strip))) c->gotoAndStop(3);
+  for (const char* set : {"skinYset", "eyesYset", "hairYset"})
+    if (auto* c = dynamic_cast<Clip*>(screen->findPath(std::string("colorEditer.") + set))) c->gotoAndStop(2);
+  if (editors)
+    for (const auto& [name, at] : open)
+      if (DisplayObject* c = screen->childByName(name)) {
+        c->visible = true;
+        screen->childByName("menuBs")->visible = false;
+      }
+  DisplayObject& room = holder.addChild(std::move(screen));
+  if (!editors)
+    for (const auto& [symbol, at] : open) {
+      auto c = ArtLibrary::create(symbol);
+      if (auto* clip = dynamic_cast<Clip*>(c.get())) clip->gotoAndStop(clip->totalFrames() >= 4 ? 4 : 1);
+      c->x = room.x + at.x;
+      c->y = room.y + at.y;
+      holder.addChild(std::move(c));
+    }
+  if (!open.empty() && !editors) room.childByName("menuBs")->visible = false;
+  return capture(stage, holder, {0, 0, 640, 960});
+}
+
+// Every frame of a symbol, drawn at `scale` around its origin, one cell each.
+void framesSheet(Stage& stage, const std::string& symbol, double scale, const Rect& area, int columns,
+                 const std::filesystem::path& file) {
+  auto probe = ArtLibrary::create(symbol);
+  int frames = static_cast<Clip&>(*probe).totalFrames();
+  Sheet s = newSheet(frames, int(area.width * scale) + 8, int(area.height * scale) + 30, columns);
+  for (int f = 1; f <= frames; ++f) {
+    Clip holder;
+    auto c = ArtLibrary::create(symbol);
+    auto& clip = static_cast<Clip&>(*c);
+    clip.gotoAndStop(f);
+    std::string caption = clip.frameLabel().empty() ? std::to_string(f) : std::to_string(f) + " " + clip.frameLabel();
+    c->scaleX = c->scaleY = scale;
+    c->x = -area.x * scale;
+    c->y = -area.y * scale;
+    holder.addChild(std::move(c));
+    place(s, f - 1, capture(stage, holder, {0, 0, area.width * scale, area.height * scale}), caption);
+  }
+  save(s, file);
+}
+
+void dressingRoomSheets(Stage& stage, const std::filesystem::path& out) {
+  if (!ArtLibrary::current().hasSymbol("AtChange")) return;
+  const Point origin{0, 0};
+  const std::vector<std::pair<std::string, std::vector<std::pair<std::string, Point>>>> views = {
+      {"idle", {}},
+      {"hair menu", {{"ItemMenu", origin}, {"CloseButton", {0, 425}}, {"MHair", origin}}},
+      {"outer menu", {{"ItemMenu", origin}, {"CloseButton", {0, 425}}, {"MOuter", origin}, {"ClothCC", {0, -425}}}},
+      {"one-piece menu", {{"ItemMenu", origin}, {"CloseButton", {0, 425}}, {"MOnepeace", origin}, {"ClothCC", {0, -425}}}},
+      {"tops strip", {{"ItemMenu", origin}, {"CloseButton", {0, 425}}, {"MTops", origin}, {"ClothCC", {0, -425}},
+                      {"MenuDownArrow", {292, 452}}, {"Finger", {40, 0}}}},
+      {"bottoms menu", {{"ItemMenu", origin}, {"CloseButton", {0, 425}}, {"MBottoms", origin}, {"ClothCC", {0, -425}}}},
+      {"socks menu", {{"ItemMenu", origin}, {"CloseButton", {0, 425}}, {"MSocks", origin}, {"ClothCC", {0, -425}}}},
+      {"shoes strip", {{"ItemMenu", origin}, {"CloseButton", {0, 425}}, {"MShoes", origin}, {"ClothCC2", {0, -425}},
+                       {"MenuDownArrow", {292, 452}}, {"Finger", {40, 0}}}},
+      {"face photo", {{"FaceScope", {-135, -335}}}},
+  };
+  Sheet s = newSheet(int(views.size()) + 3, 330, 520, 4);
+  int i = 0;
+  for (const auto& [caption, open] : views) place(s, i++, dressingRoom(stage, open), caption);
+  place(s, i++, dressingRoom(stage, {{"faceEditer", origin}, {"CloseButton", {260, -296}}}, true), "face editor");
+  place(s, i++, dressingRoom(stage, {{"colorEditer", origin}}, true), "colour editor");
+  place(s, i++, dressingRoom(stage, {{"commentBox", origin}}, true), "comment box");
+  save(s, out / "dressup-panels.png");
+  for (const char* strip : {"SctEyeBrrows", "SctEyes", "SctMouth", "SctEffect1", "SctEffect2"})
+    framesSheet(stage, strip, 1.5, {-90, -85, 180, 170}, 6, out / (std::string("dressup-") + strip + ".png"));
+  for (const char* chooser : {"ClothCC", "ClothCC2"})
+    framesSheet(stage, chooser, 1.5, {20, -40, 240, 80}, 3, out / (std::string("dressup-") + chooser + ".png"));
+  for (const char* set : {"SkinBset", "SkinYset", "SkinWset", "EyesBset", "EyesYset", "EyesWset", "HairBset",
+                          "HairYset", "HairWset"})
+    framesSheet(stage, set, 2, {-45, -50, 90, 110}, 2, out / (std::string("dressup-") + set + ".png"));
+  framesSheet(stage, "CmtVchoice", 2, {-65, -26, 130, 52}, 2, out / "dressup-CmtVchoice.png");
+  framesSheet(stage, "Finger", 0.5, {0, -200, 260, 1000}, 10, out / "dressup-Finger.png");
+  for (const char* menu : {"MHair", "MTops"})
+    framesSheet(stage, menu, 0.5, {0, -480, 330, 1540}, 4, out / (std::string("dressup-") + menu + ".png"));
+}
+
+// Sends the clip to FRAME, a frame number or a label.
+void showFrame(Clip& clip, const std::string& frame) {
+  if (!frame.empty() && frame.find_first_not_of("0123456789") == std::string::npos) clip.gotoAndStop(std::stoi(frame));
+  else clip.gotoAndStop(frame);
+}
+
+int shotSymbol(const std::string& symbol, const std::string& frame, const std::string& file) {
+  Stage stage;
+  ArtLibrary art(ArtLibrary::defaultDir());
+  Clip holder;
+  auto c = ArtLibrary::create(symbol);
+  if (auto* clip = dynamic_cast<Clip*>(c.get())) showFrame(*clip, frame);
+  c->x = 320;
+  c->y = 480;
+  holder.addChild(std::move(c));
+  Bitmap b = capture(stage, holder, {0, 0, 640, 960});
+  cairo_surface_t* img = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(b.pixels.data()), CAIRO_FORMAT_ARGB32, b.width, b.height, b.width * 4);
+  cairo_surface_write_to_png(img, file.c_str());
+  cairo_surface_destroy(img);
+  return 0;
+}
+
+int printBounds(const std::string& symbol) {
+  Stage stage;
+  ArtLibrary art(ArtLibrary::defaultDir());
+  auto c = ArtLibrary::create(symbol);
+  auto& clip = static_cast<Clip&>(*c);
+  for (int f = 1; f <= clip.totalFrames(); ++f) {
+    clip.gotoAndStop(f);
+    Rect r = clip.localBounds();
+    std::printf("%d %s %g %g %g %g\n", f, clip.frameLabel().c_str(), r.x, r.y, r.width, r.height);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 5 && std::string(argv[1]) == "--shot") return shotSymbol(argv[2], argv[3], argv[4]);
+  if (argc == 3 && std::string(argv[1]) == "--bounds") return printBounds(argv[2]);
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
     return 2;
@@ -302,18 +461,19 @@ int main(int argc, char** argv) {
     const char* variants[] = {"cc1", "cc2", "cc3", "cc4", "cc5"};
     for (int outfit = 0; outfit < 4; ++outfit) {
       Sheet s = newSheet(5, 240, 600, 5);
-      for (int v = 0; v < 5; ++v) place(s, v, drawDoll(stage, dollLayers(variants[v], "yellow", "yellow", "yellow", outfit)), variants[v]);
+      for (int v = 0; v < 5; ++v) place(s, v, drawDoll(stage, dollLook(variants[v], "yellow", "yellow", "yellow", outfit)), variants[v]);
       save(s, out / ("doll-variants-" + std::to_string(outfit + 1) + ".png"));
     }
     Sheet colours = newSheet(9, 240, 600, 9);
     int i = 0;
     for (const char* skin : {"black", "yellow", "white"})
       for (const char* hair : {"black", "yellow", "white"}) {
-        place(colours, i, drawDoll(stage, dollLayers("cc1", skin, hair, hair, i)), std::string(skin) + "/" + hair);
+        place(colours, i, drawDoll(stage, dollLook("cc1", skin, hair, hair, i)), std::string(skin) + "/" + hair);
         ++i;
       }
     save(colours, out / "doll-colours.png");
     reviewSheets(stage, out);
+    dressingRoomSheets(stage, out);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "contact sheet: %s\n", e.what());
     return 1;

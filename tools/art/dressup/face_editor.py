@@ -1,0 +1,109 @@
+"""FaceEditor sheet: the face editor `FaceEditer` over the right half, five rows of a selector
+strip between a left and a right arrow, the arrows and the five strips. Every position of a strip
+is a labelled frame that shows its face item: the doll's face layer placed on that item, scaled
+and moved so the item sits in the strip's window (the face layers are drawn in stage
+coordinates around the face centre (185, 145))."""
+import panels
+from kit import EDGE, INK, LAV, PINK, Sheet, child
+from svgkit import FONT, circle_d, dark, ellipse_d, light, path, rrect_d
+
+WINDOW_X = 167  # screen x of the windows' centres
+WINDOW_W = 170
+SKIN, SKIN_L, SKIN_EDGE = "#f6cbb6", "#ffe6d6", "#d99a82"
+
+EYEBROWS = [("seb00L", "eb00"), ("seb02", "eb02"), ("seb01", "eb01"), ("seb03", "eb03"), ("seb04", "eb04"),
+            ("seb00R", "eb00")]
+EYES = [("ses00L", "es00"), ("ses13", "es13"), ("ses12", "es12"), ("ses11", "es11"), ("ses10", "es10"),
+        ("ses03", "es02"), ("ses01", "es01"), ("ses02", "es03"), ("ses04", "es04"), ("ses05", "es06"),
+        ("ses06", "es05"), ("ses07", "es07"), ("ses08", "es09"), ("ses09", "es08"), ("ses15", "es15"),
+        ("ses14", "es14"), ("ses00R", "es00")]
+MOUTH = [("smth00L", "mth00"), ("smth08", "mth08"), ("smth07", "mth07"), ("smth03", "mth03"),
+         ("smth02", "mth02"), ("smth01", "mth01"), ("smth04", "mth04"), ("smth05", "mth05"),
+         ("smth06", "mth06"), ("smth09", "mth09"), ("smth00R", "mth00")]
+EFFECT1 = [("sefA01", "efA01"), ("sefA00", "efA00"), ("sefA02", "efA02"), ("sefA03", "efA03")]
+EFFECT2 = [("sefB17", "efB17"), ("sefB03", "efB03"), ("sefB02", "efB02"), ("sefB01", "efB01"),
+           ("sefB04", "efB04"), ("sefB00", "efB00"), ("sefB05", "efB05"), ("sefB06", "efB06"),
+           ("sefB07", "efB07"), ("sefB08", "efB08"), ("sefB09", "efB09"), ("sefB10", "efB10"),
+           ("sefB11", "efB11"), ("sefB12", "efB12"), ("sefB13", "efB13"), ("sefB14", "efB14"),
+           ("sefB15", "efB15"), ("sefB16", "efB16")]
+EMPTY = {"efA00", "efB00"}  # "no effect": the window says so
+
+# strip symbol, field, arrows' suffix, layer symbol, positions, word, window y, window h,
+# scale, the stage point shown at the window's centre, long arrows, mini face behind
+ROWS = [
+    ("SctEyeBrrows", "sctEyebrrows", "Eyebrrows", "Eyebrrows", EYEBROWS, "まゆげ", -218, 60, 1.35, (185, 122), False, False),
+    ("SctEyes", "sctEyes", "Eyes", "Eyes", EYES, "め", -112, 80, 1.0, (185, 157), False, False),
+    ("SctMouth", "sctMouth", "Mouth", "Mouth", MOUTH, "くち", -2, 76, 2.2, (185, 207), False, False),
+    ("SctEffect1", "sctEffect1", "Effect1", "Effect1", EFFECT1, "ほっぺ", 118, 106, 0.62, (185, 150), True, True),
+    ("SctEffect2", "sctEffect2", "Effect2", "Effect2", EFFECT2, "エフェクト", 300, 160, 0.68, (185, 141), False, True),
+]
+
+
+def mini_face(scale, centre):
+    """A pale silhouette of the heroine's head at the strip's scale, for the effects to sit on."""
+    cx, cy = centre
+    t = "translate(%g,%g) scale(%g) translate(%g,%g)" % (0, 0, scale, -cx, -cy)
+    hair = ("M100,150 C92,80 130,46 185,46 C240,46 278,80 270,150 C262,120 250,104 232,96 "
+            "C210,110 170,112 140,96 C122,104 106,122 100,150z")
+    return ('<g transform="%s">' % t +
+            path(ellipse_d(185, 151, 77, 81), fill=SKIN_L, stroke=light(SKIN_EDGE), sw=3) +
+            path(hair, fill="#fbe3b4", stroke="#e9c58a", sw=3) +
+            path(ellipse_d(150, 160, 8, 10), fill="#e9d3c8") + path(ellipse_d(220, 160, 8, 10), fill="#e9d3c8") +
+            path("M178,206 Q185,211 192,206", stroke="#e3b8aa", sw=3) + "</g>")
+
+
+def window(sheet, gid, h, face, scale, centre):
+    w = WINDOW_W
+    body = (path(rrect_d(-w / 2, -h / 2 + 3, w, h, 18), fill=dark(EDGE, 0.3), opacity=0.25) +
+            path(rrect_d(-w / 2, -h / 2, w, h, 18), fill="#ffffff", stroke=EDGE, sw=2.5) +
+            path(rrect_d(-w / 2 + 6, -h / 2 + 6, w - 12, h - 12, 13), fill=SKIN_L if not face else "#fff7f2"))
+    if face:
+        clip = sheet.ids("window")
+        sheet.defs.append('<clipPath id="%s"><path d="%s"/></clipPath>' % (clip, rrect_d(-w / 2 + 6, -h / 2 + 6, w - 12, h - 12, 13)))
+        body += '<g clip-path="url(#%s)">%s</g>' % (clip, mini_face(scale, centre))
+    return sheet.art(gid, body)
+
+
+def strip(sheet, symbol, layer, positions, h, scale, centre, face):
+    cx, cy = centre
+    items = [window(sheet, symbol + "_window", h, face, scale, centre)]
+    labels = {}
+    for i, (label, code) in enumerate(positions):
+        frame = i + 2
+        labels[label] = frame
+        if code in EMPTY:
+            items.append(sheet.art("%s_%s" % (symbol, label),
+                                   panels.caption(0, 8, "なし", 22, light(INK)), frames=[frame]))
+        else:
+            items.append(child(layer, -scale * cx, -scale * cy, scale=scale, frame=code, frames=[frame]))
+    sheet.symbol(symbol, items, frames=len(positions) + 1, labels=labels)
+
+
+def arrow(sheet, name, left, h):
+    w = 46
+    tri = "M8,-14 L-8,0 L8,14z" if left else "M-8,-14 L8,0 L-8,14z"
+    body = (path(rrect_d(-w / 2, -h / 2 + 3, w, h, 16), fill=dark(PINK, 0.4), opacity=0.3) +
+            sheet.sh.rrect(-w / 2, -h / 2, w, h, 16, PINK) +
+            path(tri, fill="#ffffff", stroke=dark(PINK, 0.2), sw=2.5))
+    sheet.symbol(name, [sheet.art("arrow_" + name, body)])
+
+
+def build():
+    sheet = Sheet("FaceEditor", (-100, -360, 430, 780))
+    arrow(sheet, "EFButtonLeft", True, 62)
+    arrow(sheet, "EFButtonRight", False, 62)
+    arrow(sheet, "EFLngButtonLeft", True, 104)
+    arrow(sheet, "EFLngButtonRight", False, 104)
+    top, bottom = -345, 410
+    body = panels.plate(sheet, top, bottom, "かお")
+    for (symbol, field, suffix, layer, positions, word, y, h, scale, centre, long_, face) in ROWS:
+        body += panels.caption(WINDOW_X, y - h / 2 - 8, word)
+        strip(sheet, symbol, layer, positions, h, scale, centre, face)
+    items = [sheet.art("faceEditer_panel", body)]
+    for (symbol, field, suffix, layer, positions, word, y, h, scale, centre, long_, face) in ROWS:
+        arrows = ("EFLngButtonLeft", "EFLngButtonRight") if long_ else ("EFButtonLeft", "EFButtonRight")
+        items += [child(symbol, WINDOW_X, y, name=field),
+                  child(arrows[0], 52, y, name="btnLt" + suffix),
+                  child(arrows[1], 282, y, name="btnRt" + suffix)]
+    sheet.symbol("FaceEditer", items)
+    sheet.write()

@@ -1,0 +1,27 @@
+"""What the editor panels share: the panel plate over the right half and its title."""
+from kit import CREAM, EDGE, INK, LAV
+from svgkit import FONT, dark, light, path, rrect_d
+
+# Editor panels cover screen x 20..315; their close button sits at (260, -296), top right.
+LEFT, RIGHT = 20, 315
+
+
+def plate(sheet, top, bottom, title, colour=LAV):
+    w, h = RIGHT - LEFT, bottom - top
+    return (path(rrect_d(LEFT, top + 6, w, h, 30), fill=dark(EDGE, 0.3), opacity=0.28) +
+            sheet.sh.rrect(LEFT, top, w, h, 30, CREAM, hl=False, outline=EDGE) +
+            path(rrect_d(LEFT + 10, top + 10, w - 20, h - 20, 22), stroke=light(colour), sw=2.5,
+                 stroke_dasharray="2 7") +
+            path(rrect_d(LEFT + 22, top + 18, 34 + 26 * len(title), 40, 20), fill=colour,
+                 stroke=dark(colour, 0.3), sw=2.5) +
+            text_halo(LEFT + 39 + 13 * len(title), top + 46, title, 24, "#ffffff", dark(colour, 0.35)))
+
+
+def text_halo(x, y, s, size, fill, halo, anchor="middle"):
+    t = '<text x="%g" y="%g" font-family="%s" font-size="%g" text-anchor="%s" ' % (x, y, FONT, size, anchor)
+    return (t + 'fill="%s" stroke="%s" stroke-width="5" stroke-linejoin="round">%s</text>' % (halo, halo, s) +
+            t + 'fill="%s">%s</text>' % (fill, s))
+
+
+def caption(x, y, s, size=18, fill=INK):
+    return text_halo(x, y, s, size, fill, "#ffffff")

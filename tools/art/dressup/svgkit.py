@@ -1,0 +1,168 @@
+"""Small SVG building kit for the room sheets: colours, shaded shapes, text, sheet output."""
+import json
+import os
+import re
+
+FONT = "MotoyaLMaru"
+OUTLINE_W = 2.5
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+ART_DIR = os.path.join(ROOT, "assets", "art")
+
+
+# ---------------------------------------------------------------- colours
+def _rgb(c):
+    c = c.lstrip("#")
+    return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def _hex(rgb):
+    return "#%02x%02x%02x" % tuple(max(0, min(255, round(v))) for v in rgb)
+
+
+def mix(a, b, t):
+    """Blend colour a toward b by t (0..1)."""
+    ra, rb = _rgb(a), _rgb(b)
+    return _hex([x + (y - x) * t for x, y in zip(ra, rb)])
+
+
+def dark(c, t=0.32):
+    """The outline tone: the fill pulled toward a deep plum."""
+    return mix(c, "#3a1f3d", t)
+
+
+def shadow(c):
+    return mix(c, "#5b3a6e", 0.16)
+
+
+def light(c):
+    return mix(c, "#ffffff", 0.5)
+
+
+def recolour(svg, fn):
+    """Apply fn to every #rrggbb colour of an SVG fragment."""
+    return re.sub(r"#[0-9a-fA-F]{6}\b", lambda m: fn(m.group(0)), svg)
+
+
+# ---------------------------------------------------------------- ids
+class Ids:
+    """Unique ids for clip paths and gradients of one sheet."""
+
+    def __init__(self, prefix):
+        self.prefix, self.n = prefix, 0
+
+    def __call__(self, what="c"):
+        self.n += 1
+        return "%s_%s%d" % (self.prefix, what, self.n)
+
+
+# ---------------------------------------------------------------- shapes
+def attrs(**kw):
+    out = []
+    for k, v in kw.items():
+        if v is None:
+            continue
+        k = k.rstrip("_").replace("_", "-")
+        if isinstance(v, float):
+            v = ("%.2f" % v).rstrip("0").rstrip(".")
+        out.append('%s="%s"' % (k, v))
+    return " ".join(out)
+
+
+def rrect_d(x, y, w, h, r):
+    r = min(r, w / 2, h / 2)
+    return ("M%g,%g h%g a%g,%g 0 0 1 %g,%g v%g a%g,%g 0 0 1 %g,%g h%g a%g,%g 0 0 1 %g,%g v%g "
+            "a%g,%g 0 0 1 %g,%gz") % (
+        x + r, y, w - 2 * r, r, r, r, r, h - 2 * r, r, r, -r, r, -(w - 2 * r), r, r, -r, -r,
+        -(h - 2 * r), r, r, r, -r)
+
+
+def circle_d(cx, cy, r):
+    return "M%g,%g a%g,%g 0 1 0 %g,0 a%g,%g 0 1 0 %g,0z" % (cx - r, cy, r, r, 2 * r, r, r, -2 * r)
+
+
+def ellipse_d(cx, cy, rx, ry):
+    return "M%g,%g a%g,%g 0 1 0 %g,0 a%g,%g 0 1 0 %g,0z" % (cx - rx, cy, rx, ry, 2 * rx, rx, ry, -2 * rx)
+
+
+def path(d, fill="none", stroke=None, sw=None, **kw):
+    return "<path %s/>" % attrs(d=d, fill=fill, stroke=stroke, stroke_width=sw,
+                                stroke_linejoin="round" if stroke else None,
+                                stroke_linecap="round" if stroke else None, **kw)
+
+
+def flat(d, fill, sw=OUTLINE_W, **kw):
+    """A flat shape with its darker outline."""
+    return path(d, fill=fill, stroke=dark(fill), sw=sw, **kw)
+
+
+class Shader:
+    """Shaded shapes: base fill, a shadow rim (bottom right), a light spot, a darker outline."""
+
+    def __init__(self, ids):
+        self.ids = ids
+        self.defs = []
+
+    def shape(self, d, fill, off=(2.5, 4.5), hl=None, sw=OUTLINE_W, outline=None, extra=""):
+        """hl: a path d of the light spot (drawn inside the shape); extra: more SVG clipped to it."""
+        cid = self.ids("clip")
+        self.defs.append('<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, d))
+        dx, dy = off
+        parts = ['<g clip-path="url(#%s)">' % cid,
+                 path(d, fill=shadow(fill)),
+                 path(d, fill=fill, transform="translate(%g,%g)" % (-dx, -dy))]
+        if hl:
+            parts.append(path(hl, fill=light(fill), opacity=0.85))
+        parts.append(extra)
+        parts.append("</g>")
+        parts.append(path(d, stroke=outline or dark(fill), sw=sw))
+        return "".join(parts)
+
+    def rrect(self, x, y, w, h, r, fill, hl=True, **kw):
+        spot = None
+        if hl:
+            spot = rrect_d(x + min(10, w * 0.12), y + min(6, h * 0.12), w * 0.34, min(8, h * 0.18), 4)
+        return self.shape(rrect_d(x, y, w, h, r), fill, hl=spot, **kw)
+
+    def circle(self, cx, cy, r, fill, hl=True, **kw):
+        spot = ellipse_d(cx - r * 0.35, cy - r * 0.42, r * 0.28, r * 0.17) if hl else None
+        return self.shape(circle_d(cx, cy, r), fill, hl=spot, **kw)
+
+    def ellipse(self, cx, cy, rx, ry, fill, hl=True, **kw):
+        spot = ellipse_d(cx - rx * 0.35, cy - ry * 0.42, rx * 0.28, ry * 0.17) if hl else None
+        return self.shape(ellipse_d(cx, cy, rx, ry), fill, hl=spot, **kw)
+
+
+def text(x, y, s, size=26, fill="#6b4a5e", anchor="middle", weight=None, stroke=None, sw=None):
+    """Japanese text in the game's rounded font; a stroke gives a soft halo behind the fill."""
+    s = s.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+    base = attrs(x=x, y=y, font_family=FONT, font_size=size, text_anchor=anchor, font_weight=weight)
+    if stroke:
+        halo = '<text %s fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round">%s</text>' % (
+            base, stroke, stroke, sw or 6, s)
+        return halo + '<text %s fill="%s">%s</text>' % (base, fill, s)
+    return '<text %s fill="%s">%s</text>' % (base, fill, s)
+
+
+def group(gid, body, transform=None):
+    return '<g %s>%s</g>' % (attrs(id=gid, transform=transform), body)
+
+
+# ---------------------------------------------------------------- output
+def write_sheet(name, viewbox, defs, groups, layout):
+    """Write assets/art/NAME.svg and NAME.json."""
+    x, y, w, h = viewbox
+    svg = ['<?xml version="1.0" encoding="UTF-8"?>',
+           '<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="%g" height="%g" '
+           'viewBox="%g %g %g %g">' % (w, h, x, y, w, h),
+           "<defs>%s</defs>" % "".join(defs)]
+    svg += groups
+    svg.append("</svg>")
+    os.makedirs(ART_DIR, exist_ok=True)
+    with open(os.path.join(ART_DIR, name + ".svg"), "w", encoding="utf-8") as f:
+        f.write("\n".join(svg) + "\n")
+    with open(os.path.join(ART_DIR, name + ".json"), "w", encoding="utf-8") as f:
+        out = json.dumps({"symbols": layout}, ensure_ascii=False, indent=2)
+        # keep lists of numbers (frames, motion tables) on one line
+        out = re.sub(r"\[([-0-9.,\s]*)\]", lambda m: "[" + re.sub(r"\s+", " ", m.group(1)).strip() + "]", out)
+        f.write(out + "\n")
