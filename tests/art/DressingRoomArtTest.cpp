@@ -191,19 +191,46 @@ TEST_F(DressingRoomArt, EveryStripPositionIsALabelledFrameShowingItsItem) {
     const SymbolDef& def = art.symbol(s.symbol);
     EXPECT_EQ(def.frames, int(s.positions.size()) + 1) << s.symbol;
     EXPECT_FALSE(def.labelAt.count(1)) << s.symbol << " frame 1 is the entry frame";
+    // The strip draws its items as plain art: a face layer placed in it would be a layer of the
+    // look and record its item into it.
+    for (const ItemDef* item : placed(s.symbol)) ADD_FAILURE() << s.symbol << " places " << item->symbol;
+    // Each position draws, over the strip's window, the item of its position: the same shape as
+    // the face layer on that item, at one scale for the whole strip.
+    Clip strip(s.symbol);
+    Clip layer(s.layer);
+    struct Shown {
+      std::string label, code;
+      Rect item, face;
+    };
+    std::vector<Shown> shown;
     for (size_t i = 0; i < s.positions.size(); ++i) {
       const auto& [label, code] = s.positions[i];
       int frame = int(i) + 2;
       EXPECT_EQ(def.frameOf(label), frame) << s.symbol << " " << label;
-      // the face layer items shown on this frame
-      std::vector<std::string> shown;
-      for (const ItemDef* item : placed(s.symbol))
-        if (item->firstFrame <= frame && frame <= item->lastFrame) {
-          EXPECT_EQ(item->symbol, s.layer) << s.symbol << " " << label;
-          shown.push_back(item->frame);
-        }
-      bool nothing = code == "efA00" || code == "efB00";
-      EXPECT_EQ(shown, nothing ? std::vector<std::string>{} : std::vector<std::string>{code}) << s.symbol << " " << label;
+      strip.gotoAndStop(frame);
+      layer.gotoAndStop(code);
+      Rect item;  // what the frame shows besides the window, drawn first on every frame
+      for (size_t c = 1; c < strip.children().size(); ++c)
+        if (strip.children()[c]->shown()) item = item.united(strip.children()[c]->bounds());
+      if (layer.localBounds().empty()) continue;  // "no effect": the window says so in words
+      shown.push_back({label, code, item, layer.localBounds()});
+    }
+    // the strip's scale and offset, fitted over all its items
+    double sw = 0, ww = 0;
+    for (const Shown& k : shown) sw += k.item.width * k.face.width + k.item.height * k.face.height,
+                                 ww += k.face.width * k.face.width + k.face.height * k.face.height;
+    double scale = sw / ww, dx = 0, dy = 0;
+    for (const Shown& k : shown) {
+      dx += (k.item.x + k.item.width / 2 - scale * (k.face.x + k.face.width / 2)) / double(shown.size());
+      dy += (k.item.y + k.item.height / 2 - scale * (k.face.y + k.face.height / 2)) / double(shown.size());
+    }
+    const double slack = 4 + 2 * scale;  // both bounds are measured on whole pixels
+    for (const Shown& k : shown) {
+      std::string what = std::string(s.symbol) + " " + k.label + " does not show " + k.code;
+      EXPECT_NEAR(k.item.x + k.item.width / 2, scale * (k.face.x + k.face.width / 2) + dx, slack) << what;
+      EXPECT_NEAR(k.item.y + k.item.height / 2, scale * (k.face.y + k.face.height / 2) + dy, slack) << what;
+      EXPECT_NEAR(k.item.width, scale * k.face.width, slack) << what;
+      EXPECT_NEAR(k.item.height, scale * k.face.height, slack) << what;
     }
   }
 }

@@ -1,8 +1,9 @@
 """FaceEditor sheet: the face editor `FaceEditer` over the right half, five rows of a selector
 strip between a left and a right arrow, the arrows and the five strips. Every position of a strip
-is a labelled frame that shows its face item: the doll's face layer placed on that item, scaled
-and moved so the item sits in the strip's window (the face layers are drawn in stage
+is a labelled frame that shows its face item: a copy of the doll's face drawing of that item,
+scaled and moved so the item sits in the strip's window (the face layers are drawn in stage
 coordinates around the face centre (185, 145))."""
+import facecopy
 import panels
 from kit import EDGE, INK, LAV, PINK, Sheet, child
 from svgkit import FONT, circle_d, dark, ellipse_d, light, path, rrect_d
@@ -64,8 +65,9 @@ def window(sheet, gid, h, face, scale, centre):
     return sheet.art(gid, body)
 
 
-def strip(sheet, symbol, layer, positions, h, scale, centre, face):
+def strip(sheet, faces, symbol, layer, positions, h, scale, centre, face):
     cx, cy = centre
+    place = "translate(%g,%g) scale(%g)" % (-scale * cx, -scale * cy, scale)
     items = [window(sheet, symbol + "_window", h, face, scale, centre)]
     labels = {}
     for i, (label, code) in enumerate(positions):
@@ -75,7 +77,10 @@ def strip(sheet, symbol, layer, positions, h, scale, centre, face):
             items.append(sheet.art("%s_%s" % (symbol, label),
                                    panels.caption(0, 8, "なし", 22, light(INK)), frames=[frame]))
         else:
-            items.append(child(layer, -scale * cx, -scale * cy, scale=scale, frame=code, frames=[frame]))
+            defs, body = faces.copy(layer, code, "%s_%s_" % (symbol, label))
+            sheet.defs.append(defs)
+            items.append(sheet.art("%s_%s" % (symbol, label), '<g transform="%s">%s</g>' % (place, body),
+                                   frames=[frame]))
     sheet.symbol(symbol, items, frames=len(positions) + 1, labels=labels)
 
 
@@ -96,9 +101,10 @@ def build():
     arrow(sheet, "EFLngButtonRight", False, 104)
     top, bottom = -345, 410
     body = panels.plate(sheet, top, bottom, "かお")
+    faces = facecopy.FaceSheet()
     for (symbol, field, suffix, layer, positions, word, y, h, scale, centre, long_, face) in ROWS:
         body += panels.caption(WINDOW_X, y - h / 2 - 8, word)
-        strip(sheet, symbol, layer, positions, h, scale, centre, face)
+        strip(sheet, faces, symbol, layer, positions, h, scale, centre, face)
     items = [sheet.art("faceEditer_panel", body)]
     for (symbol, field, suffix, layer, positions, word, y, h, scale, centre, long_, face) in ROWS:
         arrows = ("EFLngButtonLeft", "EFLngButtonRight") if long_ else ("EFButtonLeft", "EFButtonRight")
