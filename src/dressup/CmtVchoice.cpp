@@ -1,0 +1,41 @@
+#include "dressup/CmtVchoice.h"
+
+#include "app/Home.h"
+#include "app/Main.h"
+#include "platform/DebugLog.h"
+#include "platform/Memory.h"
+#include "rooms/ScreenHub.h"
+
+namespace kavela {
+
+KAVELA_SYMBOL(CmtVchoice, "CmtVchoice");
+
+CmtVchoice::CmtVchoice() : Clip("CmtVchoice"), cmtVbutton(bind<Clip>("cmtVbutton")) {}
+
+void CmtVchoice::setUp() {
+  debugLog("CmtVchoice初期化");
+  collectMemory();
+  logMemory();
+  _select02 = std::make_unique<Sound>("Select02");
+  if (!hubOf(*this).dataCV) gotoAndStop("cmtOff");
+  _listeners.on(cmtVbutton.onTap, [this] { onCmtVbuttonTap(); });
+}
+
+void CmtVchoice::tearDown() {
+  collectMemory();
+  debugLog("CmtVchoiceリスナー解除");
+  logMemory();
+  _listeners.clear();
+  _select02.reset();
+}
+
+void CmtVchoice::onCmtVbuttonTap() {
+  logMemory();
+  Home& hub = hubOf(*this);
+  playShortSound(*_select02);
+  const bool showing = currentLabel() == "cmtOn";
+  gotoAndStop(showing ? "cmtOff" : "cmtOn");
+  hub.dataCV = !showing;
+}
+
+}  // namespace kavela

@@ -1,0 +1,41 @@
+#include "dressup/Photos.h"
+
+#include "app/LookJson.h"
+#include "platform/DebugLog.h"
+#include "platform/Renderer.h"
+#include "platform/Services.h"
+#include "platform/Stage.h"
+#include "platform/photos/PhotoLibrary.h"
+
+namespace kavela {
+
+namespace {
+constexpr uint32_t kOpaqueWhite = 0xffffffff;
+constexpr double kFaceLeft = 75, kFaceTop = 35, kFaceSide = 220;
+}  // namespace
+
+Bitmap wholeStagePicture() {
+  Stage& stage = Stage::get();
+  return Renderer::capture(stage, stage.rasters(), 0, 0, {0, 0, Stage::kWidth, Stage::kHeight}, kOpaqueWhite);
+}
+
+Bitmap facePicture() {
+  Stage& stage = Stage::get();
+  return Renderer::capture(stage, stage.rasters(), -kFaceLeft, -kFaceTop, {0, 0, kFaceSide, kFaceSide}, kOpaqueWhite);
+}
+
+bool photoLibraryCanTakePictures() {
+  PhotoLibrary* library = Services::get().photos;
+  return library && library->canTakePictures();
+}
+
+void addToPhotoLibrary(Bitmap picture, const OutfitState& look) {
+  Services::get().photos->add(
+      std::move(picture), lookAsJson(look), [] { debugLog("撮ったよ〜"); },
+      [](const std::string& why) {
+        debugLog("メモリ不足です");
+        debugLog("photo library: " + why);
+      });
+}
+
+}  // namespace kavela
