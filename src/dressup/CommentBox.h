@@ -9,7 +9,7 @@ namespace kavela {
 // writing area; the field itself draws the text in the game's rounded font.
 class InputComment : public TextField {
  public:
-  static constexpr double kWidth = 236, kHeight = 124;
+  static constexpr double kWidth = 252, kHeight = 186;  // the writing area of the art
   InputComment();
   std::string kind() const override { return "InputComment"; }
 };

@@ -24,10 +24,13 @@ def bubble(sheet):
 
 
 def input_area(sheet):
+    """The writing area is drawn into the bubble, behind the field: the game's text field takes
+    the symbol InputComment and draws only the text."""
     lines = "".join(path("M12,%g H%g" % (y, INPUT_W - 12), stroke="#ffd3e0", sw=2, stroke_dasharray="4 5")
                     for y in (50, 96, 142))
     body = (path(rrect_d(0, 0, INPUT_W, INPUT_H, 16), fill=CREAM, stroke=light(EDGE), sw=2) + lines)
-    sheet.symbol("InputComment", [sheet.art("inputComment_area", body)])
+    sheet.symbol("InputComment", [])
+    return sheet.art("inputComment_area", '<g transform="translate(%g,%g)">%s</g>' % (INPUT_X, INPUT_Y, body))
 
 
 def toggle(sheet):
@@ -54,7 +57,7 @@ def toggle(sheet):
 
 def build():
     sheet = Sheet("CommentBox", (-70, -480, 400, 680))
-    input_area(sheet)
+    area = input_area(sheet)
     toggle(sheet)
-    sheet.symbol("CommentBox", [bubble(sheet), child("InputComment", INPUT_X, INPUT_Y, name="inputComment")])
+    sheet.symbol("CommentBox", [bubble(sheet), area, child("InputComment", INPUT_X, INPUT_Y, name="inputComment")])
     sheet.write()
