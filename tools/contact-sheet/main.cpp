@@ -7,6 +7,7 @@
 //   kavela-contact-sheet --bounds SYMBOL               every frame's bounds, one line each
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -257,9 +258,21 @@ void reviewSheets(Stage& stage, const std::filesystem::path& out) {
 
 // --- the dressing room's panels ---
 
-// The dressing room in the first game's look, with `open` added above it at the screen's origin
-// offsets given, as a player sees it with that panel open.
-Bitmap dressingRoom(Stage& stage, const std::vector<std::pair<std::string, Point>>& open, bool editors = false) {
+void writePng(Bitmap& b, const std::filesystem::path& file) {
+  cairo_surface_t* img = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(b.pixels.data()), CAIRO_FORMAT_ARGB32, b.width, b.height, b.width * 4);
+  cairo_surface_write_to_png(img, file.c_str());
+  cairo_surface_destroy(img);
+}
+
+
+// Where a panel adds something to the dressing room: a symbol at a point of the screen.
+using Added = std::vector<std::pair<std::string, Point>>;
+
+// The dressing room in the first game's look as a player sees it with a panel open: the placed
+// elements named in `shown` made visible (an editor; the tool bar then slides away) and `added`
+// put above everything, as the screen adds an item menu, its chooser or a close button.
+Bitmap dressingRoom(Stage& stage, const std::vector<std::string>& shown, const Added& added) {
   Clip holder;
   auto screen = ArtLibrary::create("AtChange");
   screen->x = 320;
@@ -273,26 +286,27 @@ Bitmap dressingRoom(Stage& stage, const std::vector<std::pair<std::string, Point
     if (auto* c = dynamic_cast<Clip*>(screen->childByName(field))) c->gotoAndStop(code);
   for (const char* hidden : {"eyesB", "eyesW", "hairBand", "faceEditer", "colorEditer", "commentBox"})
     if (DisplayObject* c = screen->childByName(hidden)) c->visible = false;
-  for (const char* strip : {"sctEyebrrows", "sctEyes", "sctMouth", "sctEffect1", "sctEffect2"})
-    if (auto* c = dynamic_cast<Clip*>(screen->findPath(std::string("faceEditer.") + strip))) c->gotoAndStop(3);
+  static const std::pair<const char*, const char*> strips[] = {
+      {"sctEyebrrows", "seb01"}, {"sctEyes", "ses01"}, {"sctMouth", "smth01"}, {"sctEffect1", "sefA00"},
+      {"sctEffect2", "sefB00"}};
+  for (auto& [strip, label] : strips)
+    if (auto* c = dynamic_cast<Clip*>(screen->findPath(std::string("faceEditer.") + strip))) c->gotoAndStop(label);
   for (const char* set : {"skinYset", "eyesYset", "hairYset"})
-    if (auto* c = dynamic_cast<Clip*>(screen->findPath(std::string("colorEditer.") + set))) c->gotoAndStop(2);
-  if (editors)
-    for (const auto& [name, at] : open)
-      if (DisplayObject* c = screen->childByName(name)) {
-        c->visible = true;
-        screen->childByName("menuBs")->visible = false;
-      }
+    if (auto* c = dynamic_cast<Clip*>(screen->findPath(std::string("colorEditer.") + set)))
+      c->gotoAndStop(std::string(set) == "skinYset" ? "skcYOn" : std::string(set) == "eyesYset" ? "eycYOn" : "hrcYOn");
+  for (const std::string& name : shown)
+    if (DisplayObject* c = screen->childByName(name)) c->visible = true;
+  if (!shown.empty() || !added.empty()) screen->childByName("menuBs")->visible = false;
   DisplayObject& room = holder.addChild(std::move(screen));
-  if (!editors)
-    for (const auto& [symbol, at] : open) {
-      auto c = ArtLibrary::create(symbol);
-      if (auto* clip = dynamic_cast<Clip*>(c.get())) clip->gotoAndStop(clip->totalFrames() >= 4 ? 4 : 1);
-      c->x = room.x + at.x;
-      c->y = room.y + at.y;
-      holder.addChild(std::move(c));
-    }
-  if (!open.empty() && !editors) room.childByName("menuBs")->visible = false;
+  for (const auto& [symbol, at] : added) {
+    auto c = ArtLibrary::create(symbol);
+    // an item menu is seen after its appearance, on frame 4
+    if (auto* clip = dynamic_cast<Clip*>(c.get()); clip && clip->symbolDef()->play && clip->totalFrames() == 4)
+      clip->gotoAndStop(4);
+    c->x = room.x + at.x;
+    c->y = room.y + at.y;
+    holder.addChild(std::move(c));
+  }
   return capture(stage, holder, {0, 0, 640, 960});
 }
 
@@ -320,25 +334,42 @@ void framesSheet(Stage& stage, const std::string& symbol, double scale, const Re
 void dressingRoomSheets(Stage& stage, const std::filesystem::path& out) {
   if (!ArtLibrary::current().hasSymbol("AtChange")) return;
   const Point origin{0, 0};
-  const std::vector<std::pair<std::string, std::vector<std::pair<std::string, Point>>>> views = {
-      {"idle", {}},
-      {"hair menu", {{"ItemMenu", origin}, {"CloseButton", {0, 425}}, {"MHair", origin}}},
-      {"outer menu", {{"ItemMenu", origin}, {"CloseButton", {0, 425}}, {"MOuter", origin}, {"ClothCC", {0, -425}}}},
-      {"one-piece menu", {{"ItemMenu", origin}, {"CloseButton", {0, 425}}, {"MOnepeace", origin}, {"ClothCC", {0, -425}}}},
-      {"tops strip", {{"ItemMenu", origin}, {"CloseButton", {0, 425}}, {"MTops", origin}, {"ClothCC", {0, -425}},
-                      {"MenuDownArrow", {292, 452}}, {"Finger", {40, 0}}}},
-      {"bottoms menu", {{"ItemMenu", origin}, {"CloseButton", {0, 425}}, {"MBottoms", origin}, {"ClothCC", {0, -425}}}},
-      {"socks menu", {{"ItemMenu", origin}, {"CloseButton", {0, 425}}, {"MSocks", origin}, {"ClothCC", {0, -425}}}},
-      {"shoes strip", {{"ItemMenu", origin}, {"CloseButton", {0, 425}}, {"MShoes", origin}, {"ClothCC2", {0, -425}},
-                       {"MenuDownArrow", {292, 452}}, {"Finger", {40, 0}}}},
-      {"face photo", {{"FaceScope", {-135, -335}}}},
+  struct View {
+    const char* caption;
+    std::vector<std::string> shown;
+    Added added;
   };
-  Sheet s = newSheet(int(views.size()) + 3, 330, 520, 4);
+  const Added item = {{"ItemMenu", origin}, {"CloseButton", {0, 425}}};
+  auto menu = [&](const char* m, const char* chooser, bool strip = false) {
+    Added a = item;
+    a.push_back({m, origin});
+    if (chooser) a.push_back({chooser, {0, -425}});
+    if (strip) a.insert(a.end(), {{"MenuDownArrow", {292, 452}}, {"Finger", {40, 0}}});
+    return a;
+  };
+  const View views[] = {
+      {"idle", {}, {}},
+      {"hair menu", {}, menu("MHair", nullptr)},
+      {"outer menu", {}, menu("MOuter", "ClothCC")},
+      {"one-piece menu", {}, menu("MOnepeace", "ClothCC")},
+      {"tops strip", {}, menu("MTops", "ClothCC", true)},
+      {"bottoms menu", {}, menu("MBottoms", "ClothCC")},
+      {"socks menu", {}, menu("MSocks", "ClothCC")},
+      {"shoes strip", {}, menu("MShoes", "ClothCC2", true)},
+      {"face photo", {}, {{"FaceScope", {-135, -335}}}},
+      {"face editor", {"faceEditer"}, {{"CloseButton", {260, -296}}}},
+      {"colour editor", {"colorEditer"}, {{"CloseButton", {260, -296}}}},
+      {"comment box", {"commentBox"}, {{"CloseButton", {240, -400}}, {"CmtVchoice", {95, -411}}}},
+  };
+  Sheet s = newSheet(int(std::size(views)), 330, 520, 4);
   int i = 0;
-  for (const auto& [caption, open] : views) place(s, i++, dressingRoom(stage, open), caption);
-  place(s, i++, dressingRoom(stage, {{"faceEditer", origin}, {"CloseButton", {260, -296}}}, true), "face editor");
-  place(s, i++, dressingRoom(stage, {{"colorEditer", origin}}, true), "colour editor");
-  place(s, i++, dressingRoom(stage, {{"commentBox", origin}}, true), "comment box");
+  for (const View& v : views) {
+    Bitmap shot = dressingRoom(stage, v.shown, v.added);
+    place(s, i++, shot, v.caption);
+    std::string name = v.caption;
+    std::replace(name.begin(), name.end(), ' ', '-');
+    writePng(shot, out / ("dressup-" + name + ".png"));
+  }
   save(s, out / "dressup-panels.png");
   for (const char* strip : {"SctEyeBrrows", "SctEyes", "SctMouth", "SctEffect1", "SctEffect2"})
     framesSheet(stage, strip, 1.5, {-90, -85, 180, 170}, 6, out / (std::string("dressup-") + strip + ".png"));
@@ -369,10 +400,7 @@ int shotSymbol(const std::string& symbol, const std::string& frame, const std::s
   c->y = 480;
   holder.addChild(std::move(c));
   Bitmap b = capture(stage, holder, {0, 0, 640, 960});
-  cairo_surface_t* img = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(b.pixels.data()), CAIRO_FORMAT_ARGB32, b.width, b.height, b.width * 4);
-  cairo_surface_write_to_png(img, file.c_str());
-  cairo_surface_destroy(img);
+  writePng(b, file);
   return 0;
 }
 

@@ -45,8 +45,8 @@ def plate(sheet, gid):
     body = (path(rrect_d(x, y + 4, w, h, h / 2), fill=dark(EDGE, 0.3), opacity=0.3) +
             sheet.sh.rrect(x, y, w, h, h / 2, CREAM, hl=False, outline=EDGE) +
             path(circle_d(62, 0, 24), fill="#ffffff", stroke=light(EDGE), sw=2) +
-            '<text x="148" y="-15" font-family="%s" font-size="13" text-anchor="middle" fill="%s">いろ</text>' % (
-                FONT, INK))
+            path("M98,-17 H186", stroke=light(EDGE), sw=2, stroke_dasharray="1 6") +
+            path("M98,17 H186", stroke=light(EDGE), sw=2, stroke_dasharray="1 6"))
     return sheet.art(gid, body)
 
 
@@ -56,6 +56,8 @@ def chooser(sheet, name, tones, variants, outline, shade_d):
         body = ('<g transform="translate(62,2)">%s</g>' % chip(tones, variant, outline, shade_d) +
                 pips(tones, variants, k))
         items.append(sheet.art("%s_cc%d" % (name, k + 1), body, frames=[k + 1]))
+        if k == 0:  # frame 6 leads back to "cc1": it already looks like it
+            items.append(sheet.art("%s_back" % name, body, frames=[6]))
     items.append(child("CcBtn", BUTTON_X, 0, name="ccBtn"))
     sheet.symbol(name, items, frames=6, labels={"cc%d" % (k + 1): k + 1 for k in range(5)})
 

@@ -16,7 +16,7 @@ def bubble(sheet):
          "C66,-152 60,-156 54,-162 L6,-176 L36,-196 C28,-200 24,-206 24,-214 V-432 "
          "C24,-450 36,-462 54,-462z")
     hearts = "".join(path("M%g,%g c-4,-5 -11,-1 -7,5 l7,6 l7,-6 c4,-6 -3,-10 -7,-5z" % (x, y), fill=c, opacity=0.8)
-                     for x, y, c in ((170, -414, light(PINK)), (188, -404, PINK)))
+                     for x, y, c in ((284, -163, light(PINK)), (299, -171, PINK)))
     body = (path(d, fill=dark(EDGE, 0.3), opacity=0.25, transform="translate(0,5)") +
             sheet.sh.shape(d, "#ffffff", outline=EDGE, off=(0, -4)) +
             path("M40,-375 H298", stroke=light(EDGE), sw=2, stroke_dasharray="1 7") + hearts)
@@ -46,7 +46,8 @@ def toggle(sheet):
                 path(rrect_d(-55, -12, 44, 24, 12), fill=track, stroke=dark(track, 0.25), sw=2) +
                 path(circle_d(knob_x, 0, 10), fill="#ffffff", stroke=dark(track, 0.25), sw=2) +
                 ('<text x="%g" y="6" font-family="%s" font-size="16" text-anchor="middle" fill="%s">%s</text>' %
-                 (20, FONT, dark(track, 0.35) if on else "#8a8699", word)))
+                 (26, FONT, dark(track, 0.35) if on else "#8a8699", word)) +
+                panels.caption(0, -27, "しゃしんに", 12, INK))
     sheet.symbol("CmtVbutton", [sheet.art("cmtVbutton_hit", path(pill, fill="#ffffff", opacity=0.12))])
     sheet.symbol("CmtVchoice", [
         sheet.art("cmtV_on", state(True), frames=[1]),

@@ -32,11 +32,11 @@ EMPTY = {"efA00", "efB00"}  # "no effect": the window says so
 # strip symbol, field, arrows' suffix, layer symbol, positions, word, window y, window h,
 # scale, the stage point shown at the window's centre, long arrows, mini face behind
 ROWS = [
-    ("SctEyeBrrows", "sctEyebrrows", "Eyebrrows", "Eyebrrows", EYEBROWS, "まゆげ", -218, 60, 1.35, (185, 122), False, False),
-    ("SctEyes", "sctEyes", "Eyes", "Eyes", EYES, "め", -112, 80, 1.0, (185, 157), False, False),
-    ("SctMouth", "sctMouth", "Mouth", "Mouth", MOUTH, "くち", -2, 76, 2.2, (185, 207), False, False),
-    ("SctEffect1", "sctEffect1", "Effect1", "Effect1", EFFECT1, "ほっぺ", 118, 106, 0.62, (185, 150), True, True),
-    ("SctEffect2", "sctEffect2", "Effect2", "Effect2", EFFECT2, "エフェクト", 300, 160, 0.68, (185, 141), False, True),
+    ("SctEyeBrrows", "sctEyebrrows", "Eyebrrows", "Eyebrrows", EYEBROWS, "まゆげ", -216, 60, 1.25, (185, 118), False, False),
+    ("SctEyes", "sctEyes", "Eyes", "Eyes", EYES, "め", -113, 86, 0.95, (185, 164), False, False),
+    ("SctMouth", "sctMouth", "Mouth", "Mouth", MOUTH, "くち", -2, 76, 2.0, (185, 215), False, False),
+    ("SctEffect1", "sctEffect1", "Effect1", "Effect1", EFFECT1, "ほっぺ", 127, 106, 0.62, (185, 149), True, True),
+    ("SctEffect2", "sctEffect2", "Effect2", "Effect2", EFFECT2, "エフェクト", 298, 160, 0.58, (185, 139), False, True),
 ]
 
 
@@ -44,13 +44,13 @@ def mini_face(scale, centre):
     """A pale silhouette of the heroine's head at the strip's scale, for the effects to sit on."""
     cx, cy = centre
     t = "translate(%g,%g) scale(%g) translate(%g,%g)" % (0, 0, scale, -cx, -cy)
-    hair = ("M100,150 C92,80 130,46 185,46 C240,46 278,80 270,150 C262,120 250,104 232,96 "
-            "C210,110 170,112 140,96 C122,104 106,122 100,150z")
+    hair = ("M92,150 C84,74 126,38 185,38 C244,38 286,74 278,150 C270,118 256,100 236,92 "
+            "C212,108 168,110 136,92 C116,100 100,120 92,150z")
     return ('<g transform="%s">' % t +
-            path(ellipse_d(185, 151, 77, 81), fill=SKIN_L, stroke=light(SKIN_EDGE), sw=3) +
+            path(ellipse_d(185, 152, 85, 90), fill=SKIN_L, stroke=light(SKIN_EDGE), sw=3) +
             path(hair, fill="#fbe3b4", stroke="#e9c58a", sw=3) +
-            path(ellipse_d(150, 160, 8, 10), fill="#e9d3c8") + path(ellipse_d(220, 160, 8, 10), fill="#e9d3c8") +
-            path("M178,206 Q185,211 192,206", stroke="#e3b8aa", sw=3) + "</g>")
+            path(ellipse_d(146, 162, 9, 11), fill="#e9d3c8") + path(ellipse_d(224, 162, 9, 11), fill="#e9d3c8") +
+            path("M177,211 Q185,217 193,211", stroke="#e3b8aa", sw=3) + "</g>")
 
 
 def window(sheet, gid, h, face, scale, centre):
@@ -74,8 +74,9 @@ def strip(sheet, faces, symbol, layer, positions, h, scale, centre, face):
         frame = i + 2
         labels[label] = frame
         if code in EMPTY:
-            items.append(sheet.art("%s_%s" % (symbol, label),
-                                   panels.caption(0, 8, "なし", 22, light(INK)), frames=[frame]))
+            tag = (path(rrect_d(-32, -15, 64, 30, 15), fill="#ffffff", stroke=EDGE, sw=2, opacity=0.92) +
+                   panels.caption(0, 7, "なし", 18, INK))
+            items.append(sheet.art("%s_%s" % (symbol, label), tag, frames=[frame]))
         else:
             defs, body = faces.copy(layer, code, "%s_%s_" % (symbol, label))
             sheet.defs.append(defs)

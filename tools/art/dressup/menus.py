@@ -124,7 +124,7 @@ def arrow(sheet, gid, up):
 
 def hand(sheet, cx, cy):
     """A white pointing glove, index finger up, fingertip at (cx, cy - 34)."""
-    t = "translate(%g,%g)" % (cx, cy)
+    t = "translate(%g,%g) scale(1.45)" % (cx, cy)
     glove = ("M-7,-30 C-7,-36 7,-36 7,-30 L7,-6 C10,-9 16,-8 17,-3 C20,-5 25,-2 25,3 L25,14 "
              "C25,24 18,30 8,30 L-4,30 C-12,30 -18,24 -20,16 L-26,2 C-28,-3 -22,-7 -17,-3 L-7,6z")
     folds = "M7,-6 L7,6 M17,-3 L17,7"
@@ -138,22 +138,22 @@ def hand(sheet, cx, cy):
 def chevrons(cx, cy, up, n=2):
     out = []
     for i in range(n):
-        y = cy - 16 * i if up else cy + 16 * i
-        d = "M%g,%g L%g,%g L%g,%g" % (cx - 12, y + (6 if up else -6), cx, y - (6 if up else -6), cx + 12,
-                                     y + (6 if up else -6))
+        y = cy - 20 * i if up else cy + 20 * i
+        d = "M%g,%g L%g,%g L%g,%g" % (cx - 15, y + (8 if up else -8), cx, y - (8 if up else -8), cx + 15,
+                                     y + (8 if up else -8))
         out.append(path(d, stroke="#ffffff", sw=9, opacity=0.9) + path(d, stroke=PINK, sw=5, opacity=1 - 0.3 * i))
     return "".join(out)
 
 
 def finger(sheet):
     hx = 126  # the glove sits in the gap between the strip's two columns of cards
-    sheet.symbol("UFinger", [sheet.art("finger_u", hand(sheet, hx, 0) + chevrons(hx, 62, False))])
+    sheet.symbol("UFinger", [sheet.art("finger_u", hand(sheet, hx, 0) + chevrons(hx, 84, False))])
     # The in-between hint's motion starts at y = -43.5 while the strip can be anywhere from 0 to
     # -570; drawn half a scroll lower, it stays on screen through the whole range.
     sheet.symbol("CFinger", [sheet.art("finger_c", hand(sheet, hx, SCROLL / 2) +
-                                       chevrons(hx + 44, SCROLL / 2 - 26, True, 1) +
-                                       chevrons(hx + 44, SCROLL / 2 + 26, False, 1))])
-    sheet.symbol("DFinger", [sheet.art("finger_d", hand(sheet, hx, 0) + chevrons(hx, -56, True))])
+                                       chevrons(hx + 58, SCROLL / 2 - 30, True, 1) +
+                                       chevrons(hx + 58, SCROLL / 2 + 30, False, 1))])
+    sheet.symbol("DFinger", [sheet.art("finger_d", hand(sheet, hx, 0) + chevrons(hx, -74, True))])
     # uFinger shows at the bottom end, where the strip is SCROLL higher: drawn SCROLL + 100 down
     # it shows a little below the screen's middle.
     items = [child("UFinger", 0, SCROLL + 100, name="uFinger"),

@@ -5,6 +5,7 @@ from kit import CREAM, EDGE, INK, Sheet, child
 from svgkit import dark, path, rrect_d, text, FONT
 
 R = 54  # button radius
+ICON_SCALE = {icons.shoe: 1.3, icons.sock: 1.05, icons.face_camera: 1.1}
 COLUMNS = (105, 245)  # screen x of the two columns (stage 425 and 565)
 ROWS = [-408 + 136 * i for i in range(7)]
 
@@ -44,7 +45,8 @@ def button(sheet, gid, icon, word, colour):
             path("M0,0 m-%d,0 a%d,%d 0 1 0 %d,0 a%d,%d 0 1 0 -%d,0z" % (R - 7, R - 7, R - 7, 2 * (R - 7), R - 7, R - 7,
                                                                        2 * (R - 7)),
                  stroke="#ffffff", sw=2, opacity=0.7, stroke_dasharray="2 5") +
-            '<g transform="translate(0,-9)">%s</g>' % icon(sh) + label(word, colour))
+            '<g transform="translate(0,-10) scale(%g)">%s</g>' % (ICON_SCALE.get(icon, 1.15), icon(sh)) +
+            label(word, colour))
     return sheet.art(gid, body)
 
 
