@@ -26,9 +26,11 @@ namespace {
 
 constexpr int kReps = 7;
 constexpr int kTicksPerRep = 60;
+// The stage of a dress-up-like scene.
+constexpr StageSetup kBenchStage{640, 960, 30, 0xFFFFF0F5};
 
 struct Scene {
-  Stage stage{7};
+  Stage stage{kBenchStage, 7};
   ArtLibrary art{KAVELA_BENCH_FIXTURES};
   std::vector<Clip*> layers;
   std::vector<DisplayObject*> pieces;
@@ -85,7 +87,7 @@ struct Scene {
 };
 
 struct Figures {
-  double min = 1e30, max = 0, area = 0;
+  double min = 1e30, median = 0, max = 0, area = 0;
 };
 
 // Runs `reps` repetitions of `ticks` ticks; times only `timed` and keeps the mean per tick.
@@ -94,6 +96,7 @@ Figures measure(const std::function<void()>& untimed, const std::function<void()
   using clock = std::chrono::steady_clock;
   Figures f;
   double areaSum = 0;
+  std::vector<double> means;
   for (int r = 0; r < kReps; ++r) {
     double total = 0;
     for (int t = 0; t < kTicksPerRep; ++t) {
@@ -103,16 +106,19 @@ Figures measure(const std::function<void()>& untimed, const std::function<void()
       total += std::chrono::duration<double, std::milli>(clock::now() - start).count();
       if (area) areaSum += area();
     }
-    double mean = total / kTicksPerRep;
-    f.min = std::min(f.min, mean);
-    f.max = std::max(f.max, mean);
+    means.push_back(total / kTicksPerRep);
   }
+  std::sort(means.begin(), means.end());
+  f.min = means.front();
+  f.median = means[means.size() / 2];
+  f.max = means.back();
   f.area = areaSum / (kReps * kTicksPerRep);
   return f;
 }
 
 void print(const char* what, const Figures& f, const Figures& floor, const char* goal) {
-  std::printf("%-34s min %8.4f ms  max %8.4f ms  %7.1fx floor", what, f.min, f.max, f.min / floor.min);
+  std::printf("%-34s min %8.4f ms  median %8.4f ms  max %8.4f ms  %7.1fx floor", what, f.min, f.median, f.max,
+              f.median / floor.median);
   if (f.area > 0) std::printf("  %7.0f px/tick", f.area);
   std::printf("  %s\n", goal);
 }
@@ -124,8 +130,8 @@ int main(int argc, char** argv) {
   // "render_bench shot FILE" writes the scene's frame as a PNG, to look at.
   std::string mode = argc > 1 ? argv[1] : "";
   Scene scene;
-  Renderer renderer(scene.stage.rasters());
-  renderer.resize(Stage::kWidth, Stage::kHeight);
+  Renderer renderer(scene.stage.rasters(), kBenchStage.background);
+  renderer.resize(kBenchStage.width, kBenchStage.height);
 
   // Every item of every layer and both wallpapers once, so all rasters are cached.
   Clip* wallpaper = dynamic_cast<Clip*>(scene.stage.findPath("instance1"));

@@ -7,6 +7,7 @@
 #include "platform/Memory.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
+#include "platform/Verify.h"
 #include "platform/store/LocalStore.h"
 
 namespace kavela {
@@ -16,7 +17,7 @@ Main* theRoot = nullptr;
 }
 
 Main::Main()
-    : kaveSaveData(Services::get().store->open(SaveRecord::kStoreName)),
+    : kaveSaveData(Services::get().store().open(SaveRecord::kStoreName)),
       soundChannel01(std::make_shared<IdleChannel>()),
       soundChannel02(std::make_shared<IdleChannel>()),
       music(std::make_unique<Sound>("Music02")) {
@@ -28,7 +29,10 @@ Main::~Main() {
   if (theRoot == this) theRoot = nullptr;
 }
 
-Main& Main::root() { return *theRoot; }
+Main& Main::root() {
+  KAVELA_VERIFY(theRoot, "no document root: game code ran before the root was made or after it was destroyed");
+  return *theRoot;
+}
 
 std::shared_ptr<SoundChannel> playShortSound(const Sound& sound) {
   Main& root = Main::root();
@@ -58,7 +62,7 @@ void Main::addedToStage() {
   addChild(std::move(ownStartPage_));
   tick_ = onTick.connect([this] { handOver(); });
   deactivate_ = app.onDeactivate.connect([&app] { app.exit(); });  // writes nothing
-  banner.start(*Services::get().ads, Services::get().settings.bannerAdUnit);
+  banner.start(Services::get().ads(), Services::get().settings.bannerAdUnit);
   // The stage is flat: the root's perspective projection (55 degrees, centred on the stage
   // centre) has nothing to project, since no element is shown with depth.
 }

@@ -19,7 +19,7 @@ class Main : public DisplayObject {
  public:
   Main();
   ~Main() override;
-  // The one document root of the run.
+  // The one document root of the run; stops the game when there is none.
   static Main& root();
   std::string kind() const override { return "Main"; }
 

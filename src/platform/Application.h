@@ -15,8 +15,6 @@ class Application {
   void exit() { exitRequested_ = true; }
   bool exitRequested() const { return exitRequested_; }
   void clearExit() { exitRequested_ = false; }
-  // Keep-awake: the screen saver stays off while the game runs.
-  bool keepAwake = true;
   // The visible area and resolution of the main screen, for the start-up debug lines.
   int visibleWidth = 640, visibleHeight = 960, screenHeight = 960;
 

@@ -56,7 +56,6 @@ struct Matrix {
     }
     return {l, t, rr - l, bb - t};
   }
-  bool isTranslationOnly() const { return a == 1 && b == 0 && c == 0 && d == 1; }
   bool operator==(const Matrix&) const = default;
 };
 

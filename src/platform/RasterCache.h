@@ -38,8 +38,6 @@ class RasterCache {
   // The scale the screen is drawn at (device pixels per stage pixel).
   void setScale(double scale);
   double scale() const { return scale_; }
-  void setBudgetBytes(size_t bytes) { budget_ = bytes; }
-  size_t bytesUsed() const { return used_; }
 
   // nullptr for a drawing that draws nothing.
   const Raster* get(const Drawing* d, double scale, const ColorTransform& ct);

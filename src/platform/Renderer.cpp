@@ -15,8 +15,6 @@ namespace kavela {
 // Layers are composited with pixman, Cairo's pixel engine, directly: it needs no graphics
 // state and allocates nothing per draw once each raster has its pixman image.
 namespace {
-constexpr uint32_t kBackground = 0xFFFFF0F5;  // the stage's pale pink, opaque
-
 Rect pixelBox(const Rect& r) {
   double l = std::floor(r.x), t = std::floor(r.y);
   return {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
@@ -67,7 +65,7 @@ pixman_image_t* alphaMask(double alpha) {
 }
 }  // namespace
 
-Renderer::Renderer(RasterCache& rasters) : rasters_(rasters) {
+Renderer::Renderer(RasterCache& rasters, uint32_t background) : rasters_(rasters), background_(background) {
   layers_.reserve(512);
   previous_.reserve(512);
 }
@@ -89,7 +87,7 @@ void Renderer::resize(int width, int height) {
   target_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height,
                                      reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(frame_)),
                                      cairo_image_surface_get_stride(frame_));
-  stillPixels_.assign(size_t(width) * height, kBackground);
+  stillPixels_.assign(size_t(width) * height, background_);
   still_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, stillPixels_.data(), width * 4);
   full_ = true;
 }
@@ -183,7 +181,7 @@ void Renderer::DirtySet::merge() {
 
 void Renderer::redrawStill(const Rect& area) {
   pixman_fill(stillPixels_.data(), width_, 32, static_cast<int>(area.x), static_cast<int>(area.y),
-              static_cast<int>(area.width), static_cast<int>(area.height), kBackground);
+              static_cast<int>(area.width), static_cast<int>(area.height), background_);
   for (size_t i = 0; i < stillCount_; ++i)
     if (layers_[i].box.intersects(area)) drawLayer(still_, layers_[i], rasters_, area);
 }
@@ -233,7 +231,7 @@ bool Renderer::render(DisplayObject& root) {
   if (full_) {
     full_ = false;
     stillCount_ = 0;
-    std::fill(stillPixels_.begin(), stillPixels_.end(), kBackground);
+    std::fill(stillPixels_.begin(), stillPixels_.end(), background_);
     firstChanged = 0;
     dirty_.add(all, all);
   } else {

@@ -18,10 +18,11 @@ class RasterCache;
 struct Raster;
 
 // Composites the display tree into a frame. It keeps the previous frame's list of drawn
-// layers and redraws only the rectangles where something changed.
+// layers and redraws only the rectangles where something changed. Where nothing is drawn the
+// frame shows the background (opaque ARGB).
 class Renderer {
  public:
-  explicit Renderer(RasterCache& rasters);
+  Renderer(RasterCache& rasters, uint32_t background);
   ~Renderer();
 
   // The frame is width x height device pixels; the stage is drawn at rasters.scale().
@@ -82,6 +83,7 @@ class Renderer {
   void settleStill(size_t firstChanged);
 
   RasterCache& rasters_;
+  uint32_t background_;
   cairo_surface_t* frame_ = nullptr;
   pixman_image_t* target_ = nullptr;  // the frame's pixels
   std::vector<uint32_t> stillPixels_;

@@ -1,24 +1,39 @@
 #pragma once
+#include "platform/ads/AdService.h"
 #include "platform/settings/Settings.h"
 
 namespace kavela {
 
-class SoundDevice;
 class LocalStore;
 class PhotoLibrary;
 class Browser;
-class AdService;
 
 // The outside facilities the game reaches, set up by the host (the real adapters) or by a
-// test (the test adapters).
-struct Services {
-  LocalStore* store = nullptr;
-  PhotoLibrary* photos = nullptr;
-  Browser* browser = nullptr;
-  AdService* ads = nullptr;
+// test (the test adapters) before the game starts. Reaching one that was never set up stops
+// the game, naming it; the advertising service is always there (one that shows nothing until
+// a real one is set).
+class Services {
+ public:
+  static Services& get();
+
+  LocalStore& store() const;
+  PhotoLibrary& photos() const;
+  Browser& browser() const;
+  AdService& ads() const { return *ads_; }
+
+  void setStore(LocalStore* store) { store_ = store; }
+  void setPhotos(PhotoLibrary* photos) { photos_ = photos; }
+  void setBrowser(Browser* browser) { browser_ = browser; }
+  void setAds(AdService* ads) { ads_ = ads ? ads : &noAds_; }
+
   Settings settings;
 
-  static Services& get();
+ private:
+  LocalStore* store_ = nullptr;
+  PhotoLibrary* photos_ = nullptr;
+  Browser* browser_ = nullptr;
+  NullAdService noAds_;
+  AdService* ads_ = &noAds_;
 };
 
 }  // namespace kavela

@@ -8,6 +8,7 @@
 #include "platform/RasterCache.h"
 #include "platform/Timer.h"
 #include "platform/Tween.h"
+#include "platform/Verify.h"
 
 namespace kavela {
 
@@ -15,7 +16,8 @@ namespace {
 Stage* currentStage = nullptr;
 }
 
-Stage::Stage(uint64_t seed) : random_(seed), rasters_(std::make_unique<RasterCache>()) {
+Stage::Stage(const StageSetup& setup, uint64_t seed)
+    : setup_(setup), random_(seed), rasters_(std::make_unique<RasterCache>()) {
   currentStage = this;
   name = "stage";
   snapshot_.reserve(1024);
@@ -36,7 +38,10 @@ Stage::~Stage() {
 
 Stage* Stage::current() { return currentStage; }
 
-Stage& Stage::get() { return *currentStage; }
+Stage& Stage::get() {
+  KAVELA_VERIFY(currentStage, "no stage: the game reached the stage before the host made one or after it ended");
+  return *currentStage;
+}
 
 void Stage::collect(DisplayObject* node) {
   for (auto& c : node->children()) {
@@ -48,7 +53,7 @@ void Stage::collect(DisplayObject* node) {
 void Stage::tick() {
   ++ticks_;
   ticking_ = true;
-  nowMs_ = ticks_ * 1000.0 / kFrameRate;
+  nowMs_ = ticks_ * 1000.0 / setup_.frameRate;
 
   // What exists when the tick begins takes part in it; what is made during the tick starts
   // with the next one. An element destroyed meanwhile is wiped from the list (forgetObject).

@@ -5,6 +5,7 @@
 
 #include "platform/DisplayObject.h"
 #include "platform/Random.h"
+#include "platform/StageSetup.h"
 
 namespace kavela {
 
@@ -17,17 +18,16 @@ class RasterCache;
 // at the end of the tick.
 class Stage : public DisplayObject {
  public:
-  static constexpr int kWidth = 640;
-  static constexpr int kHeight = 960;
-  static constexpr double kFrameRate = 30;
-
-  explicit Stage(uint64_t seed = 1);
+  explicit Stage(const StageSetup& setup, uint64_t seed = 1);
   ~Stage() override;
+  // The stage of the run, or nullptr between runs (engine code that may outlive it).
   static Stage* current();
+  // The stage of the run, for code that only runs on it; stops the game when there is none.
   static Stage& get();
 
-  int stageWidth() const { return kWidth; }
-  int stageHeight() const { return kHeight; }
+  const StageSetup& setup() const { return setup_; }
+  int stageWidth() const { return setup_.width; }
+  int stageHeight() const { return setup_.height; }
   double nowMs() const { return nowMs_; }
   long tickCount() const { return ticks_; }
   // Whether a tick is running now (touches and other events come between ticks).
@@ -79,6 +79,7 @@ class Stage : public DisplayObject {
     Point offset;
   };
 
+  StageSetup setup_;
   double nowMs_ = 0;
   long ticks_ = 0;
   bool ticking_ = false;

@@ -31,7 +31,7 @@ AtHome::AtHome()
 
 void AtHome::setUp() {
   logRoomSetUp("atHome初期化");
-  if (AdService* ads = Services::get().ads) ads->configure(Services::get().settings.homeAdUnit);
+  Services::get().ads().configure(Services::get().settings.homeAdUnit);
   _select01 = std::make_unique<Sound>("Select01");
   _select02 = std::make_unique<Sound>("Select02");
   _start01 = std::make_unique<Sound>("Start01");

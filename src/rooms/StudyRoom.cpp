@@ -81,7 +81,7 @@ void StudyRoom::lightTapped() {
 // beside the game, which keeps running.
 void StudyRoom::pcTapped() {
   debugLog("まだだよー");
-  if (Browser* browser = Services::get().browser) browser->open(_heroinePage);
+  Services::get().browser().open(_heroinePage);
 }
 
 void StudyRoom::ipodTapped() {

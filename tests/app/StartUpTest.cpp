@@ -117,5 +117,9 @@ TEST_F(StartUp, UnknownSavedTuneLeavesMusic02Playing) {
   EXPECT_EQ(plays("Music02"), 1);
 }
 
+TEST(StartUpDeathTest, ReachingTheRootBeforeItIsMadeStopsTheGameNamingIt) {
+  EXPECT_DEATH(Main::root(), "no document root");
+}
+
 }  // namespace
 }  // namespace kavela::testing

@@ -4,6 +4,7 @@
 #include "app/ItemCodes.h"
 #include "platform/ArtLibrary.h"
 #include "platform/Clip.h"
+#include "app/GameConfig.h"
 #include "platform/Stage.h"
 
 namespace kavela {
@@ -11,7 +12,7 @@ namespace {
 
 class DollArt : public ::testing::Test {
  protected:
-  Stage stage;
+  Stage stage{gameConfig().stage};
   ArtLibrary art{ArtLibrary::defaultDir()};
 };
 

@@ -3,26 +3,27 @@
 
 #include "platform/ArtLibrary.h"
 #include "platform/Clip.h"
+#include "app/GameConfig.h"
 #include "platform/Stage.h"
 
 namespace kavela {
 namespace {
 
 TEST(ScreenArt, EveryBoundClassBuildsFromTheArt) {
-  Stage stage;
+  Stage stage{gameConfig().stage};
   ArtLibrary art(ArtLibrary::defaultDir());
   EXPECT_NO_THROW(art.checkBoundClasses());
 }
 
 TEST(ScreenArt, EveryDrawingOfEveryLayoutExists) {
-  Stage stage;
+  Stage stage{gameConfig().stage};
   EXPECT_NO_THROW(ArtLibrary(ArtLibrary::defaultDir()));
 }
 
 // The home room's strip holds three views 479 pixels apart and must cover the stage on each,
 // including the 26-pixel bumps: a drawing reaching far outside the sheet's usual size.
 TEST(ScreenArt, HomeStripCoversAllThreeViews) {
-  Stage stage;
+  Stage stage{gameConfig().stage};
   ArtLibrary art(ArtLibrary::defaultDir());
   Clip strip("HomeMenu");
   Rect box = strip.localBounds();

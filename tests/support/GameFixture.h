@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameConfig.h"
 #include "app/Home.h"
 #include "app/Main.h"
 #include "platform/ArtLibrary.h"
@@ -25,28 +26,33 @@ namespace kavela::testing {
 class GameFixture : public ::testing::Test {
  protected:
   // Everything but the game: call start() to add the document root.
-  GameFixture() : stage(1), art(ArtLibrary::defaultDir()) {
+  GameFixture() : stage(gameConfig().stage, 1), art(ArtLibrary::defaultDir()) {
     setDebugLogCapture(true);
     clearCapturedDebugLines();
     SoundDevice::setCurrent(&sound);
     useStore(std::make_unique<MemoryStore>());
     Services& s = Services::get();
-    s.photos = &photos;
-    s.browser = &browser;
-    s.ads = &ads;
+    s.setPhotos(&photos);
+    s.setBrowser(&browser);
+    s.setAds(&ads);
     s.settings = Settings{};
   }
   ~GameFixture() override {
     while (!stage.children().empty()) stage.removeChild(*stage.children().back());
     stage.tick();
     SoundDevice::setCurrent(nullptr);
+    Services& s = Services::get();  // what the fixture owns is gone with it
+    s.setStore(nullptr);
+    s.setPhotos(nullptr);
+    s.setBrowser(nullptr);
+    s.setAds(nullptr);
     setDebugLogCapture(false);
   }
 
   // A store holding what an earlier run left (before start()).
   void useStore(std::unique_ptr<MemoryStore> s) {
     store = std::move(s);
-    Services::get().store = store.get();
+    Services::get().setStore(store.get());
   }
 
   Main& start() {

@@ -20,6 +20,7 @@
 #include "platform/Clip.h"
 #include "platform/RasterCache.h"
 #include "platform/Renderer.h"
+#include "app/GameConfig.h"
 #include "platform/Stage.h"
 #include "wardrobe/VariantTables.h"
 
@@ -429,7 +430,7 @@ int main(int argc, char** argv) {
   std::filesystem::path out = argv[1];
   std::filesystem::create_directories(out);
   try {
-    Stage stage;
+    Stage stage{gameConfig().stage};
     ArtLibrary art(ArtLibrary::defaultDir());
     // Every frame of every layer, on the doll's body for scale.
     for (const ItemLayerInfo& info : itemLayers()) {

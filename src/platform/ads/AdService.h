@@ -21,6 +21,14 @@ class AdService {
   int timesShown_ = 0;
 };
 
+// The service of a game without advertising: it shows nothing and remembers nothing.
+class NullAdService : public AdService {
+ public:
+  void configure(const std::string&) override {}
+  void showBanner() override {}
+  void hideBanner() override {}
+};
+
 // A service that only remembers what it was asked (tests, headless runs).
 class RecordingAdService : public AdService {
  public:

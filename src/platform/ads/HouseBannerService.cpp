@@ -11,8 +11,8 @@ DisplayObject* HouseBannerService::banner() {
   if (!banner_) {
     auto made = ArtLibrary::create("HouseBanner");
     made->name = "houseBanner";
-    made->x = (Stage::kWidth - 320) / 2.0;
-    made->y = Stage::kHeight - 50;
+    made->x = (stage_.stageWidth() - 320) / 2.0;
+    made->y = stage_.stageHeight() - 50;
     made->visible = false;
     banner_ = &stage_.addChild(std::move(made));
   }

@@ -1,10 +1,9 @@
 #include "platform/host/GameHost.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <future>
 #include <cstdio>
+#include <optional>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -19,6 +18,7 @@
 #include "platform/Stage.h"
 #include "platform/ads/HouseBannerService.h"
 #include "platform/browser/Browser.h"
+#include "platform/host/Options.h"
 #include "platform/host/Script.h"
 #include "platform/host/Window.h"
 #include "platform/photos/FilePhotoLibrary.h"
@@ -50,25 +50,17 @@ std::string rasterCacheFolder() {
   return folder.string();
 }
 
-// Starts the window's text input, with the IME's candidates placed by the focused field's box.
-void startTextInput(const Rect& stageBox) {
-  if (SDL_Window* w = SDL_GetKeyboardFocus()) {
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(w, &ww, &wh);
-    double s = std::min(double(ww) / Stage::kWidth, double(wh) / Stage::kHeight);  // letterboxed
-    double left = (ww - Stage::kWidth * s) / 2, top = (wh - Stage::kHeight * s) / 2;
-    SDL_Rect r{static_cast<int>(std::lround(left + stageBox.x * s)), static_cast<int>(std::lround(top + stageBox.y * s)),
-               static_cast<int>(std::lround(stageBox.width * s)), static_cast<int>(std::lround(stageBox.height * s))};
-    SDL_SetTextInputRect(&r);
-  }
-  SDL_StartTextInput();
-}
-
-// Typed text, the IME's composition and the editing keys go to the focused text field; the
-// window's text input is on only while a field has the focus.
-void connectKeyboard(Window& window) {
+// Input from the window reaches the stage's touch points, the keyboard's focused field and the
+// application's lifecycle; the window's text input is on only while a field has the focus.
+void connectWindow(Window& window, Stage& stage, Application& app) {
+  window.onTouch = [&stage](TouchPhase phase, int id, Point p) {
+    if (phase == TouchPhase::Begin) stage.touchBegin(id, p);
+    else if (phase == TouchPhase::Move) stage.touchMove(id, p);
+    else stage.touchEnd(id, p);
+  };
+  window.onDeactivate = [&app] { app.onDeactivate.emit(); };
   Keyboard& keyboard = Keyboard::get();
-  keyboard.setBackend({startTextInput, [] { SDL_StopTextInput(); }});
+  keyboard.setBackend({[&window](const Rect& box) { window.startTextInput(box); }, [&window] { window.stopTextInput(); }});
   window.onText = [&keyboard](const std::string& s) { keyboard.text(s); };
   window.onEditing = [&keyboard](const std::string& s) { keyboard.editing(s); };
   window.onKey = [&keyboard](const std::string& s) { keyboard.key(s); };
@@ -84,18 +76,184 @@ Facilities openFacilities(const Options& o, Stage& stage) {
   if (!o.headless) f.sound = MixerSoundDevice::open();
   if (!f.sound) f.sound = std::make_unique<SilentSoundDevice>();
   Services& s = Services::get();
-  s.store = f.store.get();
-  s.photos = f.photos.get();
-  s.browser = f.browser.get();
-  s.ads = f.ads.get();
+  s.setStore(f.store.get());
+  s.setPhotos(f.photos.get());
+  s.setBrowser(f.browser.get());
+  s.setAds(f.ads.get());
   s.settings = loadSettings(data);
   SoundDevice::setCurrent(f.sound.get());
   return f;
 }
-}  // namespace
 
-int runGame(int argc, char** argv, const Game& game) {
-  Options o;
+// Prints the time of each start-up step when KAVELA_TRACE_STARTUP is set.
+class StartupTrace {
+ public:
+  void operator()(const char* step) const {
+    if (on_)
+      std::fprintf(stderr, "%6.1f ms %s\n", std::chrono::duration<double, std::milli>(clock::now() - start_).count(), step);
+  }
+
+ private:
+  using clock = std::chrono::steady_clock;
+  clock::time_point start_ = clock::now();
+  bool on_ = std::getenv("KAVELA_TRACE_STARTUP") != nullptr;
+};
+
+// The art and the window, opened at once: the art's layouts are read and checked on a worker
+// while the window opens. An art error is reported before a window error.
+struct ArtAndWindow {
+  std::unique_ptr<ArtLibrary> art;
+  std::unique_ptr<Window> window;
+};
+
+ArtAndWindow openArtAndWindow(const Options& o, const StageSetup& stage) {
+  auto loading = std::async(std::launch::async, [] { return std::make_unique<ArtLibrary>(ArtLibrary::defaultDir()); });
+  ArtAndWindow opened;
+  std::exception_ptr windowError;
+  try {
+    if (!o.headless) opened.window = std::make_unique<Window>(WindowSetup{stage.width, stage.height, o.windowHeight, 0, o.fullscreen});
+  } catch (...) {
+    windowError = std::current_exception();
+  }
+  opened.art = loading.get();
+  if (windowError) std::rethrow_exception(windowError);
+  return opened;
+}
+
+std::unique_ptr<ScriptPlayer> makeScriptPlayer(const Options& o, const Game& game, Stage& stage, DisplayObject& root) {
+  if (o.script.empty()) return nullptr;
+  ScriptHooks hooks;
+  hooks.root = [&root] { return &root; };
+  if (game.state) hooks.state = [&game, &root] { return game.state(root); };
+  hooks.deactivate = [] { Application::instance().onDeactivate.emit(); };
+  hooks.text = [](const std::string& s) { Keyboard::get().text(s); };
+  hooks.key = [](const std::string& s) { Keyboard::get().key(s); };
+  return std::make_unique<ScriptPlayer>(loadScript(o.script), stage, hooks);
+}
+
+// The frame of each windowed tick: the stage drawn at the window's pixel scale, only where it
+// changed, and shown.
+class Screen {
+ public:
+  Screen(Window& window, Stage& stage, std::vector<const Drawing*> artInOrder)
+      : window_(window), stage_(stage), renderer_(stage.rasters(), stage.setup().background), artInOrder_(std::move(artInOrder)) {
+    stage.rasters().warmDiskCache(artInOrder_, stage.rasters().scale());
+  }
+  Window& window() { return window_; }
+
+  void show(long tick, const StartupTrace& trace) {
+    followScale();
+    bool drawn = renderer_.render(stage_);
+    if (tick == 0) trace("first render");
+    window_.present(renderer_, drawn);
+    if (traceRender_ && tick % 30 == 0)
+      std::fprintf(stderr, "tick %ld: composited %.0f px\n", tick, renderer_.lastDrawnArea());
+  }
+
+ private:
+  // A new pixel scale rasterises the art anew (the screens that come next first) and redraws all.
+  void followScale() {
+    RasterCache& rasters = stage_.rasters();
+    if (rasters.scale() != window_.pixelScale()) {
+      rasters.setScale(window_.pixelScale());
+      rasters.warmDiskCache(artInOrder_, window_.pixelScale());
+      renderer_.invalidate();
+    }
+    renderer_.resize(window_.frameWidth(), window_.frameHeight());
+  }
+
+  Window& window_;
+  Stage& stage_;
+  Renderer renderer_;
+  std::vector<const Drawing*> artInOrder_;
+  bool traceRender_ = std::getenv("KAVELA_TRACE_RENDER") != nullptr;
+};
+
+// Keeps windowed ticks at the frame rate; a run that fell far behind counts on from now
+// instead of racing to catch up.
+class FramePacer {
+ public:
+  explicit FramePacer(double frameRate)
+      : frame_(std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1 / frameRate))) {}
+  void wait() {
+    next_ += frame_;
+    auto now = clock::now();
+    if (next_ > now) std::this_thread::sleep_until(next_);
+    else if (now - next_ > frame_ * 5) next_ = now;
+  }
+
+ private:
+  using clock = std::chrono::steady_clock;
+  clock::duration frame_;
+  clock::time_point next_ = clock::now();
+};
+
+// The wall-clock moment of the first frame, for the start-up benchmark.
+void printFirstFrameMoment() {
+  std::printf("%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                             std::chrono::system_clock::now().time_since_epoch()).count()));
+  std::fflush(stdout);
+}
+
+// Plays ticks until the game exits, the window closes, a headless script ends or a headless
+// run without one has played its --ticks.
+void playTicks(const Options& o, Stage& stage, ScriptPlayer* script, Screen* screen, const StartupTrace& trace) {
+  Application& app = Application::instance();
+  FramePacer pacer(stage.setup().frameRate);
+  for (long tick = 0; !app.exitRequested(); ++tick) {
+    if (screen && !screen->window().poll()) break;
+    if (script && !script->beforeTick() && o.headless) break;
+    if (!script && o.headless && o.ticks >= 0 && tick >= o.ticks) break;
+    stage.tick();
+    if (tick == 0) trace("first tick");
+    if (!screen) continue;
+    screen->show(tick, trace);
+    if (o.quitAfterFirstFrame) {
+      trace("first frame");
+      printFirstFrameMoment();
+      break;
+    }
+    pacer.wait();
+  }
+}
+
+int play(const Options& o, const Game& game) {
+  StartupTrace trace;
+  Stage stage(game.config.stage, o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+  ArtAndWindow opened = openArtAndWindow(o, game.config.stage);
+  struct StopWarming {  // the background rasteriser reads the art: stop it first
+    Stage& stage;
+    ~StopWarming() { stage.rasters().stopWarming(); }
+  } stopWarming{stage};
+  struct KeyboardOffWindow {  // text fields that go with the stage no longer reach the window
+    ~KeyboardOffWindow() { Keyboard::get().setBackend({}); }
+  } keyboardOffWindow;
+  trace("art loaded, window open");
+  opened.art->checkBoundClasses();
+  trace("classes checked");
+  Facilities facilities = openFacilities(o, stage);
+  trace("facilities");
+  Window* window = opened.window.get();
+  Application& app = Application::instance();
+  if (window) window->screenInfo(app.visibleWidth, app.visibleHeight, app.screenHeight);
+  stage.rasters().setScale(window ? window->pixelScale() : 1.0);
+  stage.rasters().setDiskCache(rasterCacheFolder());
+
+  DisplayObject& root = stage.addChild(game.makeRoot());
+  trace("root set up");
+  std::unique_ptr<Screen> screen;
+  if (window) {
+    // While the title shows, the rest of the art is rasterised in the background.
+    screen = std::make_unique<Screen>(*window, stage, opened.art->drawingsInOrder(game.config.rasteriseAhead));
+    connectWindow(*window, stage, app);
+  }
+  std::unique_ptr<ScriptPlayer> script = makeScriptPlayer(o, game, stage, root);
+  playTicks(o, stage, script.get(), screen.get(), trace);
+  return 0;
+}
+
+// The command line: a bad one prints the usage (exit code 2), --help prints it (0).
+std::optional<int> readCommandLine(int argc, char** argv, Options& o) {
   if (auto error = parseOptions(argc, argv, o)) {
     std::fprintf(stderr, "kavela: %s\n%s", error->c_str(), usageText());
     return 2;
@@ -104,99 +262,16 @@ int runGame(int argc, char** argv, const Game& game) {
     std::fputs(usageText(), stdout);
     return 0;
   }
+  return std::nullopt;
+}
+}  // namespace
+
+int runGame(int argc, char** argv, const Game& game) {
+  Options o;
+  if (auto exitCode = readCommandLine(argc, argv, o)) return *exitCode;
   setDebugLogFile(o.logFile);
-  auto t0 = std::chrono::steady_clock::now();
-  auto trace = [&](const char* what) {
-    if (std::getenv("KAVELA_TRACE_STARTUP"))
-      std::fprintf(stderr, "%6.1f ms %s\n", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count(), what);
-  };
   try {
-    std::unique_ptr<ScriptPlayer> script;
-    Stage stage(o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
-    // The art's layouts are read and checked while the window opens.
-    auto loading = std::async(std::launch::async, [] { return std::make_unique<ArtLibrary>(ArtLibrary::defaultDir()); });
-    std::unique_ptr<Window> window;
-    std::exception_ptr windowError;
-    try {
-      if (!o.headless) window = std::make_unique<Window>(o.windowHeight, o.fullscreen);
-    } catch (...) {
-      windowError = std::current_exception();
-    }
-    std::unique_ptr<ArtLibrary> artOwner = loading.get();  // an art error is reported first
-    if (windowError) std::rethrow_exception(windowError);
-    ArtLibrary& art = *artOwner;
-    struct StopWarming {  // the background rasteriser reads the art: stop it first
-      Stage& stage;
-      ~StopWarming() { stage.rasters().stopWarming(); }
-    } stopWarming{stage};
-    trace("art loaded, window open");
-    art.checkBoundClasses();
-    trace("classes checked");
-    Facilities facilities = openFacilities(o, stage);
-    trace("facilities");
-    Application& app = Application::instance();
-    if (window) window->screenInfo(app.visibleWidth, app.visibleHeight, app.screenHeight);
-    stage.rasters().setScale(window ? window->pixelScale() : 1.0);
-    stage.rasters().setDiskCache(rasterCacheFolder());
-    Renderer renderer(stage.rasters());
-
-    DisplayObject& root = stage.addChild(game.makeRoot());
-    trace("root set up");
-    // While the title shows, rasterise the rest of the art in the background, the screens
-    // that come next first.
-    const auto artInOrder = art.drawingsInOrder({"StartPage", "HouseBanner", "AtHome", "StudyRoom", "HowToPlay",
-                                                 "Sakura", "Snow", "WallPaper", "Body", "HairB", "HairF"});
-    if (window) stage.rasters().warmDiskCache(artInOrder, stage.rasters().scale());
-    if (!o.script.empty()) {
-      ScriptHooks hooks;
-      hooks.root = [&root] { return &root; };
-      if (game.state) hooks.state = [&] { return game.state(root); };
-      hooks.deactivate = [&app] { app.onDeactivate.emit(); };
-      hooks.text = [](const std::string& s) { Keyboard::get().text(s); };
-      hooks.key = [](const std::string& s) { Keyboard::get().key(s); };
-      script = std::make_unique<ScriptPlayer>(loadScript(o.script), stage, hooks);
-    }
-    if (window) window->onDeactivate = [&app] { app.onDeactivate.emit(); };
-    if (window) connectKeyboard(*window);
-
-    const bool traceRender = std::getenv("KAVELA_TRACE_RENDER") != nullptr;
-    using clock = std::chrono::steady_clock;
-    auto next = clock::now();
-    const auto frame = std::chrono::microseconds(1000000 / 30);
-    for (long tick = 0; !app.exitRequested(); ++tick) {
-      if (window && !window->poll(stage)) break;
-      if (script && !script->beforeTick() && o.headless) break;
-      if (!script && o.headless && o.ticks >= 0 && tick >= o.ticks) break;
-      stage.tick();
-      if (tick == 0) trace("first tick");
-      if (window) {
-        if (stage.rasters().scale() != window->pixelScale()) {
-          stage.rasters().setScale(window->pixelScale());
-          stage.rasters().warmDiskCache(artInOrder, window->pixelScale());
-          renderer.invalidate();
-        }
-        double s = window->pixelScale();
-        renderer.resize(static_cast<int>(std::lround(Stage::kWidth * s)), static_cast<int>(std::lround(Stage::kHeight * s)));
-        bool drawn = renderer.render(stage);
-        if (tick == 0) trace("first render");
-        window->present(renderer, drawn);
-        if (traceRender && tick % 30 == 0)
-          std::fprintf(stderr, "tick %ld: composited %.0f px\n", tick, renderer.lastDrawnArea());
-        if (o.quitAfterFirstFrame) {
-          trace("first frame");
-          // The wall-clock moment of the first frame, for the start-up benchmark.
-          std::printf("%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                     std::chrono::system_clock::now().time_since_epoch()).count()));
-          std::fflush(stdout);
-          break;
-        }
-        next += frame;
-        auto now = clock::now();
-        if (next > now) std::this_thread::sleep_until(next);
-        else if (now - next > frame * 5) next = now;  // fell behind: do not race to catch up
-      }
-    }
-    return 0;
+    return play(o, game);
   } catch (const ArtError& e) {
     std::fprintf(stderr, "kavela: art error: %s\n", e.what());
     return 1;

@@ -1,24 +1,36 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/host/Options.h"
+#include "platform/StageSetup.h"
 
 namespace kavela {
 
 class DisplayObject;
 
-// What the game gives the host: its document root, and its shared state for script dumps.
+// What the game tells the host about itself: its stage, and the symbols whose art is
+// rasterised on a worker while the title shows, in the order the screens need them (the rest
+// of the art follows).
+struct GameConfig {
+  StageSetup stage;
+  std::vector<std::string> rasteriseAhead;
+};
+
+// What the game gives the host: its data, its document root, and its shared state for
+// script dumps.
 struct Game {
+  GameConfig config;
   std::function<std::unique_ptr<DisplayObject>()> makeRoot;
   std::function<nlohmann::json(DisplayObject& root)> state;
 };
 
 // Runs the game: sets up the outside facilities, adds the document root to the stage and
-// plays ticks at 30 a second (as fast as possible headless) until the game exits, the window
-// closes or a headless script ends. Returns the process exit code.
+// plays ticks at the game's frame rate (as fast as possible headless) until the game exits,
+// the window closes or a headless script ends. Returns the process exit code.
 int runGame(int argc, char** argv, const Game& game);
 
 }  // namespace kavela

@@ -16,8 +16,8 @@ struct Options {
   std::string logFile;
   std::optional<uint64_t> seed;
   int windowHeight = 0;
-  long ticks = -1;
-  bool quitAfterFirstFrame = false;  // for the start-up benchmark  // headless without a script: stop after this many ticks (-1: run on)
+  long ticks = -1;                   // headless without a script: stop after this many ticks (-1: run on)
+  bool quitAfterFirstFrame = false;  // for the start-up benchmark
 };
 
 // Parses argv; returns an error text for a bad command line.

@@ -239,7 +239,9 @@ void ScriptPlayer::tapPath(const ScriptCommand& c) {
 }
 
 void writeStageShot(Stage& stage, const std::string& file) {
-  Bitmap shot = Renderer::capture(stage, stage.rasters(), 0, 0, {0, 0, 640, 960}, 0xFFFFF0F5);
+  const StageSetup& setup = stage.setup();
+  Bitmap shot = Renderer::capture(stage, stage.rasters(), 0, 0, {0, 0, double(setup.width), double(setup.height)},
+                                  setup.background);
   cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(shot.pixels.data()),
                                                            CAIRO_FORMAT_ARGB32, shot.width, shot.height, shot.width * 4);
   cairo_status_t status = cairo_surface_write_to_png(s, file.c_str());

@@ -70,7 +70,7 @@ class ScriptPlayer {
 nlohmann::json dumpTree(const DisplayObject& node);
 // A point of the stage at which hit-testing gives the element (or one of its children).
 bool findTapPoint(Stage& stage, DisplayObject& element, double& x, double& y);
-// Writes the stage as a 640 x 960 PNG.
+// Writes the stage as a PNG of its size, on its background.
 void writeStageShot(Stage& stage, const std::string& file);
 
 }  // namespace kavela

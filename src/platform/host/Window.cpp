@@ -3,15 +3,15 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "platform/Renderer.h"
-#include "platform/Stage.h"
 
 namespace kavela {
 
-Window::Window(int height, bool fullscreen) {
+Window::Window(const WindowSetup& setup) : stageW_(setup.stageWidth), stageH_(setup.stageHeight) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -19,14 +19,15 @@ Window::Window(int height, bool fullscreen) {
   // The frame goes to the window surface as it is: no GPU texture in between (which, on a
   // machine without a GPU, means a software OpenGL costing more than the game).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  int height = setup.height;
   if (height <= 0) {
     SDL_Rect usable{0, 0, 1280, 1000};
     SDL_GetDisplayUsableBounds(0, &usable);
     height = std::max(480, static_cast<int>(usable.h * 0.9));
   }
-  int width = height * Stage::kWidth / Stage::kHeight;
+  int width = setup.width > 0 ? setup.width : height * stageW_ / stageH_;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (setup.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("Kavela", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   SDL_DisableScreenSaver();  // keep awake while the game runs
@@ -63,15 +64,15 @@ void Window::layout() {
   surfaceW_ = surface ? surface->w : ww;
   surfaceH_ = surface ? surface->h : wh;
   windowToDevice_ = ww > 0 ? double(surfaceW_) / ww : 1;
-  double fit = std::min(double(surfaceW_) / Stage::kWidth, double(surfaceH_) / Stage::kHeight);
+  double fit = std::min(double(surfaceW_) / stageW_, double(surfaceH_) / stageH_);
   targetScale_ = std::max(1.0 / 16, std::floor(fit * 16) / 16);
   place();
 }
 
 // Centres the frame drawn at the current scale in the window.
 void Window::place() {
-  viewW_ = static_cast<int>(std::lround(Stage::kWidth * scale_));
-  viewH_ = static_cast<int>(std::lround(Stage::kHeight * scale_));
+  viewW_ = static_cast<int>(std::lround(stageW_ * scale_));
+  viewH_ = static_cast<int>(std::lround(stageH_ * scale_));
   viewX_ = (surfaceW_ - viewW_) / 2;
   viewY_ = (surfaceH_ - viewH_) / 2;
   exposed_ = true;
@@ -85,17 +86,32 @@ void Window::settleScale() {
   place();
 }
 
-Point Window::toStage(double windowX, double windowY) const {
-  double dx = windowX * windowToDevice_ - viewX_, dy = windowY * windowToDevice_ - viewY_;
+Point Window::toStage(Point window) const {
+  double dx = window.x * windowToDevice_ - viewX_, dy = window.y * windowToDevice_ - viewY_;
   return {dx / scale_, dy / scale_};
 }
 
-bool Window::poll(Stage& stage) {
+Rect Window::toWindow(const Rect& stageBox) const {
+  return {(viewX_ + stageBox.x * scale_) / windowToDevice_, (viewY_ + stageBox.y * scale_) / windowToDevice_,
+          stageBox.width * scale_ / windowToDevice_, stageBox.height * scale_ / windowToDevice_};
+}
+
+void Window::startTextInput(const Rect& stageBox) {
+  textInputBox_ = toWindow(stageBox);
+  SDL_Rect r{static_cast<int>(std::lround(textInputBox_.x)), static_cast<int>(std::lround(textInputBox_.y)),
+             static_cast<int>(std::lround(textInputBox_.width)), static_cast<int>(std::lround(textInputBox_.height))};
+  SDL_SetTextInputRect(&r);
+  SDL_StartTextInput();
+}
+
+void Window::stopTextInput() { SDL_StopTextInput(); }
+
+bool Window::poll() {
   SDL_Event e;
   bool open = true;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_QUIT) open = false;
-    else handle(e, stage);
+    else handle(e);
   }
   settleScale();
   // Sent to the background: minimised or hidden. A window manager (or none) may hide and show
@@ -109,49 +125,24 @@ bool Window::poll(Stage& stage) {
   return open;
 }
 
-void Window::handle(const SDL_Event& e, Stage& stage) {
+void Window::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-        stage.touchBegin(0, toStage(e.button.x, e.button.y));
-      break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-        stage.touchEnd(0, toStage(e.button.x, e.button.y));
+        touch(e.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Begin : TouchPhase::End, 0,
+              toStage({double(e.button.x), double(e.button.y)}));
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID) stage.touchMove(0, toStage(e.motion.x, e.motion.y));
+      if (e.motion.which != SDL_TOUCH_MOUSEID) touch(TouchPhase::Move, 0, toStage({double(e.motion.x), double(e.motion.y)}));
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: {
-      int ww, wh;
-      SDL_GetWindowSize(window_, &ww, &wh);
-      auto it = fingers_.find(e.tfinger.fingerId);
-      if (it == fingers_.end()) it = fingers_.emplace(e.tfinger.fingerId, int(fingers_.size()) + 1).first;
-      Point p = toStage(e.tfinger.x * ww, e.tfinger.y * wh);
-      if (e.type == SDL_FINGERDOWN) stage.touchBegin(it->second, p);
-      else if (e.type == SDL_FINGERMOTION) stage.touchMove(it->second, p);
-      else {
-        stage.touchEnd(it->second, p);
-        fingers_.erase(it);
-      }
+    case SDL_FINGERUP:
+      finger(e);
       break;
-    }
     case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_F11) {
-        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-      } else if (onKey) {
-        switch (e.key.keysym.sym) {
-          case SDLK_RETURN: case SDLK_KP_ENTER: onKey("Return"); break;
-          case SDLK_BACKSPACE: onKey("BackSpace"); break;
-          case SDLK_ESCAPE: onKey("Escape"); break;
-          case SDLK_LEFT: onKey("Left"); break;
-          case SDLK_RIGHT: onKey("Right"); break;
-          default: break;
-        }
-      }
+      key(e.key.keysym.sym);
       break;
     case SDL_TEXTINPUT:
       if (onText) onText(e.text.text);
@@ -163,22 +154,62 @@ void Window::handle(const SDL_Event& e, Stage& stage) {
       if (onDeactivate) onDeactivate();
       break;
     case SDL_WINDOWEVENT:
-      switch (e.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-          hideSeen_ = true;
-          break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED:
-          layout();
-          lastResize_ = SDL_GetTicks();
-          break;
-        case SDL_WINDOWEVENT_EXPOSED:
-          exposed_ = true;
-          everExposed_ = true;
-          break;
-        default: break;
-      }
+      windowEvent(e.window.event);
+      break;
+    default: break;
+  }
+}
+
+// A finger keeps the touch point it went down with; a new one takes the lowest number no
+// finger still down holds.
+void Window::finger(const SDL_Event& e) {
+  auto it = fingers_.find(e.tfinger.fingerId);
+  if (it == fingers_.end()) {
+    int id = 1;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; })) ++id;
+    it = fingers_.emplace(e.tfinger.fingerId, id).first;
+  }
+  int ww, wh;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  Point p = toStage({e.tfinger.x * ww, e.tfinger.y * wh});
+  int id = it->second;
+  if (e.type == SDL_FINGERUP) fingers_.erase(it);
+  touch(e.type == SDL_FINGERDOWN ? TouchPhase::Begin : e.type == SDL_FINGERMOTION ? TouchPhase::Move : TouchPhase::End,
+        id, p);
+}
+
+void Window::key(int keycode) {
+  if (keycode == SDLK_F11) {
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  const char* name = nullptr;
+  switch (keycode) {
+    case SDLK_RETURN: case SDLK_KP_ENTER: name = "Return"; break;
+    case SDLK_BACKSPACE: name = "BackSpace"; break;
+    case SDLK_ESCAPE: name = "Escape"; break;
+    case SDLK_LEFT: name = "Left"; break;
+    case SDLK_RIGHT: name = "Right"; break;
+    default: break;
+  }
+  if (name && onKey) onKey(name);
+}
+
+void Window::windowEvent(int event) {
+  switch (event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      hideSeen_ = true;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      layout();
+      lastResize_ = SDL_GetTicks();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      exposed_ = true;
+      everExposed_ = true;
       break;
     default: break;
   }

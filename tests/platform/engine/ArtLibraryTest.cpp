@@ -12,6 +12,7 @@
 #include "platform/ArtLibrary.h"
 #include "platform/Clip.h"
 #include "platform/Stage.h"
+#include "support/TestStage.h"
 
 namespace kavela {
 namespace {
@@ -55,7 +56,7 @@ class BadLayouts : public ::testing::TestWithParam<BadArt> {};
 
 TEST_P(BadLayouts, LoadFailsWithAnArtErrorNamingTheFault) {
   const BadArt& c = GetParam();
-  Stage stage;
+  Stage stage{test::kTestStage};
   ArtFolder folder(c.layouts);
   try {
     ArtLibrary art(folder.path());
@@ -127,7 +128,7 @@ const BadArt kBadArt[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, BadLayouts, ::testing::ValuesIn(kBadArt));
 
 TEST(ArtLibrary, FindsDrawingsWhateverTheAttributeLayout) {
-  Stage stage;
+  Stage stage{test::kTestStage};
   ArtFolder folder(Layouts{{"A", R"({"symbols": {"S": {"items": [{"art": "lineBroken"}, {"art": "quoted"}, {"art": "dot"}]}}})"}});
   ArtLibrary art(folder.path());
   const SymbolDef& s = art.symbol("S");
@@ -137,7 +138,7 @@ TEST(ArtLibrary, FindsDrawingsWhateverTheAttributeLayout) {
 }
 
 TEST(ArtLibrary, ReadsSymbolsWithTheirDefaults) {
-  Stage stage;
+  Stage stage{test::kTestStage};
   ArtFolder folder(Layouts{{"A", R"({"symbols": {
       "Plain": {"items": [{"art": "dot"}]},
       "Full": {"frames": 4, "play": true, "labels": {"a": 1, "b": 3},
@@ -175,7 +176,7 @@ class PanelView : public Clip {
 
 TEST(ArtLibrary, BoundClassesAreBuiltFromTheArtAndCheckedAtStart) {
   ArtLibrary::bindClass("BoundPanel", [] { return std::make_unique<PanelView>(); });
-  Stage stage;
+  Stage stage{test::kTestStage};
   {
     ArtFolder lacking(Layouts{{"A", R"({"symbols": {"BoundPanel": {"items": [{"name": "closeButon", "symbol": "Dot"}]},
                                              "Dot": {"items": [{"art": "dot"}]}}})"}});

@@ -78,8 +78,8 @@ uint32_t framePixel(Renderer& r, int x, int y) {
 using Tinting = EngineTest;
 
 TEST_F(Tinting, RendererShowsTheTintOfTheElementAndItsParents) {
-  Renderer renderer(stage.rasters());
-  renderer.resize(Stage::kWidth, Stage::kHeight);
+  Renderer renderer(stage.rasters(), stage.setup().background);
+  renderer.resize(stage.stageWidth(), stage.stageHeight());
   Clip& lone = place("Square", 100, 100);
   Clip& box = place("Nest", 300, 300);  // its inner panel's okButton stands at (340, 330)
   Clip& dark = place("Black", 500, 100);

@@ -9,6 +9,7 @@
 #include "platform/ArtLibrary.h"
 #include "platform/Clip.h"
 #include "platform/Stage.h"
+#include "support/TestStage.h"
 
 namespace kavela::test {
 
@@ -16,7 +17,7 @@ inline const std::string kFixtureDir = KAVELA_ENGINE_FIXTURES;
 
 class EngineTest : public ::testing::Test {
  public:
-  Stage stage;
+  Stage stage{test::kTestStage};
   ArtLibrary art{kFixtureDir};
 
   void ticks(int n) {

@@ -31,10 +31,10 @@ uint32_t pixelAt(cairo_surface_t* s, int x, int y) {
 // timeline at (200, 700), a hidden square at (500, 100).
 class Rendering : public EngineTest {
  public:
-  Renderer renderer{stage.rasters()};
+  Renderer renderer{stage.rasters(), stage.setup().background};
   Clip *a, *panel, *ring, *timeline, *hidden;
   void SetUp() override {
-    renderer.resize(Stage::kWidth, Stage::kHeight);
+    renderer.resize(stage.stageWidth(), stage.stageHeight());
     a = &place("Square", 100, 100);
     panel = &place("Panel", 300, 300);
     ring = &place("Ring", 500, 500);
@@ -44,8 +44,8 @@ class Rendering : public EngineTest {
   }
   // How a frame drawn from scratch looks now.
   std::vector<uint32_t> fresh() {
-    Renderer r(stage.rasters());
-    r.resize(Stage::kWidth, Stage::kHeight);
+    Renderer r(stage.rasters(), stage.setup().background);
+    r.resize(stage.stageWidth(), stage.stageHeight());
     r.render(stage);
     return pixelsOf(r.frame());
   }
@@ -53,7 +53,7 @@ class Rendering : public EngineTest {
 
 TEST_F(Rendering, NothingChangedMeansNothingComposited) {
   EXPECT_TRUE(renderer.render(stage));
-  EXPECT_EQ(renderer.lastDrawnArea(), Stage::kWidth * Stage::kHeight);
+  EXPECT_EQ(renderer.lastDrawnArea(), stage.stageWidth() * stage.stageHeight());
   EXPECT_FALSE(renderer.render(stage));
   EXPECT_EQ(renderer.lastDrawnArea(), 0);
   ticks(3);
@@ -173,7 +173,7 @@ TEST_F(Rendering, FramesStayRightAsTheStillPartSettlesAndChanges) {
 
 TEST_F(Rendering, ScaleOfTheDisplayMultipliesEveryPosition) {
   stage.rasters().setScale(2);
-  renderer.resize(2 * Stage::kWidth, 2 * Stage::kHeight);
+  renderer.resize(2 * stage.stageWidth(), 2 * stage.stageHeight());
   renderer.invalidate();
   renderer.render(stage);
   EXPECT_EQ(pixelAt(renderer.frame(), 200, 200), 0xFFFADCC8u);

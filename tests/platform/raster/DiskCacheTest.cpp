@@ -10,6 +10,7 @@
 #include "platform/Clip.h"
 #include "platform/RasterCache.h"
 #include "platform/Stage.h"
+#include "support/TestStage.h"
 
 namespace kavela {
 namespace {
@@ -26,7 +27,7 @@ struct TempFolder {
 // format or sheet never loads a stale file.
 TEST(RasterDiskCache, ALaterStartLoadsTheSamePixels) {
   TempFolder folder;
-  Stage stage;
+  Stage stage{test::kTestStage};
   ArtLibrary art(ArtLibrary::defaultDir());
   const Drawing* drawing = art.symbol("SoundOnOff").items.front().drawing;
   ASSERT_NE(drawing, nullptr);
@@ -51,7 +52,7 @@ TEST(RasterDiskCache, ALaterStartLoadsTheSamePixels) {
 
 TEST(RasterDiskCache, ABrokenFileIsRasterisedAgain) {
   TempFolder folder;
-  Stage stage;
+  Stage stage{test::kTestStage};
   ArtLibrary art(ArtLibrary::defaultDir());
   const Drawing* drawing = art.symbol("SoundOnOff").items.front().drawing;
   {

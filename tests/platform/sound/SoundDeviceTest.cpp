@@ -5,6 +5,7 @@
 
 #include "platform/MainQueue.h"
 #include "platform/Stage.h"
+#include "support/TestStage.h"
 #include "platform/sound/MixerSoundDevice.h"
 #include "platform/sound/SilentSoundDevice.h"
 #include "platform/sound/SoundLength.h"
@@ -13,7 +14,7 @@ namespace kavela {
 namespace {
 
 TEST(SilentSound, EachSoundLastsItsRealLengthTimesItsPlayThroughs) {
-  Stage stage;
+  Stage stage{test::kTestStage};
   SilentSoundDevice device;
   double start01 = device.lengthMs("Start01");
   ASSERT_NEAR(start01, 700, 5);  // the start chime is about 0.7 s
@@ -33,7 +34,7 @@ TEST(SilentSound, EachSoundLastsItsRealLengthTimesItsPlayThroughs) {
 }
 
 TEST(SilentSound, StoppedChannelReportsNoEnd) {
-  Stage stage;
+  Stage stage{test::kTestStage};
   SilentSoundDevice device;
   device.setLength("Tune", 100);
   int ends = 0;
@@ -46,7 +47,7 @@ TEST(SilentSound, StoppedChannelReportsNoEnd) {
 }
 
 TEST(SilentSound, ForgottenChannelStillEndsAndTransformsAreKept) {
-  Stage stage;
+  Stage stage{test::kTestStage};
   SilentSoundDevice device;
   device.setLength("Pop", 50);
   std::weak_ptr<SoundChannel> weak;

@@ -106,8 +106,8 @@ TEST_F(TextFieldDrawing, TheCaretShowsWhileFocusedAndACompositionIsUnderlined) {
 TEST_F(TextFieldDrawing, AnUnfocusedFieldIsNeverDrawnAgainOverTicks) {
   TextField& field = place(100, 100, 300, 60);
   field.setText("静か");
-  Renderer renderer(stage.rasters());
-  renderer.resize(Stage::kWidth, Stage::kHeight);
+  Renderer renderer(stage.rasters(), stage.setup().background);
+  renderer.resize(stage.stageWidth(), stage.stageHeight());
   ticks(1);
   EXPECT_TRUE(renderer.render(stage));
   uint64_t version = field.ownRasterVersion();
@@ -121,8 +121,8 @@ TEST_F(TextFieldDrawing, AnUnfocusedFieldIsNeverDrawnAgainOverTicks) {
 
 TEST_F(TextFieldDrawing, TheCaretBlinksEveryFifteenTicksWhileFocusedOnly) {
   TextField& field = place(100, 100, 300, 60);
-  Renderer renderer(stage.rasters());
-  renderer.resize(Stage::kWidth, Stage::kHeight);
+  Renderer renderer(stage.rasters(), stage.setup().background);
+  renderer.resize(stage.stageWidth(), stage.stageHeight());
   field.focus();
   renderer.render(stage);
   std::vector<int> redrawn;

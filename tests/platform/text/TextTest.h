@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Stage.h"
+#include "support/TestStage.h"
 #include "platform/text/Keyboard.h"
 #include "platform/text/TextField.h"
 
@@ -18,7 +19,7 @@ namespace kavela::test {
 class TextTest : public ::testing::Test {
  public:
   std::vector<std::string> backend;  // "start x y w h" (stage box) and "stop", in order
-  Stage stage;
+  Stage stage{test::kTestStage};
 
   TextTest() {
     Keyboard::get().setBackend({[this](const Rect& r) {

@@ -1,0 +1,198 @@
+// The window layer alone: synthetic SDL events (SDL_PushEvent, dummy video driver) become the
+// stage's touch points, the game's key names and typed text, and a stage box becomes the
+// window box where the IME shows its candidates, through the same letterbox as the frame.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/host/Window.h"
+
+namespace kavela {
+namespace {
+
+struct Touch {
+  TouchPhase phase;
+  int id;
+  Point at;
+};
+
+// A window of a given size around the 640 x 960 stage, recording what it hands the game.
+struct Recorded {
+  Window window;
+  int width, height;
+  std::vector<Touch> touches;
+  std::vector<std::string> keys, texts;
+
+  Recorded(int width, int height) : window(WindowSetup{640, 960, height, width, false}), width(width), height(height) {
+    window.poll();  // the events of opening
+    window.onTouch = [this](TouchPhase phase, int id, Point p) { touches.push_back({phase, id, p}); };
+    window.onKey = [this](const std::string& k) { keys.push_back(k); };
+    window.onText = [this](const std::string& t) { texts.push_back(t); };
+  }
+  void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+  void mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+      e.motion.y = y;
+      e.motion.which = which;
+    } else {
+      e.button.x = x;
+      e.button.y = y;
+      e.button.button = button;
+      e.button.which = which;
+    }
+    push(e);
+  }
+  // A finger at a window point (SDL gives fingers as fractions of the window).
+  void finger(Uint32 type, SDL_FingerID finger, double x, double y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = static_cast<float>(x / width);
+    e.tfinger.y = static_cast<float>(y / height);
+    push(e);
+  }
+  void key(SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    push(e);
+  }
+};
+
+std::unique_ptr<Recorded> open(int width, int height) { return std::make_unique<Recorded>(width, height); }
+
+// Window sizes and the letterbox each gets: the largest scale of whole sixteenths that fits,
+// the frame centred.
+struct Letterbox {
+  const char* what;
+  int width, height;
+  double scale;
+  int left, top;
+};
+
+class WindowLetterbox : public ::testing::TestWithParam<Letterbox> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, WindowLetterbox,
+    ::testing::Values(Letterbox{"stage_size", 640, 960, 1.0, 0, 0},
+                      Letterbox{"wider_bars_left_and_right", 800, 960, 1.0, 80, 0},
+                      Letterbox{"taller_bars_above_and_below", 640, 1200, 1.0, 0, 120},
+                      Letterbox{"square", 1000, 1000, 1.0, 180, 20},
+                      Letterbox{"one_and_nine_sixteenths", 1300, 1500, 1.5625, 150, 0},
+                      Letterbox{"scale_snapped_down_to_17_sixteenths", 700, 1100, 1.0625, 10, 40},
+                      Letterbox{"smaller_than_the_stage", 400, 480, 0.5, 40, 0}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_P(WindowLetterbox, FrameSizeFollowsTheSnappedScale) {
+  const Letterbox& c = GetParam();
+  auto w = open(c.width, c.height);
+  EXPECT_DOUBLE_EQ(w->window.pixelScale(), c.scale);
+  EXPECT_EQ(w->window.frameWidth(), static_cast<int>(std::lround(640 * c.scale)));
+  EXPECT_EQ(w->window.frameHeight(), static_cast<int>(std::lround(960 * c.scale)));
+}
+
+TEST_P(WindowLetterbox, MouseAndFingersLandOnTheStagePointUnderThem) {
+  const Letterbox& c = GetParam();
+  auto w = open(c.width, c.height);
+  // Window points inside the frame, and the stage points drawn there.
+  const int wx = c.left + 50, wy = c.top + 120;
+  const Point stage{50 / c.scale, 120 / c.scale};
+  w->mouse(SDL_MOUSEBUTTONDOWN, wx, wy);
+  w->mouse(SDL_MOUSEMOTION, wx + 10, wy);
+  w->mouse(SDL_MOUSEBUTTONUP, wx + 10, wy);
+  w->finger(SDL_FINGERDOWN, 7, wx, wy);
+  ASSERT_TRUE(w->window.poll());
+  ASSERT_EQ(w->touches.size(), 4u);
+  const TouchPhase phases[] = {TouchPhase::Begin, TouchPhase::Move, TouchPhase::End, TouchPhase::Begin};
+  const double dx[] = {0, 10, 10, 0};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(w->touches[i].phase, phases[i]);
+    EXPECT_EQ(w->touches[i].id, i < 3 ? 0 : 1) << "the mouse is touch point 0, a finger 1 and up";
+    EXPECT_NEAR(w->touches[i].at.x, stage.x + dx[i] / c.scale, 0.01);
+    EXPECT_NEAR(w->touches[i].at.y, stage.y, 0.01);
+  }
+}
+
+// The IME's candidates go under the text field as the frame shows it: the snapped scale and
+// the centred frame, not the window's own fit.
+TEST_P(WindowLetterbox, TheImeBoxCoversTheFieldAsDrawn) {
+  const Letterbox& c = GetParam();
+  auto w = open(c.width, c.height);
+  const Rect field{100, 200, 300, 40};
+  w->window.startTextInput(field);
+  const Rect& box = w->window.textInputBox();
+  EXPECT_NEAR(box.x, c.left + 100 * c.scale, 0.01);
+  EXPECT_NEAR(box.y, c.top + 200 * c.scale, 0.01);
+  EXPECT_NEAR(box.width, 300 * c.scale, 0.01);
+  EXPECT_NEAR(box.height, 40 * c.scale, 0.01);
+  Point corner = w->window.toStage({box.right(), box.bottom()});
+  EXPECT_NEAR(corner.x, field.right(), 0.01);
+  EXPECT_NEAR(corner.y, field.bottom(), 0.01);
+  w->window.stopTextInput();
+}
+
+// Each finger down keeps a touch point no other finger down holds; a lifted finger's number is
+// free for the next one.
+TEST(WindowFingers, TouchPointsStayUniqueWhileFingersAreDown) {
+  auto w = open(640, 960);
+  w->finger(SDL_FINGERDOWN, 101, 10, 10);    // -> 1
+  w->finger(SDL_FINGERDOWN, 202, 20, 20);    // -> 2
+  w->finger(SDL_FINGERUP, 101, 10, 10);      // 1 lifts
+  w->finger(SDL_FINGERDOWN, 303, 30, 30);    // -> 1 again, not 2
+  w->finger(SDL_FINGERMOTION, 202, 25, 25);  // still 2
+  w->finger(SDL_FINGERDOWN, 404, 40, 40);    // -> 3
+  w->finger(SDL_FINGERUP, 202, 25, 25);
+  w->finger(SDL_FINGERUP, 303, 30, 30);
+  w->finger(SDL_FINGERUP, 404, 40, 40);
+  w->finger(SDL_FINGERDOWN, 505, 50, 50);    // all lifted: 1
+  ASSERT_TRUE(w->window.poll());
+  std::vector<std::pair<TouchPhase, int>> got;
+  for (const Touch& t : w->touches) got.push_back({t.phase, t.id});
+  using P = TouchPhase;
+  std::vector<std::pair<TouchPhase, int>> want = {{P::Begin, 1}, {P::Begin, 2}, {P::End, 1}, {P::Begin, 1}, {P::Move, 2},
+                                                 {P::Begin, 3}, {P::End, 2},   {P::End, 1}, {P::End, 3},   {P::Begin, 1}};
+  EXPECT_EQ(got, want);
+  EXPECT_NEAR(w->touches[4].at.x, 25, 0.01);
+}
+
+TEST(WindowMouse, OnlyTheLeftButtonOfARealMouseTouches) {
+  auto w = open(640, 960);
+  w->mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT);
+  w->mouse(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);  // a finger SDL also sends as a mouse
+  w->mouse(SDL_MOUSEMOTION, 10, 10, 0, SDL_TOUCH_MOUSEID);
+  ASSERT_TRUE(w->window.poll());
+  EXPECT_TRUE(w->touches.empty());
+}
+
+TEST(WindowKeys, EditingKeysBecomeTheGameKeyNamesAndTextPassesThrough) {
+  auto w = open(640, 960);
+  for (SDL_Keycode k : {SDLK_RETURN, SDLK_KP_ENTER, SDLK_BACKSPACE, SDLK_ESCAPE, SDLK_LEFT, SDLK_RIGHT, SDLK_a, SDLK_UP})
+    w->key(k);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::snprintf(text.text.text, sizeof text.text.text, "%s", "ね");
+  w->push(text);
+  ASSERT_TRUE(w->window.poll());
+  EXPECT_EQ(w->keys, (std::vector<std::string>{"Return", "Return", "BackSpace", "Escape", "Left", "Right"}));
+  EXPECT_EQ(w->texts, std::vector<std::string>{"ね"});
+}
+
+TEST(WindowClose, AQuitEventEndsThePoll) {
+  auto w = open(640, 960);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  w->push(quit);
+  EXPECT_FALSE(w->window.poll());
+}
+
+}  // namespace
+}  // namespace kavela
