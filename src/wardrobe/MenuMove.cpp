@@ -32,8 +32,8 @@ std::string numberText(double v) {
 MenuMove::MenuMove(const std::string& symbol, const WardrobeCategory& category)
     : WardrobeMenu(symbol, category),
       _objectY(static_cast<int>(height())),
-      _stageWidth(Stage::kWidth),
-      _stageHeight(Stage::kHeight),
+      _stageWidth(Stage::get().stageWidth()),
+      _stageHeight(Stage::get().stageHeight()),
       _boundsY(_stageHeight - _objectY),
       _rec{0, 0, 0, static_cast<double>(_boundsY)},
       _upArrow(add(hiddenArrow("MenuUpArrow"))),

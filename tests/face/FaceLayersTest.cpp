@@ -1,6 +1,7 @@
 // The doll's face layers record the item they show into the look, whoever moves them.
 #include <memory>
 
+#include "app/GameConfig.h"
 #include "app/ItemCodes.h"
 #include "face/FaceLayers.h"
 #include "support/GameFixture.h"
@@ -92,7 +93,7 @@ TEST_F(FaceLayers, Effect2RecordsItem17ByItsLabel) {
 
 // Drawn outside a hub (a contact sheet), a layer shows its frames and records nothing.
 TEST(FaceLayerAlone, ShowsItemsWithoutAHub) {
-  Stage stage;
+  Stage stage{gameConfig().stage};
   ArtLibrary art(ArtLibrary::defaultDir());
   auto eyes = ArtLibrary::create("Eyes");
   auto& clip = static_cast<Clip&>(*eyes);

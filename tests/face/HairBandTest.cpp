@@ -1,6 +1,7 @@
 // The hair band shows only with hairstyle 01 on black or white hair.
 #include <gtest/gtest.h>
 
+#include "app/GameConfig.h"
 #include "platform/ArtLibrary.h"
 #include "platform/Clip.h"
 #include "platform/Stage.h"
@@ -17,7 +18,7 @@ struct BandCase {
 
 class HairBandRule : public ::testing::TestWithParam<BandCase> {
  protected:
-  Stage stage;
+  Stage stage{gameConfig().stage};
   ArtLibrary art{ArtLibrary::defaultDir()};
 };
 

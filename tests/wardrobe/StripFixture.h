@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameConfig.h"
 #include "platform/ArtLibrary.h"
 #include "platform/DebugLog.h"
 #include "platform/Stage.h"
@@ -63,7 +64,7 @@ class StripTest : public ::testing::Test {
     return false;
   }
 
-  Stage stage;
+  Stage stage{gameConfig().stage};
   ArtLibrary art;
   DisplayObject* screen = nullptr;
   CardStrip* strip = nullptr;
