@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/GameConfig.h"
 #include "platform/ArtLibrary.h"
 #include "platform/Clip.h"
 #include "platform/Stage.h"
@@ -15,7 +16,7 @@ namespace {
 
 class DressingRoomArt : public ::testing::Test {
  protected:
-  Stage stage;
+  Stage stage{gameConfig().stage};
   ArtLibrary art{ArtLibrary::defaultDir()};
 
   // The placed children of a symbol, by name, in layout order.

@@ -392,7 +392,7 @@ void showFrame(Clip& clip, const std::string& frame) {
 }
 
 int shotSymbol(const std::string& symbol, const std::string& frame, const std::string& file) {
-  Stage stage;
+  Stage stage{gameConfig().stage};
   ArtLibrary art(ArtLibrary::defaultDir());
   Clip holder;
   auto c = ArtLibrary::create(symbol);
@@ -406,7 +406,7 @@ int shotSymbol(const std::string& symbol, const std::string& frame, const std::s
 }
 
 int printBounds(const std::string& symbol) {
-  Stage stage;
+  Stage stage{gameConfig().stage};
   ArtLibrary art(ArtLibrary::defaultDir());
   auto c = ArtLibrary::create(symbol);
   auto& clip = static_cast<Clip&>(*c);
