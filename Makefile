@@ -1,5 +1,5 @@
 # Kavela: `make play` builds and starts the game, `make test` builds and runs every test.
-.PHONY: play test setup release debug bench contact-sheets clean
+.PHONY: play test setup release debug bench contact-sheets clean soak fuzz
 
 setup:
 	@./scripts/setup-debian.sh
@@ -33,6 +33,32 @@ bench: release
 contact-sheets: release
 	cmake --build --preset release --target kavela-contact-sheet
 	./build/release/src/app/kavela-contact-sheet build/contact-sheets
+
+# Long runs of the save and input probes: thousands of killed saves and a million random
+# events of play, under the debug build's sanitizers.
+soak: debug
+	KAVELA_KILL_TRIALS=3000 ./build/debug/tests/saves/saves_tests --gtest_filter='SaveKill*'
+	KAVELA_RANDOM_EVENTS=1000000 ./build/debug/tests/saves/random_play_tests
+
+# The loaders' fuzz targets under clang's libFuzzer, each for FUZZ_SECONDS (default 60).
+# New inputs go to build/fuzz/corpus/, faults to build/fuzz/findings/; copy a finding into
+# tests/fuzz/corpus/ so that `make test` replays it.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS = record settings layouts script
+fuzz: setup
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang (apt-get install clang)"; exit 1; }
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKAVELA_FUZZ=ON \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow"
+	cmake --build build/fuzz --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@mkdir -p build/fuzz/findings
+	@for t in $(FUZZ_TARGETS); do mkdir -p build/fuzz/corpus/$$t; \
+	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+	  KAVELA_ART_DIR=$(CURDIR)/assets/art ./build/fuzz/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) \
+	    -artifact_prefix=build/fuzz/findings/$$t- -print_final_stats=1 build/fuzz/corpus/$$t tests/fuzz/corpus/$$t \
+	    > build/fuzz/$$t.log 2>&1; status=$$?; \
+	  grep -E "^(stat::number_of_executed_units|stat::new_units_added|==[0-9]+==ERROR|SUMMARY|fuzz invariant)" build/fuzz/$$t.log; \
+	  [ $$status -eq 0 ] || { echo "fuzz_$$t found a fault: see build/fuzz/$$t.log"; exit 1; }; \
+	done
 
 clean:
 	rm -rf build
