@@ -35,10 +35,19 @@ contact-sheets: release
 	./build/release/src/app/kavela-contact-sheet build/contact-sheets
 
 # Long runs of the save and input probes: thousands of killed saves and a million random
-# events of play, under the debug build's sanitizers.
+# events of play (SOAK_PLAYERS players side by side), under the debug build's sanitizers.
+SOAK_PLAYERS ?= 10
+SOAK_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp KAVELA_ART_DIR=$(CURDIR)/assets/art \
+  KAVELA_SOUND_DIR=$(CURDIR)/build/debug/assets/sound SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 soak: debug
-	KAVELA_KILL_TRIALS=3000 ./build/debug/tests/saves/saves_tests --gtest_filter='SaveKill*'
-	KAVELA_RANDOM_EVENTS=1000000 ./build/debug/tests/saves/random_play_tests
+	KAVELA_KILL_TRIALS=3000 $(SOAK_ENV) ./build/debug/tests/saves/saves_tests --gtest_filter='SaveKill*'
+	@echo "random play: $(SOAK_PLAYERS) players of $$(( 1000000 / $(SOAK_PLAYERS) )) events each, seeds 1 to $(SOAK_PLAYERS)"
+	@pids=""; for i in $$(seq 1 $(SOAK_PLAYERS)); do \
+	  KAVELA_SEED=$$i KAVELA_RANDOM_EVENTS=$$(( 1000000 / $(SOAK_PLAYERS) )) $(SOAK_ENV) \
+	    ./build/debug/tests/saves/random_play_tests > build/debug/soak-play-$$i.log 2>&1 & pids="$$pids $$!"; \
+	done; failed=0; for p in $$pids; do wait $$p || failed=1; done; \
+	grep -h -A12 "^random play:" build/debug/soak-play-*.log | grep -v "^  \(ticks\|drag\|key\|tap\|text\|deactivation\)"; \
+	grep -h "Failure\|ERROR\|runtime error" build/debug/soak-play-*.log | head -20; exit $$failed
 
 # The loaders' fuzz targets under clang's libFuzzer, each for FUZZ_SECONDS (default 60).
 # New inputs go to build/fuzz/corpus/, faults to build/fuzz/findings/; copy a finding into
