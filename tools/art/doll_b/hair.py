@@ -97,7 +97,7 @@ def hairline(x, top=82.0, drop=32.0):
     return top + ((x - CX) / 82.0) ** 2 * drop
 
 
-def crown(left=(98, 160), right=(272, 160), rx=89, ry=95, cy=142, hl_top=82.0):
+def crown(left=(98, 160), right=(272, 160), rx=89, ry=94, cy=144, hl_top=82.0):
     """The hair over the skull, temple to temple, its lower edge along the hairline (under
     the fringe)."""
     pts = [left] + dome(rx, ry, cy=cy, a0=186, a1=354, steps=9) + [right]
@@ -320,7 +320,7 @@ def front_06():
     fringe_locks(h, [(102, 132, (102, 156)), (126, 160, (136, 132)), (154, 188, (166, 118)),
                      (188, 218, (206, 118)), (212, 246, (236, 132)), (240, 268, (268, 156))],
                  bends=[6, -7, 6, -6, 7, -6])
-    wave = [(100, 106), (90, 145), (95, 188), (86, 232), (92, 276), (86, 308), (104, 334, "c"),
+    wave = [(100, 106), (91, 145), (95, 188), (88, 232), (92, 276), (86, 308), (104, 334, "c"),
             (108, 304), (114, 272), (106, 236), (116, 192), (112, 150), (118, 118)]
     j = side_lock(h, wave, strands_at=[((98, 140), (100, 186), -3), ((99, 196), (96, 270), 3),
                                       ((96, 280), (100, 326), -2)])
@@ -333,7 +333,7 @@ def front_07():
     """Princess cut: a blunt fringe cut straight across and cheek locks cut straight."""
     h = Hair("hF07")
     crown_piece(h, ring_at=(76, 70))
-    blunt = [(103, 150), (98, 104, "c")] + dome(89, 95, cy=142, a0=190, a1=350, steps=9) + \
+    blunt = [(103, 150), (98, 104, "c")] + dome(89, 94, cy=144, a0=190, a1=350, steps=9) + \
             [(272, 104, "c"), (267, 150), (262, 118, "c"), (108, 118, "c")]
     i = h.piece(smooth(blunt))
     for x in (128, 150, 172, 198, 220, 244):
@@ -363,7 +363,7 @@ def front_09():
     """Short and tousled: no parting, locks pointing every which way, and a springy ahoge
     curling over the crown."""
     h = Hair("hF09")
-    ahoge = [(178, 58), (182, 47), (194, 41), (209, 42), (214, 49, "c"), (203, 47), (194, 50), (190, 58)]
+    ahoge = [(176, 60), (181, 51), (192, 47), (206, 48), (214, 55, "c"), (203, 53), (194, 55), (189, 62)]
     h.piece(smooth(ahoge))
     crown_piece(h, ry=92)
     fringe_locks(h, [(104, 128, (96, 146)), (120, 150, (132, 124)), (144, 172, (150, 114)),
@@ -381,11 +381,11 @@ def front_09():
 
 # -------------------------------------------------------------- back styles
 
-def nape(h, bottom=236, width=90, top=46):
+def nape(h, bottom=236, width=90, top=50):
     """Hair behind the head down to the jaw, under the longer parts."""
-    pts = [(120, 64), (98, 100), (CX - width, 150), (CX - width + 6, 200), (120, bottom - 6),
+    pts = [(122, 66), (99, 100), (CX - width, 150), (CX - width + 6, 200), (120, bottom - 6),
            (CX, bottom + 4), (250, bottom - 6), (CX + width - 6, 200), (CX + width, 150),
-           (272, 100), (250, 64), (CX, top)]
+           (271, 100), (248, 66), (CX, top)]
     return h.piece(smooth(pts))
 
 
@@ -405,8 +405,8 @@ def back_00():
     """Short bob behind the head: full round strands down to the chin, curling in."""
     h = Hair("hB00", "back")
     nape(h, bottom=226, width=92)
-    hang(h, 140, [96, 110, 126], [(100, 248), (122, 240)], bend=[-6, -3], round_tip=True)
-    hang(h, 140, [244, 260, 274], [(248, 240), (270, 248)], bend=[3, 6], round_tip=True)
+    hang(h, 140, [95, 112, 130], [(104, 244), (124, 238)], bend=[-7, -4], round_tip=0.42)
+    hang(h, 140, [240, 258, 275], [(246, 238), (266, 244)], bend=[4, 7], round_tip=0.42)
     return h
 
 
@@ -427,7 +427,7 @@ def back_02():
     nape(h, bottom=222, width=90)
     for f, s in ((lambda p: p, 1), (mx, -1)):
         root = [f(p) for p in [(112, 92), (96, 86)]]
-        tail = [(104, 84), (92, 90), (86, 120), (86, 170), (87, 220), (80, 270), (72, 320), (76, 366),
+        tail = [(104, 84), (94, 90), (89, 120), (89, 170), (90, 220), (82, 270), (72, 320), (76, 366),
                 (88, 400, "c"), (96, 372), (101, 396, "c"), (106, 360), (106, 310), (108, 250), (112, 190),
                 (114, 130), (114, 100)]
         i = h.piece(smooth([f(p) for p in tail]))
@@ -442,7 +442,7 @@ def back_03():
     """High ponytail swinging out to her right, kept close to the head at the top."""
     h = Hair("hB03", "back")
     nape(h, bottom=226, width=90)
-    tail = [(176, 52), (140, 42), (108, 52), (90, 84), (86, 130), (86, 190), (84, 240), (76, 290),
+    tail = [(176, 54), (142, 50), (112, 58), (94, 86), (89, 130), (89, 190), (87, 240), (78, 290),
             (78, 330), (94, 356, "c"), (98, 330), (108, 348, "c"), (108, 300), (104, 250), (104, 196),
             (108, 140), (120, 100), (140, 76), (170, 66)]
     i = h.piece(smooth(tail))
@@ -458,12 +458,12 @@ def back_04():
     h = Hair("hB04", "back")
     nape(h, bottom=214, width=88)
     for cx, s in ((114, 1), (256, -1)):
-        pts = [(cx + 25 * math.cos(math.radians(a)), 66 + 24 * math.sin(math.radians(a))) for a in range(0, 360, 45)]
+        pts = [(cx + 24 * math.cos(math.radians(a)), 73 + 22 * math.sin(math.radians(a))) for a in range(0, 360, 45)]
         i = h.piece(smooth(pts))
         swirl = " ".join(f"{'M' if k == 0 else 'L'}{n(cx + (4 + k * 1.2) * math.cos(math.radians(k * 30 * s)))},"
-                         f"{n(66 + (4 + k * 1.2) * 0.95 * math.sin(math.radians(k * 30 * s)))}" for k in range(16))
+                         f"{n(73 + (4 + k * 1.2) * 0.95 * math.sin(math.radians(k * 30 * s)))}" for k in range(16))
         h.detail(i, path(swirl, fill="none", stroke=BACK_DEEP_LINE, stroke_width=2.2, stroke_linecap="round"))
-        h.shine(i, lens((cx - 12, 50), (cx + 4, 46), -3, 2.2), opacity=0.8)
+        h.shine(i, lens((cx - 12, 58), (cx + 4, 54), -3, 2.2), opacity=0.8)
     return h
 
 
@@ -503,7 +503,7 @@ def back_08():
     """Side ponytail hanging from her left temple, close to the head, with a curl at the end."""
     h = Hair("hB08", "back")
     nape(h, bottom=224, width=90)
-    tail = [(258, 100), (276, 100), (286, 124), (286, 170), (285, 220), (292, 260), (300, 300),
+    tail = [(258, 100), (274, 100), (282, 124), (282, 170), (282, 220), (290, 260), (300, 300),
             (302, 340), (292, 372, "c"), (288, 350), (276, 378, "c"), (280, 334), (278, 290),
             (270, 244), (266, 196), (264, 150), (262, 124)]
     i = h.piece(smooth(tail))

@@ -166,7 +166,7 @@ def lock(root_l, root_r, tip, bend=0.0, round_tip=False, depth=16, blunt=False):
         w = abs(x1 - x0) * 0.5 - 1.5
         end = [(tx - w, ty, "c"), (tx + w, ty, "c")]
     elif round_tip:
-        w = max(3.0, abs(x1 - x0) * 0.16)
+        w = max(3.0, abs(x1 - x0) * (round_tip if isinstance(round_tip, float) else 0.16))
         end = [(tx - w, ty - w * 0.9), (tx, ty + 0.5), (tx + w, ty - w * 0.9)]
     else:
         end = [(tx, ty, "c")]
