@@ -190,8 +190,8 @@ def flower(cx, cy, r):
 
 def effect2(index):
     """Items efB01..efB17; returns (svg, defs)."""
-    if index == 1:  # sweat drop by the temple
-        return drop(288, 112, 1.15), ""
+    if index == 1:  # sweat drop on the cheek, clear of every side lock
+        return drop(239, 204, 1.0), ""
     if index == 2:  # tears running down
         stream = ("M-10,20 C-8,30 -13,40 -10,50 C-8,58 -12,64 -8,68 C-4,71 2,68 1,62 "
                   "C0,56 3,48 1,40 C-1,32 2,26 0,20 Z")
@@ -201,20 +201,20 @@ def effect2(index):
         body += drop(124, 232, 0.45) + drop(247, 236, 0.4)
         return body, ""
     if index == 3:  # sparkles round the head
-        return (twinkle(84, 66, 15) + twinkle(104, 44, 7) + twinkle(288, 58, 13) + twinkle(290, 92, 6)
-                + twinkle(86, 238, 9) + twinkle(286, 236, 11)), ""
+        return (twinkle(100, 66, 13) + twinkle(120, 52, 6) + twinkle(270, 62, 11) + twinkle(276, 94, 5)
+                + twinkle(98, 228, 8) + twinkle(272, 226, 9)), ""
     if index == 4:  # floating hearts
-        return (heart(276, 66, 11, rot=14) + heart(293, 42, 6.5, rot=20) + heart(258, 40, 5, rot=-10)
-                + heart(88, 56, 7, rot=-16)), ""
+        return (heart(266, 72, 11, rot=14) + heart(276, 54, 6, rot=20) + heart(250, 56, 5, rot=-10)
+                + heart(102, 62, 7, rot=-16)), ""
     if index == 5:  # anger mark
         arms = []
         for k in range(4):
-            arms.append(f'<g transform="rotate({k * 90} 282 70)">'
-                        + outlined("M276,58 Q280,65 274,66", "#FF5A5A", "#B3202E", 6.5, 3.6) + "</g>")
+            arms.append(f'<g transform="rotate({k * 90} 266 72)">'
+                        + outlined("M260,60 Q264,67 258,68", "#FF5A5A", "#B3202E", 6.5, 3.6) + "</g>")
         return "".join(arms), ""
     if index == 6:  # sleepy zzz
         zs = []
-        for x, y, s in ((268, 86, 0.6), (278, 62, 0.75), (284, 36, 0.9)):
+        for x, y, s in ((256, 92, 0.6), (262, 72, 0.72), (266, 52, 0.85)):
             d = f"M{n(x)},{n(y)} L{n(x + 12 * s)},{n(y)} L{n(x)},{n(y + 12 * s)} L{n(x + 12 * s)},{n(y + 12 * s)}"
             zs.append(outlined(d, "#BFD3FF", "#5B6FB8", 5.5 * s + 1.5, 3 * s + 0.8))
         return "".join(zs), ""
@@ -234,10 +234,11 @@ def effect2(index):
         return (f'<g transform="translate(238,193) rotate(35)">{strip}</g>'
                 f'<g transform="translate(238,193) rotate(-35)">{strip}</g>'), ""
     if index == 9:  # music notes
-        return note(270, 66, 0.9) + note(84, 70, 0.75, "#FF9DC0", "#C23A6E", double=True) + note(
-            284, 102, 0.6, "#7FD3C0", "#2F8F7A"), ""
+        return note(256, 74, 0.85) + note(98, 76, 0.72, "#FF9DC0", "#C23A6E", double=True) + note(
+            268, 106, 0.6, "#7FD3C0", "#2F8F7A"), ""
     if index == 10:  # a flower tucked in the hair
-        return flower(100, 78, 24) + twinkle(78, 58, 5, "#FFFFFF", "#E0A526"), ""
+        # behind the hair's edge above her right ear, so that it peeks out of the hair
+        return flower(107, 98, 21) + twinkle(96, 70, 4.5, "#FFFFFF", "#E0A526"), ""
     if index == 11:  # round glasses
         rim = "#8A3D4B"
         body = (circle(150, 160, 27, fill="#E9F4FF", fill_opacity=0.22, stroke=rim, stroke_width=3.4)
@@ -255,19 +256,19 @@ def effect2(index):
         one = "".join(circle(x, y, r, fill="#C27F5A", opacity=0.7) for x, y, r in dots)
         return pair(one, y=186, lx=140, rx=230), ""
     if index == 13:  # question mark
-        d = "M268,50 C268,38 290,36 290,50 C290,60 279,60 279,70"
-        return outlined(d, "#FFD166", "#C98A12", 8, 4.6) + circle(279, 84, 4.2, fill="#FFD166",
+        d = "M252,61 C252,49 274,47 274,61 C274,71 263,71 263,81"
+        return outlined(d, "#FFD166", "#C98A12", 8, 4.6) + circle(263, 95, 4.2, fill="#FFD166",
                                                                  stroke="#C98A12", stroke_width=2), ""
     if index == 14:  # exclamation mark
-        d = "M286,40 L284,72"
+        d = "M268,54 L266,84"
         return (outlined(d, "#FF7A7A", "#B3202E", 10, 5.6)
-                + circle(283, 86, 4.8, fill="#FF7A7A", stroke="#B3202E", stroke_width=2.2)
-                + outlined("M268,46 L273,55", "#FF7A7A", "#B3202E", 5, 2.6)
-                + outlined("M298,52 L294,58", "#FF7A7A", "#B3202E", 5, 2.6)), ""
+                + circle(265, 98, 4.8, fill="#FF7A7A", stroke="#B3202E", stroke_width=2.2)
+                + outlined("M251,58 L256,67", "#FF7A7A", "#B3202E", 5, 2.6)
+                + outlined("M279,62 L276,68", "#FF7A7A", "#B3202E", 5, 2.6)), ""
     if index == 15:  # shine lines
         lines = []
-        for cx, cy, angles in ((88, 64, (-150, -120, -95)), (282, 64, (-85, -60, -30)),
-                               (86, 226, (160, 185, 210)), (284, 226, (-30, -5, 20))):
+        for cx, cy, angles in ((108, 72, (-150, -120, -95)), (262, 72, (-85, -60, -30)),
+                               (106, 220, (160, 185, 210)), (264, 220, (-30, -5, 20))):
             for a in angles:
                 r0, r1 = 4, 18
                 ar = math.radians(a)
