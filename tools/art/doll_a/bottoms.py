@@ -63,7 +63,7 @@ def b01_pleated(s):
     return o
 
 
-DENIM = Tone("#6F94C8")
+DENIM = Tone("#4C70AE")
 
 
 def b02_jeans(s):

@@ -38,7 +38,7 @@ def skirt_folds(tone, y0, y1, xs_top, xs_bot, w=1.8):
 
 
 def on01_sundress(s):
-    t = Tone("#F1C65C")
+    t = Tone("#C890E0")
     o = ""
     for strap in both([(161, 292), (158, 272), (160, 255)], closed=False):
         o += line(strap, t.line, 7) + line(strap, t.base, 4)
@@ -55,7 +55,7 @@ def on01_sundress(s):
 
 
 def on02_shirtdress(s):
-    t = Tone("#7FB2D6")
+    t = Tone("#4F84BE")
     c = Tone(t.light, line=t.line, shade=t.base)
     o = short_sleeves(s, t, s1=88, ease=6.5, band=c, band_len=10)
     neck = [(185, 300, "c"), (167, 251, "c")]
@@ -138,7 +138,7 @@ def on05_corset(s):
 
 
 def on06_lolita(s):
-    t = Tone("#EE9FBE")
+    t = Tone("#EC96CC")
     lace = Tone("#F9E6EE", line="#C97C9B", shade="#EFC9D7")
     o = puff_sleeves(s, t, s1=78, puff=11, band=lace)
     for m in (False, True):
@@ -168,7 +168,7 @@ def on06_lolita(s):
 
 
 def on07_yukata(s):
-    t = Tone("#8C9DDA")
+    t = Tone("#9C7CCF")
     obi = Tone("#EE7F62")
     o = ""
     # wide hanging sleeves over the upper arms

@@ -38,7 +38,7 @@ BACK_NECK = [(185, 246), (170, 246), (160, 250), (160, 262), (185, 262)]
 
 
 def ot01_blazer(s):
-    t = Tone("#6C84C4")
+    t = Tone("#4E68B0")
     o = fill(sym(BACK_NECK), t.shade, stroke=t.line, sw=2)
     o += coat_sleeves(s, t)
     for m in (False, True):
@@ -63,7 +63,7 @@ def ot01_blazer(s):
 
 
 def ot02_hoodie(s):
-    t = Tone("#EE93B0")
+    t = Tone("#EC8CC4")
     rib = Tone(t.shade, line=t.line)
     hood = [(185, 244), (160, 240), (138, 250), (128, 270), (146, 282), (185, 278)]
     o = s.piece(sym(hood), Tone(t.shade, line=t.line), shades=[sym([(185, 250), (165, 248), (150, 262), (185, 270)])])
@@ -133,7 +133,7 @@ def ot04_trench(s):
 
 
 def ot05_denim(s):
-    t = Tone("#7FA7D6")
+    t = Tone("#5C92C8")
     stitch = "#F2C46A"
     o = fill(sym(BACK_NECK), t.shade, stroke=t.line, sw=2)
     o += coat_sleeves(s, t, cuff=Tone(t.shade, line=t.line), cuff_len=14)
@@ -227,7 +227,7 @@ def ot08_poncho(s):
 
 
 def ot09_raincoat(s):
-    t = Tone("#ECC44E")
+    t = Tone("#EE6E78")
     o = ""
     hood = [(185, 242), (156, 236), (132, 248), (122, 272), (146, 284), (185, 280)]
     o += s.piece(sym(hood), Tone(t.shade, line=t.line), shades=[sym([(185, 248), (160, 244), (146, 262), (185, 272)])])
@@ -239,7 +239,7 @@ def ot09_raincoat(s):
                  extra=gloss)
     o += line("M192,274 L192,608", t.line, 2)
     for y in (300, 350, 400, 450, 500, 550):
-        o += circle(192, y, 4.4, "#5E8FC8", "#3E6498", 1.4) + circle(190.8, y - 1.2, 1.4, "#DDEBFA")
+        o += circle(192, y, 4.4, "#F6D36B", "#B08A2C", 1.4) + circle(190.8, y - 1.2, 1.4, "#DDEBFA")
     for m in (False, True):
         fl = [(132, 466, "c"), (164, 466, "c"), (164, 480), (148, 484), (132, 480)]
         o += s.piece(spline(mirror_pts(fl) if m else fl), Tone(t.light, line=t.line))

@@ -54,7 +54,7 @@ def boot_pts(top, e_out=3.5, e_in=3, grow=1.14):
 
 
 def sh01_sneakers(s):
-    t = Tone("#E47A7A")
+    t = Tone("#84AADC")
     o = ""
     o += both_feet(s, sole(896, 908), SOLE)
     o += both_feet(s, upper(846), t, shades=[[(174, 840), (190, 840), (190, 900), (172, 900)]])
@@ -81,28 +81,28 @@ def sh02_boots(s):
 
 
 def sh03_flats(s):
-    t = Tone("#EFA0B4")
+    t = Tone("#EBB4C8")
     o = both_feet(s, upper(866, 1.12, 2.5, 7), t, shades=[[(174, 868), (190, 868), (190, 904), (172, 904)]])
     for m in (False, True):
         o += line(f"M{P(mir(m, 146.5), 900)} Q{P(mir(m, 165), 905)} {P(mir(m, 184), 901)}", t.line, 2.4)
-        o += bow(mir(m, 165), 884, 6, Tone("#D56D8E"), tails=False)
+        o += bow(mir(m, 165), 884, 6, Tone("#A0608C"), tails=False)
     return o
 
 
 def sh04_loafers(s):
-    t = Tone("#9C5C52")
-    o = both_feet(s, sole(897, 907), Tone("#5E3A36"))
+    t = Tone("#D2B496")
+    o = both_feet(s, sole(897, 907), Tone("#8A6A50"))
     o += both_feet(s, upper(860, 1.14, 3), t, shades=[[(174, 850), (190, 850), (190, 900), (172, 900)]],
                    lights=[[(150, 884), (158, 878), (162, 884), (152, 892)]])
     for m in (False, True):
         strap = [(mir(m, 150), 870, "c"), (mir(m, 181), 870, "c"), (mir(m, 182), 879, "c"), (mir(m, 149), 879, "c")]
         o += s.piece(spline(strap), Tone(t.shade, line=t.line))
-        o += fill(spline([(mir(m, 160), 872), (mir(m, 171), 872), (mir(m, 171), 877), (mir(m, 160), 877)]), "#5E3A36")
+        o += fill(spline([(mir(m, 160), 872), (mir(m, 171), 872), (mir(m, 171), 877), (mir(m, 160), 877)]), "#8A6A50")
     return o
 
 
 def sh05_maryjanes(s):
-    t = Tone("#D2565F")
+    t = Tone("#96D2BE")
     o = both_feet(s, sole(898, 907), Tone(t.shade, line=t.line))
     o += both_feet(s, upper(868, 1.14, 3), t, shades=[[(174, 860), (190, 860), (190, 900), (172, 900)]],
                    lights=[[(150, 884), (157, 878), (161, 884), (152, 891)]])
@@ -114,7 +114,7 @@ def sh05_maryjanes(s):
 
 
 def sh06_sandals(s):
-    t = Tone("#D2A26D")
+    t = Tone("#DCBC9C")
     o = both_feet(s, sole(897, 906), Tone(t.shade, line=t.line))
     for m in (False, True):
         for d in (f"M{P(mir(m, 147), 888)} Q{P(mir(m, 165), 876)} {P(mir(m, 184), 886)}",
@@ -152,7 +152,7 @@ def sh08_hightops(s):
 
 
 def sh09_platform(s):
-    t = Tone("#9C6CA0")
+    t = Tone("#AA8CC8")
     o = both_feet(s, [(141, 893, "c"), (187.5, 893, "c"), (187.5, 912, "c"), (141, 912, "c")], Tone(t.shade, line=t.line),
                   extra=lambda m: line("M130,902 L240,902", t.line, 1.2))
     o += both_feet(s, upper(864, 1.14, 3), t, shades=[[(174, 856), (190, 856), (190, 900), (172, 900)]],

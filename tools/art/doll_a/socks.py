@@ -44,14 +44,14 @@ def pair_band(s, pts, tone, extra=None):
 
 
 def so01_ankle(s):
-    t = Tone("#F0A2B6")
+    t = Tone("#EE98C8")
     o = legs(s, sock_pts(830), t)
     o += pair_band(s, band(828, 14, 3.2), Tone(t.light, line=t.line), extra=lambda m: ribs(140, 232, 826, 846, 3.5, t.shade, 1.2))
     return o
 
 
 def so02_knee(s):
-    t = Tone("#6478BA")
+    t = Tone("#4E64AE")
     o = legs(s, sock_pts(624), t)
     o += pair_band(s, band(622, 20, 3), Tone(t.shade, line=t.line), extra=lambda m: ribs(140, 232, 618, 646, 3.5, t.line, 1.2))
     for m in (False, True):
@@ -109,7 +109,7 @@ def so06_tights(s):
 
 
 def so07_loose(s):
-    t = Tone("#E6DCC8", light="#F6F1E6", shade="#CFC2A8", line="#9A8A6C")
+    t = Tone("#E4B4C0", light="#F6F1E6", shade="#CFC2A8", line="#9A8A6C")
     o = ""
     for m in (False, True):
         pts = sock_pts(758, 3, 3)

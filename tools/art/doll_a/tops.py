@@ -12,18 +12,18 @@ def side_shades():
 
 
 def t01_tshirt(s):
-    t = Tone("#EE8FA8")
+    t = Tone("#E67CC0")
     o = short_sleeves(s, t, s1=80, ease=6.5, band=Tone(t.light))
     d = sym(bodice(CREW, chest=5, waist=5, hem_y=432, hem_x=137))
     o += s.piece(d, t, shades=side_shades() + [sym([(185, 263), (174, 260), (166, 251), (172, 262), (185, 268)])])
     o += line(spline([(166, 251), (174, 260), (185, 263), (196, 260), (204, 251)], closed=False), t.light, 3.5)
     o += line(spline([(138, 424), (162, 428.5), (185, 430), (208, 428.5), (232, 424)], closed=False), t.shade, 2)
-    o += heart(185, 330, 17, t.light, stroke=t.line, sw=2) + heart(185, 330, 8, Tone("#EE8FA8").shade)
+    o += heart(185, 330, 17, t.light, stroke=t.line, sw=2) + heart(185, 330, 8, Tone("#E67CC0").shade)
     return o
 
 
 def t02_blouse(s):
-    t = Tone("#93BCE6")
+    t = Tone("#4F78C4")
     c = Tone(t.light, light="#FFFFFF", shade=t.base, line=t.line)
     o = long_sleeves(s, t, ease=5.5, cuff=c)
     d = sym(bodice(CREW_SHALLOW, chest=5, waist=5, hem_y=432, hem_x=137))
@@ -37,9 +37,9 @@ def t02_blouse(s):
 
 
 def t03_sailor(s):
-    t = Tone("#D3DDEC", light="#F1F5FB", shade="#B3C0D6", line="#7C8BAA")
+    t = Tone("#EEAAC4", light="#F8D2E0", shade="#DB8DAE", line="#A8607E")
     navy = Tone("#556FB0")
-    red = Tone("#E25E6E")
+    red = Tone("#F3C95A")
     o = short_sleeves(s, t, s1=82, ease=6.5, band=navy, band_len=10)
     for side in (0, 1):
         pts = band_pts(75, 78, 6.5)
@@ -96,7 +96,7 @@ def t05_stripes(s):
 
 
 def t06_sweater(s):
-    t = Tone("#E6B54F")
+    t = Tone("#4A5A98")
     rib = Tone(t.shade, light=t.base, line=t.line)
     o = long_sleeves(s, t, ease=7.5, cuff=rib, cuff_len=18, cuff_ease=6)
     for m in (False, True):
