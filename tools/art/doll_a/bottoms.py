@@ -94,12 +94,15 @@ def b02_jeans(s):
 def b03_shorts(s):
     t = Tone("#D8B27A")
     cuff = Tone(t.light, line=t.line)
-    left = [(185, 387), WAIST, (132, 442), (134, 505), (135, 528, "c"), (184.5, 520, "c"), (184.6, 500), (185, 494)]
+    # two legs with a clear split below the crotch, so the shorts never read as a skirt
+    left = [(185, 387), WAIST, (132, 442), (134, 505), (135, 528, "c"), (178.5, 531, "c"), (182.5, 508), (185, 490, "c")]
     d = sym(left)
-    o = s.piece(d, t, shades=[spline([(182, 470), (189, 470), (189, 525), (178, 525)]),
-                              spline([(mx(182), 470), (181, 470), (181, 525), (mx(178), 525)])])
+    o = s.piece(d, t, shades=[spline([(136, 470), (141, 470), (143, 528), (137, 528)]),
+                              spline(mirror_pts([(136, 470), (141, 470), (143, 528), (137, 528)]))])
+    for dd in both([(174, 496), (178, 512)], closed=False):
+        o += line(dd, t.line, 1.5)
     for m in (False, True):
-        pts = [(134, 512, "c"), (184.6, 505, "c"), (184.5, 520, "c"), (135, 528, "c")]
+        pts = [(134, 513, "c"), (181.3, 514, "c"), (178.5, 531, "c"), (135, 528, "c")]
         o += s.piece(spline(mirror_pts(pts) if m else pts), cuff)
     o += waistband(s, Tone(t.shade, line=t.line))
     o += line("M185,399 L185,455", t.line, 1.8)
@@ -200,8 +203,10 @@ def b08_leggings(s):
                               spline([(190, 490), (mx(178), 490), (mx(176), 700), (mx(172), 850), (190, 850)])],
                 lights=[spline([(146, 470), (150, 470), (155, 650), (157, 840), (154, 840), (151, 650)]),
                         spline(mirror_pts([(146, 470), (150, 470), (155, 650), (157, 840), (154, 840), (151, 650)]))])
-    for dd in both([(137.5, 452), (143, 520), (146, 620), (150, 700), (151.5, 716)], closed=False):
-        o += line(dd, "#E9E2F6", 2.6)
+    # side stripes, kept inside the leggings' outline
+    stripe = "".join(line(dd, "#E9E2F6", 2.6)
+                     for dd in both([(141, 452), (146.5, 520), (149.5, 620), (153, 700), (154.5, 716)], closed=False))
+    o += f'<g clip-path="url(#{s.clip(d)})">{stripe}</g>'
     for m in (False, True):
         hem = [(leg_out(706) - 3.2, 706, "c"), (leg_in(706) + 3, 706, "c"), (leg_in(722) + 3, 722, "c"), (leg_out(722) - 3.2, 722, "c")]
         o += s.piece(spline(mirror_pts(hem) if m else hem), Tone(t.shade, line=t.line))

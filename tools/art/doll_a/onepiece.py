@@ -78,7 +78,7 @@ def on03_sailordress(s):
     t = Tone("#5E74B6")
     col = Tone("#DCE5F3", line="#7C8BAA")
     red = Tone("#E25E6E")
-    o = puff_sleeves(s, t, s1=72, puff=8, band=col)
+    o = puff_sleeves(s, t, s1=72, puff=6, band=col)
     d = sym(upper([(185, 318, "c"), (166, 251, "c")]) + [(150, 398, "c"), (130, 450), (116, 600, "c")] +
             [(116 + (185 - 116) * i / 8, 606 - (4 if i % 2 else 0), "c") for i in range(1, 8)] + [(185, 607, "c")])
     pleats = ""
@@ -101,8 +101,9 @@ def on03_sailordress(s):
 def on04_suspender(s):
     t = Tone("#C58D5E")
     o = ""
-    for strap in both([(166, 392), (163, 330), (158, 290), (157, 258)], closed=False):
-        o += line(strap, t.line, 11) + line(strap, t.base, 8) + line(strap, t.light, 1.6)
+    # no straps: a top worn over it would hide them; a high laced waistband instead
+    o += s.piece(sym([(185, 360), (152, 358, "c"), (149, 388, "c"), (185, 390)]), Tone(t.shade, line=t.line),
+                 extra="".join(line(f"M178,{y} L192,{y + 8} M192,{y} L178,{y + 8}", "#F2DFAF", 1.8) for y in (363, 375)))
     left = [(185, 387), (149, 387, "c"), (131, 444), (120, 530), (114, 578, "c")]
     left += [(114 + (185 - 114) * i / 8, 582 + (3 if i % 2 else 0)) for i in range(1, 8)] + [(185, 584)]
     d = sym(left)
@@ -140,7 +141,7 @@ def on05_corset(s):
 def on06_lolita(s):
     t = Tone("#EC96CC")
     lace = Tone("#F9E6EE", line="#C97C9B", shade="#EFC9D7")
-    o = puff_sleeves(s, t, s1=78, puff=11, band=lace)
+    o = puff_sleeves(s, t, s1=78, puff=6.5, band=lace)
     for m in (False, True):
         pts = band_pts(76, 92, 5, 10)
         o += s.piece(spline(mirror_pts(pts) if m else pts), lace)
@@ -171,17 +172,18 @@ def on07_yukata(s):
     t = Tone("#9C7CCF")
     obi = Tone("#EE7F62")
     o = ""
-    # wide hanging sleeves over the upper arms
+    # kimono sleeves: roomy to above the elbow and gathered in again at their square ends, so
+    # that any long-sleeved top worn over the yukata covers them
+    def room(ss):
+        grow = min(1.0, max(0.0, (ss - 10) / 50))
+        shrink = min(1.0, max(0.0, (ss - 60) / 30))
+        return 6 + 4 * grow * grow * (3 - 2 * grow) - 3 * shrink * shrink * (3 - 2 * shrink)
     for m in (False, True):
-        top = arm_edge(10, arm_hw(10) + 6, -1)
-        pts = [(140, 254), top, arm_edge(130, arm_hw(130) + 8, -1) + ("c",), (104, 428), (112, 446),
-               (136, 446, "c"), (144, 300)]
+        pts = sleeve_pts(90, room, n=6)
         pts = mirror_pts(pts) if m else pts
-        sh = [(132, 300), (150, 300), (150, 446), (118, 446)]
-        sh = mirror_pts(sh) if m else sh
-        o += s.piece(spline(pts), t, shades=[spline(sh)],
-                     extra="".join(asagao(x, y, "#F3F0FA", t.light) for x, y in
-                                   (((mx(120) if m else 120), 350), ((mx(125) if m else 125), 410))))
+        flowers = "".join(asagao(mx(x) if m else x, y, "#F3F0FA", t.light) for x, y in ((118, 300), (104, 350)))
+        o += s.piece(spline(pts), t, shades=[spline(mirror_pts(arm_shade(35, 90, 6)) if m else arm_shade(35, 90, 6))],
+                     extra=flowers)
     left = [(185, 300, "c"), (166, 250, "c"), (146, 254), (130, 262, "c"), (136, 300), (142, 380), (138, 460),
             (142, 600), (146, 840, "c"), (170, 846), (185, 846)]
     d = sym(left)
@@ -195,7 +197,7 @@ def on07_yukata(s):
     o += line(spline([(204, 251), (185, 302)], closed=False), "#E9E2F4", 5)
     o += s.piece(sym([(185, 366), (146, 364, "c"), (144, 420, "c"), (185, 422)]), obi,
                  extra=line("M140,376 L230,376 M140,410 L230,410", obi.light, 2.2))
-    o += line("M140,392 L230,392", "#F6D36B", 3)
+    o += line("M145,392 L225,392", "#F6D36B", 3)
     # bow on the obi
     o += bow(206, 394, 13, Tone("#F6A18A"))
     return o

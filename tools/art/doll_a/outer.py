@@ -2,14 +2,15 @@
 import math
 
 from geom import ARM_LEN, arm_edge, arm_hw, both, mirror_pts, mx, spline, sym, P
-from parts import (band_pts, bow, buttons, frange, pair, ribs, scallops, sleeve_pts, star, stripes, arm_shade, heart)
+from parts import (over_sleeve, band_pts, bow, buttons, frange, pair, ribs, scallops, sleeve_pts, star, stripes, arm_shade, heart)
 from svgkit import Sheet, Tone, circle, fill, line, item_layout
 
 EASE = 11
 
 
 def coat_sleeves(s, t, ease=EASE, s1=ARM_LEN + 2, cuff=None, cuff_len=16, n=7):
-    pts = sleeve_pts(s1, ease, n=n, cap=(140, 251), pit=(152, 306))
+    roomy = lambda ss: ease + over_sleeve(ss) * 0.6
+    pts = sleeve_pts(s1, roomy, n=n, cap=(140, 251), pit=(152, 306))
     o = pair(s, pts, t, shades=[arm_shade(60, s1, ease, 9)],
              lights=[[arm_edge(ss, arm_hw(ss) + ease - 4, -1) for ss in (30, 100, 170)] +
                      [arm_edge(ss, arm_hw(ss) + ease + 4, -1) for ss in (170, 100, 30)]])

@@ -43,9 +43,17 @@ def arm_shade(s_a, s_b, ease, width=7):
     return a + b
 
 
+def over_sleeve(s):
+    """Extra room of a long sleeve over the upper arm: whatever the one-piece under it wears
+    there (puff or kimono sleeves) stays inside it."""
+    t = min(1.0, max(0.0, (s - 50) / 80))
+    return 8 * (1 - t * t * (3 - 2 * t))
+
+
 def long_sleeves(sheet, tone, ease=5, cuff=None, s1=None, cuff_len=14, cuff_ease=None):
     s1 = s1 or ARM_LEN - 4
-    out = pair(sheet, sleeve_pts(s1, ease), tone, shades=[arm_shade(40, s1, ease)],
+    roomy = lambda s: ease + over_sleeve(s)
+    out = pair(sheet, sleeve_pts(s1, roomy), tone, shades=[arm_shade(40, s1, ease)],
                lights=[[arm_edge(s, arm_hw(s) + ease - 3, -1) for s in (30, 90, 150)] +
                        [arm_edge(s, arm_hw(s) + ease + 4, -1) for s in (150, 90, 30)]])
     if cuff:

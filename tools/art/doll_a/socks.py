@@ -83,14 +83,15 @@ def so05_frilly(s):
     lace = Tone("#F8E6F1", line="#B97A9E")
     o = legs(s, sock_pts(840), t)
     for m in (False, True):
-        x0, x1 = (leg_out(838) - 7, leg_in(838) + 7)
-        d = scallops(836, x0, x1, 3.2, lace)
+        # the frill stays inside the shafts of the boots worn over it
+        x0, x1 = (leg_out(838) - 3.5, leg_in(838) + 1.5)
+        d = scallops(836, x0, x1, 2.6, lace)
         d2 = f"M{P(x0, 836)} L{P(x1, 836)} L{P(x1, 831)} L{P(x0, 831)} Z"
         if m:
-            d = scallops(836, mx(x1), mx(x0), 3.2, lace)
+            d = scallops(836, mx(x1), mx(x0), 2.6, lace)
             d2 = f"M{P(mx(x1), 836)} L{P(mx(x0), 836)} L{P(mx(x0), 831)} L{P(mx(x1), 831)} Z"
         o += fill(d, lace.base, stroke=lace.line, sw=1.3) + fill(d2, t.shade, stroke=t.line, sw=1.3)
-        o += bow(mx(154) if m else 154, 836, 5, Tone("#D2649C"), tails=False)
+        o += bow(mx(168) if m else 168, 836, 4.5, Tone("#D2649C"), tails=False)
     return o
 
 

@@ -1,6 +1,6 @@
 """Tops t01..t10: drawn over bottoms and one-pieces, under outerwear."""
 from geom import ARM_LEN, arm_edge, arm_hw, both, mirror_pts, mx, spline, sym, P
-from parts import (CREW, CREW_SHALLOW, band_pts, bodice, bow, buttons, heart, long_sleeves, pair, puff_sleeves,
+from parts import (over_sleeve, CREW, CREW_SHALLOW, band_pts, bodice, bow, buttons, heart, long_sleeves, pair, puff_sleeves,
                    ribs, scallops, short_sleeves, sleeve_pts, star, stripes, vline, arm_shade)
 from svgkit import Sheet, Tone, circle, fill, line, item_layout
 
@@ -83,7 +83,8 @@ def t05_stripes(s):
     cream = "#E8F4F0"
     str_ = lambda m: stripes(262, 560, 22, 10, cream)
     o = ""
-    for d in (spline(sleeve_pts(ARM_LEN - 4, 5)), spline(mirror_pts(sleeve_pts(ARM_LEN - 4, 5)))):
+    roomy = lambda s: 5 + over_sleeve(s)
+    for d in (spline(sleeve_pts(ARM_LEN - 4, roomy)), spline(mirror_pts(sleeve_pts(ARM_LEN - 4, roomy)))):
         o += s.piece(d, t, extra=stripes(262, 560, 22, 10, cream) + fill(spline([(60, 300), (95, 300), (95, 560), (60, 560)]), t.shade, 0.0))
     neck = [(185, 257), (160, 253, "c")]
     d = sym(bodice(neck, chest=5, waist=5, hem_y=434, hem_x=137))
@@ -169,7 +170,7 @@ def t08_offshoulder(s):
 def t09_frilly(s):
     t = Tone("#E6A4CA")
     fr = Tone(t.light, shade=t.base, line=t.line)
-    o = puff_sleeves(s, t, s1=128, puff=8)
+    o = puff_sleeves(s, t, s1=128, puff=9.5)
     # frill cuffs at the elbow
     for m in (False, True):
         pts = band_pts(120, 146, 6, 9.5)
