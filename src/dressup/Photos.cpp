@@ -16,7 +16,7 @@ constexpr double kFaceLeft = 75, kFaceTop = 35, kFaceSide = 220;
 
 Bitmap wholeStagePicture() {
   Stage& stage = Stage::get();
-  return Renderer::capture(stage, stage.rasters(), 0, 0, {0, 0, Stage::kWidth, Stage::kHeight}, kOpaqueWhite);
+  return Renderer::capture(stage, stage.rasters(), 0, 0, {0, 0, double(stage.stageWidth()), double(stage.stageHeight())}, kOpaqueWhite);
 }
 
 Bitmap facePicture() {
@@ -25,12 +25,11 @@ Bitmap facePicture() {
 }
 
 bool photoLibraryCanTakePictures() {
-  PhotoLibrary* library = Services::get().photos;
-  return library && library->canTakePictures();
+  return Services::get().photos().canTakePictures();
 }
 
 void addToPhotoLibrary(Bitmap picture, const OutfitState& look) {
-  Services::get().photos->add(
+  Services::get().photos().add(
       std::move(picture), lookAsJson(look), [] { debugLog("撮ったよ〜"); },
       [](const std::string& why) {
         debugLog("メモリ不足です");
