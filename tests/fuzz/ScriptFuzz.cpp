@@ -3,6 +3,7 @@
 #include "Fuzz.h"
 #include "platform/Stage.h"
 #include "platform/host/Script.h"
+#include "support/TestStage.h"
 
 using namespace kavela;
 
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // Shots and dumps would write files; taps by path find nothing on an empty stage.
   std::erase_if(commands, [](const ScriptCommand& c) { return c.verb == "shot" || c.verb == "dump"; });
-  Stage stage;
+  Stage stage{test::kTestStage};
   ScriptPlayer player(std::move(commands), stage, ScriptHooks{});
   try {
     for (int tick = 0; tick < 200 && player.beforeTick(); ++tick) stage.tick();
