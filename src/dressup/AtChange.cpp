@@ -1,58 +1,212 @@
 #include "dressup/AtChange.h"
 
 #include "app/Home.h"
-#include "app/Main.h"
+#include "app/ItemCodes.h"
+#include "app/SoundOnOff.h"
+#include "dressup/FaceFields.h"
+#include "dressup/Variants.h"
 #include "platform/DebugLog.h"
 #include "platform/Memory.h"
+#include "platform/text/TextField.h"
+#include "rooms/ScreenHub.h"
 
 namespace kavela {
 
-AtChange::AtChange() = default;
+KAVELA_SYMBOL(AtChange, "AtChange");
 
-Clip* AtChange::layer(const char* symbol, const std::string& code) {
-  if (!ArtLibrary::current().hasSymbol(symbol)) return nullptr;
-  auto made = ArtLibrary::create(symbol);
-  made->x = -320;
-  made->y = -480;
-  Clip* clip = dynamic_cast<Clip*>(&addChild(std::move(made)));
-  if (clip && !code.empty()) clip->gotoAndStop(code);
-  return clip;
+namespace {
+// A placed element inside a panel of the screen (a selector strip, a colour set).
+Clip& partOf(Clip& panel, const std::string& name) {
+  auto* part = dynamic_cast<Clip*>(panel.childByName(name));
+  if (!part) throw ArtError(panel.kind() + " has no clip \"" + name + "\"");
+  return *part;
 }
+}  // namespace
 
+AtChange::AtChange()
+    : Clip("AtChange"),
+      wallPaper(bind("wallPaper")),
+      board(bind("board")),
+      hairB(bind("hairB")),
+      body(bind("body")),
+      panty(bind("panty")),
+      underwear(bind("underwear")),
+      socks(bind("socks")),
+      shoes(bind("shoes")),
+      bottoms(bind("bottoms")),
+      onepeace(bind("onepeace")),
+      tops(bind("tops")),
+      outer(bind("outer")),
+      eyebrrows(bind("eyebrrows")),
+      eyes(bind("eyes")),
+      eyesB(bind("eyesB")),
+      eyesW(bind("eyesW")),
+      mouth(bind("mouth")),
+      effect1(bind("effect1")),
+      effect2(bind("effect2")),
+      hairF(bind("hairF")),
+      hairBand(bind("hairBand")),
+      menuBs(bind<MenuBs>("menuBs")),
+      faceEditer(bind("faceEditer")),
+      colorEditer(bind("colorEditer")),
+      commentBox(bind("commentBox")),
+      sound_atChange(bind<SoundOnOff>("sound_atChange")) {}
+
+AtChange::~AtChange() = default;
+
+Home& AtChange::hub() const { return hubOf(*this); }
+
+// Dresses the doll in the hub's look and brings the editors into line with it. The panels
+// placed inside the screen set themselves up after this, from what it has shown.
 void AtChange::setUp() {
   debugLog("atChange初期化");
+  collectMemory();
   logMemory();
-  Home& hub = *Main::root().home;
-  layer("WallPaper", hub.wall);
-  layer("HairB", hub.dataHb);
-  layer("Body", "");
-  layer("Socks", hub.dataSo);
-  layer("Shoes", hub.dataSh);
-  layer("Bottoms", hub.dataB);
-  layer("Onepeace", hub.dataOn);
-  layer("Tops", hub.dataT);
-  layer("Outer", hub.dataOt);
-  layer("Eyebrrows", hub.dataEb);
-  layer("Eyes", hub.dataEs);
-  layer("Mouth", hub.dataMth);
-  layer("Effect1", hub.dataEf1);
-  layer("Effect2", hub.dataEf2);
-  layer("HairF", hub.dataHf);
-  auto back = ArtLibrary::create("CloseButton");
-  back->name = "backButton";
-  back->x = 268;
-  back->y = -428;
-  back_ = addChild(std::move(back)).onTap.connect([&hub](const TouchEvent&) { hub.finishAtChange = true; });
-  auto sound = ArtLibrary::create("SoundOnOff");
-  sound->name = "sound_atChange";
-  sound->x = -268;
-  sound->y = -428;
-  addChild(std::move(sound));
+  const Home& look = hub();
+
+  _start01 = std::make_unique<Sound>("Start01");
+  _select02 = std::make_unique<Sound>("Select02");
+  _shutter = std::make_unique<Sound>("Shutter");
+  _cameraFl = std::make_unique<ReusedClip>("CameraFl");
+  _faceScope = std::make_unique<ReusedClip>("FaceScope");
+  _tween.reset();
+
+  commentBox.visible = false;
+  faceEditer.visible = false;
+  putCommentText(look.dataText);
+
+  dressDoll(look);
+  showFaceStrips(look);
+  addVariantInitializers(look);
+  showColourSets(look);
+  _missing.hideNoted();
+  if (!_missing.empty()) _listeners.on(onTick, [this] { _missing.watch(); });
+
+  logFaceFields(look);
+  debugLog(look.dataText);
+  armToolBar();
 }
 
 void AtChange::tearDown() {
-  back_.reset();
+  collectMemory();
   debugLog("atChangeリスナー解除");
+  logMemory();
+  _toolBar.clear();
+  _feedback.clear();
+  _listeners.clear();
+  _closeTap.reset();
+  _tweenEnd.reset();
+  _tween.reset();
+  _start01.reset();
+  _select02.reset();
+  _shutter.reset();
+  for (DisplayObject* initializer : _ccInitializers) removeChild(*initializer);
+  _ccInitializers.clear();
+  _missing.clear();
+  collectMemory();
+}
+
+// FIXME: the comment box's text field comes with the comment box itself; until its art
+// carries `inputComment`, the text waits in the hub.
+void AtChange::putCommentText(const std::string& text) {
+  if (auto* field = dynamic_cast<TextField*>(commentBox.childByName("inputComment"))) field->setText(text);
+}
+
+// `field` is the hub's field: a layer that cannot show it waits for it to change.
+void AtChange::showItem(Clip& layer, const std::string& field) {
+  if (layer.hasLabel(field)) layer.gotoAndStop(field);
+  else _missing.note({&layer}, field);
+}
+
+// Each layer shows the item of its hub field, front hair first.
+void AtChange::dressDoll(const OutfitState& look) {
+  showItem(hairF, look.dataHf);
+  showItem(hairB, look.dataHb);
+  showItem(outer, look.dataOt);
+  showItem(onepeace, look.dataOn);
+  showItem(tops, look.dataT);
+  showItem(bottoms, look.dataB);
+  showItem(socks, look.dataSo);
+  showItem(shoes, look.dataSh);
+  // The frame after the last wallpaper only ends the sequence; it is not a wallpaper.
+  if (look.wall != kWallpaperEnd && wallPaper.hasLabel(look.wall)) wallPaper.gotoAndStop(look.wall);
+  else _missing.note({&wallPaper}, look.wall);
+  showItem(eyebrrows, look.dataEb);
+  // One eye code for the three eye layers; the eye colour decides which one is seen.
+  if (eyes.hasLabel(look.dataEs) && eyesB.hasLabel(look.dataEs) && eyesW.hasLabel(look.dataEs)) {
+    eyes.gotoAndStop(look.dataEs);
+    eyesB.gotoAndStop(look.dataEs);
+    eyesW.gotoAndStop(look.dataEs);
+  } else {
+    _missing.note({&eyes, &eyesB, &eyesW}, look.dataEs, [this] { showEyeColour(hub().dataEyC); });
+  }
+  showItem(mouth, look.dataMth);
+  showItem(effect1, look.dataEf1);
+  showItem(effect2, look.dataEf2);
+}
+
+// The face editor's strips stand where the player left them.
+void AtChange::showFaceStrips(const OutfitState& look) {
+  const std::pair<const char*, const std::string*> strips[] = {
+      {"sctEyebrrows", &look.dataSEb}, {"sctEyes", &look.dataSEs},       {"sctMouth", &look.dataSMth},
+      {"sctEffect1", &look.dataSEf1},  {"sctEffect2", &look.dataSEf2}};
+  for (auto& [name, position] : strips) {
+    Clip& strip = partOf(faceEditer, name);
+    if (strip.hasLabel(*position)) strip.gotoAndStop(*position);
+    else debugLog(std::string(name) + ": no position \"" + *position + "\"");
+  }
+}
+
+// The saved colour variants go back on the garments. All six are made before any is added.
+void AtChange::addVariantInitializers(const OutfitState& look) {
+  std::vector<std::unique_ptr<DisplayObject>> made;
+  made.push_back(makeVariantInitializer(VariantKind::Garment, outer, look.ccOtFNo));
+  made.push_back(makeVariantInitializer(VariantKind::Garment, onepeace, look.ccOnFNo));
+  made.push_back(makeVariantInitializer(VariantKind::Garment, tops, look.ccTFNo));
+  made.push_back(makeVariantInitializer(VariantKind::Garment, bottoms, look.ccBFNo));
+  made.push_back(makeVariantInitializer(VariantKind::Garment, socks, look.ccSoFNo));
+  made.push_back(makeVariantInitializer(VariantKind::Shoes, shoes, look.ccShFNo));
+  for (auto& initializer : made) _ccInitializers.push_back(&addChild(std::move(initializer)));
+}
+
+namespace {
+// The colour names in the order of the colour editor's columns, and their letters in the
+// colour sets' frame labels.
+constexpr const char* kColours[] = {"black", "yellow", "white"};
+constexpr char kLetters[] = {'B', 'Y', 'W'};
+
+int columnOf(const std::string& colour) {
+  for (int i = 0; i < 3; ++i)
+    if (colour == kColours[i]) return i;
+  return -1;
+}
+
+// One row of the colour editor: the chosen colour's set shows its on frame, the others their
+// off frames. A name other than the three leaves the row as placed.
+bool showColourRow(Clip& panel, const char* const (&sets)[3], const char* prefix, const std::string& colour) {
+  int chosen = columnOf(colour);
+  if (chosen < 0) return false;
+  for (int i = 0; i < 3; ++i)
+    partOf(panel, sets[i]).gotoAndStop(std::string(prefix) + kLetters[i] + (i == chosen ? "On" : "Off"));
+  return true;
+}
+}  // namespace
+
+void AtChange::showEyeColour(const std::string& colour) {
+  int chosen = columnOf(colour);
+  if (chosen < 0) return;
+  eyesB.visible = chosen == 0;
+  eyes.visible = chosen == 1;
+  eyesW.visible = chosen == 2;
+}
+
+void AtChange::showColourSets(const OutfitState& look) {
+  static constexpr const char* skin[] = {"skinBset", "skinYset", "skinWset"};
+  static constexpr const char* eyeSets[] = {"eyesBset", "eyesYset", "eyesWset"};
+  static constexpr const char* hair[] = {"hairBset", "hairYset", "hairWset"};
+  showColourRow(colorEditer, skin, "skc", look.dataSkC);
+  if (showColourRow(colorEditer, eyeSets, "eyc", look.dataEyC)) showEyeColour(look.dataEyC);
+  showColourRow(colorEditer, hair, "hrc", look.dataHrC);
 }
 
 }  // namespace kavela

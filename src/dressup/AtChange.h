@@ -1,23 +1,216 @@
 #pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dressup/MenuBs.h"
+#include "dressup/MissingItems.h"
+#include "dressup/ReusedClip.h"
 #include "platform/Clip.h"
+#include "platform/ListenerGroup.h"
+#include "platform/TapButton.h"
+#include "platform/Tween.h"
+#include "platform/sound/SoundDevice.h"
 
 namespace kavela {
 
-// The dress-up screen. For now it shows the heroine in the saved look in front of her
-// wallpaper, with a button back to the home room.
-// FIXME: the tool bar, menus, editors, photos and saving of the look come with the
-// dress-up screen proper.
+class Home;
+class SoundOnOff;
+struct OutfitState;
+
+// The dress-up screen: the heroine as a doll of stacked layer clips in front of her wallpaper,
+// and the tool bar whose fourteen buttons open the wardrobe's item panels, slide away for the
+// face, colour and comment editors, step the wallpaper, take photos, and save the look on the
+// way back to the home room. One action runs at a time: every tap locks the whole tool bar
+// until its action is over.
 class AtChange : public Clip {
  public:
   AtChange();
+  ~AtChange() override;
+
+  // The placed elements, back to front.
+  Clip& wallPaper;
+  Clip& board;
+  Clip& hairB;
+  Clip& body;
+  Clip& panty;
+  Clip& underwear;
+  Clip& socks;
+  Clip& shoes;
+  Clip& bottoms;
+  Clip& onepeace;
+  Clip& tops;
+  Clip& outer;
+  Clip& eyebrrows;
+  Clip& eyes;
+  Clip& eyesB;
+  Clip& eyesW;
+  Clip& mouth;
+  Clip& effect1;
+  Clip& effect2;
+  Clip& hairF;
+  Clip& hairBand;
+  MenuBs& menuBs;
+  Clip& faceEditer;
+  Clip& colorEditer;
+  Clip& commentBox;
+  SoundOnOff& sound_atChange;
+
+  // The backdrop of the open wardrobe panel, one field per category; empty while it is closed.
+  Clip* changeHair = nullptr;
+  Clip* changeOuter = nullptr;
+  Clip* changeOnepeace = nullptr;
+  Clip* changeTops = nullptr;
+  Clip* changeBottoms = nullptr;
+  Clip* changeSocks = nullptr;
+  Clip* changeShoes = nullptr;
 
  protected:
   void setUp() override;
   void tearDown() override;
 
  private:
-  Clip* layer(const char* symbol, const std::string& code);
-  Connection back_;
+  using Handler = void (AtChange::*)();
+  enum class Category { Hair, Outer, Onepeace, Tops, Bottoms, Socks, Shoes };
+  struct Wardrobe;
+  static const Wardrobe& wardrobe(Category category);
+
+  Home& hub() const;
+
+  // --- set-up ---
+  void dressDoll(const OutfitState& look);
+  void showItem(Clip& layer, const std::string& field);
+  void showFaceStrips(const OutfitState& look);
+  void addVariantInitializers(const OutfitState& look);
+  void showColourSets(const OutfitState& look);
+  void showEyeColour(const std::string& colour);
+  void putCommentText(const std::string& text);
+  void armToolBar();
+
+  // --- the tool bar ---
+  void addButton(Clip& button, Handler onTap, double tilt);
+  void lock();
+  void unlock();
+  // The current animation's stage: its tween becomes `_tween`, whose end calls `next`.
+  void stage(std::shared_ptr<Tween> tween, Handler next);
+  void endAnimation();
+  // The tap wiggle: 4 degrees, then -3, then an elastic settle on 0, a frame each.
+  void wiggle(Clip& button, Handler next);
+  void wiggleBack(Clip& button, Handler next);
+  void wiggleSettle(Clip& button, Handler next);
+  void wiggleOver(Clip& button);
+  // Adds an element the screen made above everything placed; it is a clip of the art.
+  Clip& clipAdded(std::unique_ptr<DisplayObject> element);
+  Clip* addElement(const std::string& symbol, const std::string& name, double x, double y);
+  void removeElement(Clip*& element);
+
+  // --- the wardrobe's item panels ---
+  void openItemPanel(Category category, Clip& button);
+  void itemPanelShown(Category category, Clip& button);
+  void closeItemPanel(Category category);
+
+  // --- the editor panels ---
+  void slideOut(Handler next);
+  void slideBack(Handler next);
+  void openEditor(Clip& panel, Clip*& close, const char* closeName, double x, double y, Handler onClose);
+  void editorClosed();
+  void storeComment();
+
+  // --- handlers ---
+  void onHairButtonTap();
+  void onOuterButtonTap();
+  void onOnepeaceButtonTap();
+  void onTopsButtonTap();
+  void onBottomsButtonTap();
+  void onSocksButtonTap();
+  void onShoesButtonTap();
+  void onCameraButtonTap();
+  void onFaceCameraButtonTap();
+  void onWallButtonTap();
+  void onFaceButtonTap();
+  void onColorButtonTap();
+  void onCmtBoxButtonTap();
+  void onBack1ButtonTap();
+
+  void onMotionFinish01();
+  void onMotionFinish02();
+  void onMotionFinish03();
+  void onMotionFinish11();
+  void onMotionFinish12();
+  void onMotionFinish13();
+  void onMotionFinish21();
+  void onMotionFinish22();
+  void onMotionFinish23();
+  void onMotionFinish31();
+  void onMotionFinish32();
+  void onMotionFinish33();
+  void onMotionFinish41();
+  void onMotionFinish42();
+  void onMotionFinish43();
+  void onMotionFinish51();
+  void onMotionFinish52();
+  void onMotionFinish53();
+  void onMotionFinish61();
+  void onMotionFinish62();
+  void onMotionFinish63();
+  void onMotionFinish81();
+  void onMotionFinish82();
+  void onMotionFinish83();
+  void onMotionFinish91();
+  void onMotionFinish92();
+  void onMotionFinish93();
+  void onMotionFinish101();
+  void onMotionFinish102();
+  void onMotionFinish111();
+  void onMotionFinish112();
+  void onMotionFinish121();
+  void onMotionFinish122();
+
+  void onCloseHair();
+  void onCloseOuter();
+  void onCloseOnepeace();
+  void onCloseTops();
+  void onCloseBottoms();
+  void onCloseSocks();
+  void onCloseShoes();
+  void onCloseFaceEditer();
+  void onCloseColorEditer();
+  void onCloseCmtBox();
+
+  // --- what a visit keeps ---
+  std::unique_ptr<Sound> _start01, _select02, _shutter;
+  std::unique_ptr<ReusedClip> _cameraFl;   // the photo flash, also the cover of the way back
+  std::unique_ptr<ReusedClip> _faceScope;  // the frame of the face photo
+  std::vector<DisplayObject*> _ccInitializers;
+  std::shared_ptr<Tween> _tween;
+  Connection _tweenEnd;
+  ButtonSet _toolBar;          // the taps of the fourteen buttons: locked and unlocked together
+  ListenerGroup _feedback;     // their touch-over and touch-out, for the whole visit
+  ListenerGroup _listeners;    // the screen's tick
+  Connection _closeTap;        // the open panel's close button
+  MissingItems _missing;
+
+  // The open wardrobe panel besides its backdrop: close button, item menu, variant chooser.
+  Clip* _closeHair = nullptr;
+  Clip* _closeOuter = nullptr;
+  Clip* _closeOnepeace = nullptr;
+  Clip* _closeTops = nullptr;
+  Clip* _closeBottoms = nullptr;
+  Clip* _closeSocks = nullptr;
+  Clip* _closeShoes = nullptr;
+  Clip* _mHair = nullptr;
+  Clip* _mOuter = nullptr;
+  Clip* _mOnepeace = nullptr;
+  Clip* _mTops = nullptr;
+  Clip* _mBottoms = nullptr;
+  Clip* _mSocks = nullptr;
+  Clip* _mShoes = nullptr;
+  Clip* _clothCCAll = nullptr;  // outerwear, one-piece, tops, bottoms or socks
+  Clip* _clothCCSH = nullptr;   // shoes
+  // The open editor panel's close button.
+  Clip* _closeFaceEditer = nullptr;
+  Clip* _closeColorEditer = nullptr;
+  Clip* _closeCmtBox = nullptr;
 };
 
 }  // namespace kavela
