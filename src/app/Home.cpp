@@ -66,12 +66,14 @@ void Home::askFadeOut() {
 }
 
 // Shows a new screen in the field `shown` and forgets the old one: the new one is added
-// before the old one is removed, so its set-up runs before the old one's teardown.
+// before the old one is removed, so its set-up runs before the old one's teardown. The field
+// holds the new screen before it is added: panels inside it reach it there in their set-up.
 template <typename Screen, typename Old>
 void Home::switchScreen(Screen*& shown, const char* fieldName, Old*& old) {
   auto screen = std::make_unique<Screen>();
   screen->name = fieldName;
-  shown = &add(std::move(screen));
+  shown = screen.get();
+  addChild(std::move(screen));
   if (old) removeChild(*old);
   old = nullptr;
 }

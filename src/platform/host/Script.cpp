@@ -17,6 +17,7 @@
 #include "platform/RasterCache.h"
 #include "platform/Renderer.h"
 #include "platform/Stage.h"
+#include "platform/text/TextField.h"
 
 namespace kavela {
 
@@ -266,6 +267,10 @@ nlohmann::json dumpTree(const DisplayObject& node) {
     j["label"] = clip->currentLabel();
     j["frame"] = clip->currentFrame();
   }
+  if (auto* field = dynamic_cast<const TextField*>(&node)) j["text"] = field->text();
+  if (const ColorTransform& ct = node.colorTransform(); !ct.isIdentity())
+    j["colorTransform"] = {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier,
+                           ct.redOffset,     ct.greenOffset,     ct.blueOffset,     ct.alphaOffset};
   nlohmann::json kids = nlohmann::json::array();
   for (auto& c : node.children())
     if (c->interactive()) kids.push_back(dumpTree(*c));
