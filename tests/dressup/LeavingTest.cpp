@@ -3,6 +3,7 @@
 #include "DressUpFixture.h"
 #include "app/Home.h"
 #include "platform/Application.h"
+#include "platform/host/Script.h"
 #include "rooms/AtHome.h"
 
 namespace kavela::testing {
@@ -53,7 +54,9 @@ TEST_F(Leaving, SavesTheWholeLookOnceAndGoesHome) {
   const int starts = plays("Start01");
   AtChange& s = atChange();
   Clip& back = s.menuBs.back1Button;
-  ASSERT_TRUE(tap("home.atChange.menuBs.back1Button"));
+  double bx, by;
+  ASSERT_TRUE(findTapPoint(stage, back, bx, by));
+  tapAt(bx, by);
   EXPECT_EQ(store->flushCount(), flushes + 1);
   EXPECT_EQ(plays("Start01"), starts + 1);
 
@@ -63,10 +66,11 @@ TEST_F(Leaving, SavesTheWholeLookOnceAndGoesHome) {
   EXPECT_EQ(std::get<std::string>(saved.at("loadFlag2")), "1");
   const OutfitState& look = hub();
   for (const SaveRecord::Key& key : SaveRecord::keys()) {
-    if (auto* text = std::get_if<std::string OutfitState::*>(&key.field))
+    if (auto* text = std::get_if<std::string OutfitState::*>(&key.field)) {
       EXPECT_EQ(std::get<std::string>(saved.at(key.name)), look.*(*text)) << key.name;
-    else if (auto* flag = std::get_if<bool OutfitState::*>(&key.field))
+    } else if (auto* flag = std::get_if<bool OutfitState::*>(&key.field)) {
       EXPECT_EQ(std::get<bool>(saved.at(key.name)), look.*(*flag)) << key.name;
+    }
   }
   EXPECT_EQ(std::get<std::string>(saved.at("wall_01")), "w01");
   EXPECT_EQ(std::get<std::string>(saved.at("dataMusicN_01")), "Music02");
@@ -80,7 +84,7 @@ TEST_F(Leaving, SavesTheWholeLookOnceAndGoesHome) {
   // Shrink and turn, spring back, settle: the button turns from where the pointer left it.
   const double rotations[] = {2, 8, -2.5, -6, 0};
   for (double r : rotations) {
-    ASSERT_TRUE(tap("home.atChange.menuBs.back1Button"));  // locked for good
+    tapAt(bx, by);  // under the flash, and locked for good
     ticks(1);
     ASSERT_NE(hub().atChange, nullptr);
     EXPECT_NEAR(back.rotation, r, 1e-9);
