@@ -73,6 +73,7 @@ void AtChange::setUp() {
 
   commentBox.visible = false;
   faceEditer.visible = false;
+  colorEditer.visible = false;  // placed hidden; made sure of, as it would cover the tool bar
   putCommentText(look.dataText);
 
   dressDoll(look);

@@ -1,11 +1,11 @@
 #include "dressup/Variants.h"
 
-#include "wardrobe/VariantTables.h"
+#include "wardrobe/CCinitialize.h"
 
 namespace kavela {
 
-// FIXME: the wardrobe's ClothCC, ClothCC2, CCinitialize and CCinitialize2 take over here;
-// until then the chooser is its bare art and the initialiser applies the saved variant.
+// FIXME: the wardrobe's ClothCC and ClothCC2 take over here; until then the chooser is its
+// bare art.
 std::unique_ptr<Clip> makeVariantChooser(VariantKind kind, Clip& layer, const std::string& code) {
   (void)layer;
   (void)code;
@@ -13,8 +13,8 @@ std::unique_ptr<Clip> makeVariantChooser(VariantKind kind, Clip& layer, const st
 }
 
 std::unique_ptr<DisplayObject> makeVariantInitializer(VariantKind kind, Clip& layer, const std::string& code) {
-  layer.setColorTransform(variantTransform(kind == VariantKind::Shoes ? VariantTable::Shoes : VariantTable::Garment, code));
-  return std::make_unique<DisplayObject>();
+  if (kind == VariantKind::Shoes) return std::make_unique<CCinitialize2>(layer, code);
+  return std::make_unique<CCinitialize>(layer, code);
 }
 
 }  // namespace kavela
