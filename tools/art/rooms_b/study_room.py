@@ -173,18 +173,39 @@ def lamp_glow():
             path(ellipse_d(x - 20, DESK_TOP - 2, 130, 14), fill="#fff6c8", opacity=0.6))
 
 
+def bulb_glow():
+    """The lit bulb under the lamp's shade."""
+    x, y = POS["light"][0] - 37, POS["light"][1] - 24
+    glow = gradient("radial", [(0, "#fffbe6", 0.95), (0.35, "#fff2b0", 0.55), (1, "#ffe08a", 0)],
+                    cx=x, cy=y, r=44, gradientUnits="userSpaceOnUse")
+    return path(circle_d(x, y, 44), fill=glow)
+
+
 def dusk_shade():
     shade = gradient("radial", [(0, "#2a2d5c", 0), (0.6, "#2a2d5c", 0.12), (1, "#1d1f45", 0.45)],
                      cx=0, cy=-60, r=640, gradientUnits="userSpaceOnUse")
     return path("M-320,-480 H320 V480 H-320z", fill=shade)
 
 
+def on_desk():
+    """The lamp, the computer and the music player as part of the room's picture, so that they
+    dim with the room when the lamp is off; their placed clips are only tap targets."""
+    return "".join('<g transform="translate(%g,%g)">%s</g>' % (POS[name] + (draw(),))
+                   for name, draw in (("pc", laptop), ("ipod", music_player), ("light", desk_lamp)))
+
+
+def tap_target(drawing, colour):
+    """A tap target over a thing drawn in the room: its silhouette, faint enough not to show
+    (but opaque enough to take touches)."""
+    return '<g opacity="0.075">%s</g>' % recolour(drawing, lambda c: colour)
+
+
 def room(lamp_on):
     back = wall() + curtains() + shelf() + desk()
-    front = desk_things() + chair_and_rug()
+    front = desk_things() + on_desk() + chair_and_rug()
     if lamp_on:
         warm = lambda c: mix(c, "#ffc46b", 0.07)
-        return recolour(back, warm) + lamp_glow() + recolour(front, warm)
+        return recolour(back, warm) + lamp_glow() + recolour(front, warm) + bulb_glow()
     dim = lambda c: mix(mix(c, "#8f96c0", 0.25), "#2c3772", 0.32)
     return recolour(back + front, dim) + dusk_shade()
 
@@ -301,9 +322,9 @@ def main():
         group("study_room_lon", room(True)),
         group("study_close", close_button(sh)),
         group("study_landscape", landscape()),
-        group("study_pc", laptop()),
-        group("study_ipod", music_player()),
-        group("study_lamp", desk_lamp()),
+        group("study_pc", tap_target(laptop(), "#e9e4ff")),
+        group("study_ipod", tap_target(music_player(), "#ffc2d6")),
+        group("study_lamp", tap_target(desk_lamp(), "#ffe07a")),
     ]
 
     def child(name, symbol):
