@@ -1,0 +1,27 @@
+#!/bin/sh
+# Plays a visit to the dressing room that leaves by the back button, starts the game again on
+# the same data folder and enters again: the doll must be the same, colour variants included.
+#   run-dress-up.sh GAME VISIT_SCRIPT AGAIN_SCRIPT
+set -e
+game=$1 visit=$2 again=$3
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cd "$dir"
+play() { "$game" --headless --script "$1" --data-dir "$dir/data" --photos-dir "$dir/photos" --seed 7 --log "$dir/log.txt"; }
+play "$visit"
+play "$again"
+# What the doll shows: each layer's frame, visibility and colour transform; and the look.
+doll='[.tree | .. | objects | select(.name == "atChange") | .children[]
+       | select(.name as $n | ["wallPaper","hairB","body","panty","underwear","socks","shoes","bottoms",
+                 "onepeace","tops","outer","eyebrrows","eyes","eyesB","eyesW","mouth","effect1","effect2",
+                 "hairF","hairBand"] | index($n))
+       | {name, label: .label, visible, colorTransform}]'
+jq -S "$doll" dress-up-visit.json > visit.doll
+jq -S "$doll" dress-up-again.json > again.doll
+[ "$(jq length visit.doll)" -eq 20 ] || { echo "the dump does not show the doll's 20 layers"; exit 1; }
+diff visit.doll again.doll || { echo "the doll differs after the restart"; exit 1; }
+jq -S .state.look dress-up-visit.json > visit.look
+jq -S .state.look dress-up-again.json > again.look
+diff visit.look again.look || { echo "the look differs after the restart"; exit 1; }
+[ "$(jq -r '.state.look.wall_01' dress-up-visit.json)" != "w00" ] || { echo "the visit changed nothing"; exit 1; }
+echo "ok: the doll came back ($(grep -c . log.txt) debug lines)"
