@@ -2,6 +2,7 @@
 // children that the dressing room's code drives.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -299,6 +300,71 @@ TEST_F(DressingRoomArt, TheCommentBoxHoldsItsWritingAreaAndTheToggleItsButton) {
   ASSERT_NE(button, nullptr);
   // the button lies on top of the toggle's drawings, so a tap anywhere on it reaches the button
   EXPECT_EQ(&art.symbol("CmtVchoice").items.back(), button);
+}
+
+// Where an element's origin lies on the stage.
+Point onStage(const DisplayObject& element) {
+  Matrix m = element.stageMatrix();
+  return {m.tx, m.ty};
+}
+
+bool within(const DisplayObject* hit, const DisplayObject* element) {
+  for (; hit; hit = hit->parent())
+    if (hit == element) return true;
+  return false;
+}
+
+// A tap on a button of the dressing room's panels reaches that button through hit-testing: its
+// own drawing takes the touch, and nothing of the panel is drawn over it.
+TEST_F(DressingRoomArt, EveryButtonTakesATapOnItsFace) {
+  struct Panel {
+    const char* symbol;
+    std::vector<std::string> buttons;  // paths from the panel
+    int frame = 1;
+  };
+  const Panel panels[] = {
+      {"MenuBs", {"hairButton", "outerButton", "onepeaceButton", "topsButton", "bottomsButton", "socksButton",
+                  "shoesButton", "cameraButton", "faceCameraButton", "wallButton", "faceButton", "colorButton",
+                  "cmtBoxButton", "back1Button"}},
+      {"FaceEditer", {"btnLtEyebrrows", "btnRtEyebrrows", "btnLtEyes", "btnRtEyes", "btnLtMouth", "btnRtMouth",
+                      "btnLtEffect1", "btnRtEffect1", "btnLtEffect2", "btnRtEffect2"}},
+      {"ColorEditer", {"skinBset.skinBtnB", "skinYset.skinBtnY", "skinWset.skinBtnW", "eyesBset.eyesBtnB",
+                       "eyesYset.eyesBtnY", "eyesWset.eyesBtnW", "hairBset.hairBtnB", "hairYset.hairBtnY",
+                       "hairWset.hairBtnW"}},
+      {"ClothCC", {"ccBtn"}},
+      {"ClothCC2", {"ccBtn"}},
+      {"MHair", {"mh00", "mh05", "mh09"}, 4},
+      {"MOnepeace", {"mon00", "mon08"}, 4},
+      {"MTops", {"mt00", "mt03", "mt10"}, 4},
+      {"MShoes", {"msh00", "msh10"}, 4},
+  };
+  for (const Panel& p : panels) {
+    Clip& panel = stage.add(std::make_unique<Clip>(p.symbol));
+    panel.x = 320;
+    panel.y = 480;
+    panel.gotoAndStop(p.frame);
+    for (const std::string& path : p.buttons) {
+      DisplayObject* button = panel.findPath(path);
+      ASSERT_NE(button, nullptr) << p.symbol << "." << path;
+      // the colour sets, on and off alike
+      auto* set = dynamic_cast<Clip*>(button->parent());
+      for (int frame = 1; frame <= (set && set != &panel ? set->totalFrames() : 1); ++frame) {
+        if (set && set != &panel) set->gotoAndStop(frame);
+        EXPECT_TRUE(within(stage.hitTest(onStage(*button)), button)) << p.symbol << "." << path << " frame " << frame;
+      }
+    }
+    stage.removeChild(panel);
+  }
+  // The comment toggle's button lies over the whole switch: its knob, its track and its word.
+  Clip& toggle = stage.add(std::make_unique<Clip>("CmtVchoice"));
+  toggle.x = 320;
+  toggle.y = 480;
+  DisplayObject* button = toggle.childByName("cmtVbutton");
+  for (int frame : {1, 2}) {
+    toggle.gotoAndStop(frame);
+    for (double dx : {-44.0, -22.0, 0.0, 26.0, 50.0})
+      EXPECT_TRUE(within(stage.hitTest({320 + dx, 480}), button)) << "frame " << frame << " at " << dx;
+  }
 }
 
 TEST_F(DressingRoomArt, TheFlashCoversTheStageAndTheFaceFrameItsSquare) {
