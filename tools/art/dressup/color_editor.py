@@ -10,7 +10,7 @@ R = 28  # swatch radius
 
 SKIN = ("#f6cbb6", "#ffe6d6", "#d99a82")  # main, light, outline as drawn ("yellow")
 SKIN_T = {"B": ((0.6, 0.6, 0.6), (60, 30, 30)), "Y": ((1, 1, 1), (0, 0, 0)), "W": ((1, 1, 1), (50, 5, 25))}
-HAIR = ("#d99744", "#efb65e", "#8a4c08")
+HAIR = ("#e8ac2c", "#fcd890", "#864800")  # the honey hair as drawn: main, light, outline
 HAIR_FRONT_T = {"B": ((0, 0, 0), (40, 40, 40)), "Y": ((1, 1, 1), (0, 0, 0)),
                 "W": ((0.7, 0.7, 0.7), (240, 248, 145))}
 EYES = {"B": ("#4a332c", "#1b110e", "#8a6a5e"), "Y": ("#d7862a", "#8a4510", "#ffd36a"),
@@ -63,11 +63,11 @@ def colour_set(sheet, prefix, lab, btn, c, word):
     off = (path(circle_d(0, 0, R + 6), fill="#ffffff", stroke=light(EDGE), sw=2) +
            panels.caption(0, R + 30, word, 17, light(INK)))
     check = "M-5,0 L-1,4 L6,-4"
-    on = (path(circle_d(0, 0, R + 10), fill=light(PINK), stroke=PINK, sw=3) +
+    on = (path(circle_d(0, 0, R + 8), fill=light(PINK), stroke=PINK, sw=3) +
           path(circle_d(0, 0, R + 4), fill="#ffffff") +
           panels.text_halo(0, R + 30, word, 18, dark(PINK, 0.25), "#ffffff"))
-    badge = (path(circle_d(R + 2, -R - 2, 11), fill=PINK, stroke="#ffffff", sw=2.5) +
-             path(check, stroke="#ffffff", sw=3, transform="translate(%g,%g)" % (R + 2, -R - 2)))
+    badge = (path(circle_d(R, -R, 11), fill=PINK, stroke="#ffffff", sw=2.5) +
+             path(check, stroke="#ffffff", sw=3, transform="translate(%g,%g)" % (R, -R)))
     sheet.symbol(name, [
         sheet.art("set_%s%s_off" % (prefix, c), off, frames=[1]),
         sheet.art("set_%s%s_on" % (prefix, c), on, frames=[2]),
