@@ -3,7 +3,7 @@ points at the heroine, with its writing area `inputComment`, and the toggle `Cmt
 says whether whole-screen photos show the box. The panel's close button is added at screen
 (240, -400) and the toggle at (95, -411), both on the bubble's top band."""
 import panels
-from kit import CREAM, EDGE, INK, MINT, PINK, Sheet, child
+from kit import CREAM, EDGE, INK, PINK, Sheet, child
 from svgkit import FONT, circle_d, dark, light, path, rrect_d
 
 # The writing area: its origin is its top-left corner; the text field covers it,

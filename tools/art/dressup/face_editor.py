@@ -5,8 +5,8 @@ scaled and moved so the item sits in the strip's window (the face layers are dra
 coordinates around the face centre (185, 145))."""
 import facecopy
 import panels
-from kit import EDGE, INK, LAV, PINK, Sheet, child
-from svgkit import FONT, circle_d, dark, ellipse_d, light, path, rrect_d
+from kit import EDGE, INK, PINK, Sheet, child
+from svgkit import dark, ellipse_d, light, path, rrect_d
 
 WINDOW_X = 167  # screen x of the windows' centres
 WINDOW_W = 170

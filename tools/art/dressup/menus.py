@@ -2,7 +2,7 @@
 (`MHair` ... `MShoes`) whose buttons are the wardrobe's cards, the strip arrows and the finger
 hint of the two scrolled strips (`MTops`, `MShoes`). Screen coordinates, origin at the stage
 centre; everything lies over the right half (screen x 0..320) so the doll stays in view."""
-from kit import CREAM, EDGE, INK, LAV, PINK, Sheet, child
+from kit import CREAM, EDGE, LAV, PINK, Sheet, child
 from svgkit import FONT, circle_d, dark, ellipse_d, flat, light, path, rrect_d
 
 CARD_SCALE = 1.3  # the cards are 92 x 92; on the menus 120 x 120
@@ -122,7 +122,7 @@ def arrow(sheet, gid, up):
     return sheet.art(gid, body)
 
 
-def hand(sheet, cx, cy):
+def hand(cx, cy):
     """A white pointing glove, index finger up, fingertip at (cx, cy - 34)."""
     t = "translate(%g,%g) scale(1.45)" % (cx, cy)
     glove = ("M-7,-30 C-7,-36 7,-36 7,-30 L7,-6 C10,-9 16,-8 17,-3 C20,-5 25,-2 25,3 L25,14 "
@@ -130,7 +130,7 @@ def hand(sheet, cx, cy):
     folds = "M7,-6 L7,6 M17,-3 L17,7"
     cuff = rrect_d(-17, 28, 36, 12, 5)
     return ('<g transform="%s">' % t + path(glove, fill="#5b3a6e", opacity=0.18, transform="translate(3,4)") +
-            flat(glove, "#ffffff", sw=2.5).replace(dark("#ffffff"), "#c4718a") +
+            path(glove, fill="#ffffff", stroke="#c4718a", sw=2.5) +
             path(folds, stroke="#e0b3c4", sw=2) + flat(cuff, PINK, sw=2.5) +
             path(ellipse_d(-2, -28, 2.5, 3), fill="#ffe3ec") + "</g>")
 
@@ -147,13 +147,13 @@ def chevrons(cx, cy, up, n=2):
 
 def finger(sheet):
     hx = 126  # the glove sits in the gap between the strip's two columns of cards
-    sheet.symbol("UFinger", [sheet.art("finger_u", hand(sheet, hx, 0) + chevrons(hx, 84, False))])
+    sheet.symbol("UFinger", [sheet.art("finger_u", hand(hx, 0) + chevrons(hx, 84, False))])
     # The in-between hint's motion starts at y = -43.5 while the strip can be anywhere from 0 to
     # -570; drawn half a scroll lower, it stays on screen through the whole range.
-    sheet.symbol("CFinger", [sheet.art("finger_c", hand(sheet, hx, SCROLL / 2) +
+    sheet.symbol("CFinger", [sheet.art("finger_c", hand(hx, SCROLL / 2) +
                                        chevrons(hx + 58, SCROLL / 2 - 30, True, 1) +
                                        chevrons(hx + 58, SCROLL / 2 + 30, False, 1))])
-    sheet.symbol("DFinger", [sheet.art("finger_d", hand(sheet, hx, 0) + chevrons(hx, -74, True))])
+    sheet.symbol("DFinger", [sheet.art("finger_d", hand(hx, 0) + chevrons(hx, -74, True))])
     # uFinger shows at the bottom end, where the strip is SCROLL higher: drawn SCROLL + 100 down
     # it shows a little below the screen's middle.
     items = [child("UFinger", 0, SCROLL + 100, name="uFinger"),

@@ -4,7 +4,7 @@ layer stack), the rug under the doll `Board`, the photo flash `CameraFl` and the
 import math
 
 from kit import PINK, Sheet, child
-from svgkit import dark, ellipse_d, light, mix, path, rrect_d
+from svgkit import dark, ellipse_d, light, path, rrect_d
 
 DOLL = (-320, -480)  # the doll sheets are drawn in stage coordinates
 

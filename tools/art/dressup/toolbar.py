@@ -2,7 +2,7 @@
 buttons. Every button's origin is its centre: it turns around it when a finger is over it."""
 import icons
 from kit import CREAM, EDGE, INK, Sheet, child
-from svgkit import dark, path, rrect_d, text, FONT
+from svgkit import FONT, dark, path, rrect_d
 
 R = 54  # button radius
 ICON_SCALE = {icons.shoe: 1.3, icons.sock: 1.05, icons.face_camera: 1.1}
