@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,14 +20,22 @@ namespace kavela::testing {
 
 inline const WardrobeCategory kCards{"it", 2, "x"};
 
+// The child of a strip made from a symbol: its arrows and its finger hint.
+template <typename T>
+T& partOf(const DisplayObject& strip, const std::string& symbol) {
+  for (auto& c : strip.children())
+    if (c->kind() == symbol) return dynamic_cast<T&>(*c);
+  throw std::runtime_error("the strip has no " + symbol);
+}
+
 // A strip whose two cards it00 and it01 record what they would dress the doll in.
 class CardStrip : public MenuMove {
  public:
   explicit CardStrip(const std::string& symbol) : MenuMove(symbol, kCards) {}
   std::vector<std::string> worn;
-  Clip& upArrow() { return *dynamic_cast<Clip*>(children()[children().size() - 3].get()); }
-  Clip& downArrow() { return *dynamic_cast<Clip*>(children()[children().size() - 2].get()); }
-  Finger& finger() { return *dynamic_cast<Finger*>(children().back().get()); }
+  Clip& upArrow() { return partOf<Clip>(*this, "MenuUpArrow"); }
+  Clip& downArrow() { return partOf<Clip>(*this, "MenuDownArrow"); }
+  Finger& finger() { return partOf<Finger>(*this, "Finger"); }
 
  protected:
   void wear(const std::string& number) override { worn.push_back(number); }
