@@ -73,11 +73,12 @@ def dots(x0, y0, x1, y1, colour, step=34):
 
 
 def item_menu(sheet):
-    """The backdrop: a cream panel over the right half, with a lavender edge and soft dots."""
-    d = "M50,-480 H330 V480 H50 C28,480 16,468 16,446 V-446 C16,-468 28,-480 50,-480z"
+    """The backdrop: a cream panel over the right half, with a lavender edge and soft dots, and a
+    round bay at the bottom of its edge where the close button sits (screen (0, 425))."""
+    d = ("M50,-480 H330 V480 H16 V459.4 A38,38 0 1 1 16,390.6 V-446 C16,-468 28,-480 50,-480z")
     body = (path(d, fill=CREAM, opacity=0.96) +
             '<g opacity="0.35">%s</g>' % dots(40, -460, 320, 470, light(LAV)) +
-            path("M16,-446 V446", stroke=dark(LAV, 0.1), sw=10, opacity=0.25, transform="translate(2,0)") +
+            path("M16,-446 V380", stroke=dark(LAV, 0.1), sw=10, opacity=0.25, transform="translate(2,0)") +
             path(d, stroke=EDGE, sw=3))
     return sheet.art("itemMenu_backdrop", body)
 
