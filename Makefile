@@ -1,15 +1,18 @@
 # Kavela: `make play` builds and starts the game, `make test` builds and runs every test.
-.PHONY: play test setup release debug bench contact-sheets clean soak fuzz
+.PHONY: play test setup setup-tests release debug bench contact-sheets clean soak fuzz
 
 setup:
 	@./scripts/setup-debian.sh
+
+setup-tests:
+	@./scripts/setup-debian.sh --tests
 
 # The game and its sounds only; the tests build with `make test`.
 release: setup
 	cmake --preset release
 	cmake --build --preset release --target kavela
 
-debug: setup
+debug: setup-tests
 	cmake --preset debug
 	cmake --build --preset debug
 

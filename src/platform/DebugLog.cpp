@@ -1,35 +1,39 @@
 #include "platform/DebugLog.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 
 namespace kavela {
 namespace {
-std::ofstream logFile;
+std::FILE* logFile = nullptr;
+bool toStderr = false;
 bool capture = false;
-bool quiet = false;
 std::vector<std::string> captured;
 }  // namespace
 
 void debugLog(std::string_view line) {
   if (capture) captured.emplace_back(line);
-  if (logFile.is_open()) {
-    logFile << line << '\n';
-    logFile.flush();
-  } else if (!quiet) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  const int n = static_cast<int>(line.size());
+  if (logFile) {
+    std::fprintf(logFile, "%.*s\n", n, line.data());
+    std::fflush(logFile);
   }
+  if (toStderr && !capture) std::fprintf(stderr, "%.*s\n", n, line.data());
 }
 
-void setDebugLogFile(const std::string& path) {
-  if (logFile.is_open()) logFile.close();
-  if (!path.empty()) logFile.open(path, std::ios::app);
+bool setDebugLogFile(const std::string& path, std::string* error) {
+  if (logFile) std::fclose(logFile);
+  logFile = nullptr;
+  if (path.empty()) return true;
+  logFile = std::fopen(path.c_str(), "a");
+  if (!logFile && error) *error = "cannot write " + path + ": " + std::strerror(errno);
+  return logFile != nullptr;
 }
 
-void setDebugLogCapture(bool on) {
-  capture = on;
-  quiet = on;
-}
+void setDebugLogToStderr(bool on) { toStderr = on; }
+
+void setDebugLogCapture(bool on) { capture = on; }
 
 const std::vector<std::string>& capturedDebugLines() { return captured; }
 void clearCapturedDebugLines() { captured.clear(); }

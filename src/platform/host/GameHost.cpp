@@ -252,14 +252,14 @@ int play(const Options& o, const Game& game) {
   return 0;
 }
 
-// The command line: a bad one prints the usage (exit code 2), --help prints it (0).
+// The command line: a bad one is named in one line (exit code 2); --help and --version print (0).
 std::optional<int> readCommandLine(int argc, char** argv, Options& o) {
   if (auto error = parseOptions(argc, argv, o)) {
-    std::fprintf(stderr, "kavela: %s\n%s", error->c_str(), usageText());
+    std::fprintf(stderr, "kavela: %s (see kavela --help)\n", error->c_str());
     return 2;
   }
-  if (o.help) {
-    std::fputs(usageText(), stdout);
+  if (o.help || o.version) {
+    std::fputs((o.help ? usageText() : versionText()).c_str(), stdout);
     return 0;
   }
   return std::nullopt;
@@ -269,7 +269,11 @@ std::optional<int> readCommandLine(int argc, char** argv, Options& o) {
 int runGame(int argc, char** argv, const Game& game) {
   Options o;
   if (auto exitCode = readCommandLine(argc, argv, o)) return *exitCode;
-  setDebugLogFile(o.logFile);
+  if (std::string error; !setDebugLogFile(o.logFile, &error)) {
+    std::fprintf(stderr, "kavela: option --log: %s\n", error.c_str());
+    return 2;
+  }
+  setDebugLogToStderr(o.verbose);
   try {
     return play(o, game);
   } catch (const ArtError& e) {

@@ -1,55 +1,91 @@
 #include "platform/host/Options.h"
 
-#include <cstdlib>
-#include <string_view>
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <limits>
 
 namespace kavela {
+namespace {
 
-const char* usageText() {
-  return "Usage: kavela [options]\n"
-         "  --headless            run without a window and without sound\n"
-         "  --script FILE         play the input of FILE (a headless run ends at its end)\n"
-         "  --data-dir DIR        folder of the saved look and the settings\n"
-         "  --photos-dir DIR      folder the photos are written to\n"
-         "  --seed N              seed of the random numbers\n"
-         "  --log FILE            write the debug lines to FILE\n"
-         "  --fullscreen          start in fullscreen (F11 toggles)\n"
-         "  --window-height PX    height of the window\n"
-         "  --ticks N             headless without a script: stop after N ticks\n"
-         "  --quit-after-first-frame  end once the first frame is shown (start-up benchmark)\n"
-         "  --help                this text\n";
-}
-
-std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view a = argv[i];
-    auto value = [&](std::string& into) -> bool {
-      if (i + 1 >= argc) return false;
-      into = argv[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--headless") out.headless = true;
-    else if (a == "--fullscreen") out.fullscreen = true;
-    else if (a == "--quit-after-first-frame") out.quitAfterFirstFrame = true;
-    else if (a == "--help" || a == "-h") out.help = true;
-    else if (a == "--script") { if (!value(out.script)) return "--script needs a file"; }
-    else if (a == "--data-dir") { if (!value(out.dataDir)) return "--data-dir needs a folder"; }
-    else if (a == "--photos-dir") { if (!value(out.photosDir)) return "--photos-dir needs a folder"; }
-    else if (a == "--log") { if (!value(out.logFile)) return "--log needs a file"; }
-    else if (a == "--seed" || a == "--window-height" || a == "--ticks") {
-      if (!value(v)) return std::string(a) + " needs a number";
-      char* end = nullptr;
-      long long n = std::strtoll(v.c_str(), &end, 10);
-      if (!end || *end || n < 0) return std::string(a) + " needs a number, not " + v;
-      if (a == "--seed") out.seed = static_cast<uint64_t>(n);
-      else if (a == "--ticks") out.ticks = static_cast<long>(n);
-      else out.windowHeight = static_cast<int>(n);
-    } else {
-      return "unknown option " + std::string(a);
-    }
-  }
+// A whole number written in decimal digits only, from `low` to `high`. CLI11's own
+// conversion takes "" as 0, wraps "-1" and saturates overlong numbers, so numbers are
+// read here.
+template <typename T>
+std::optional<std::string> wholeNumber(const std::string& name, const std::string& text, T low, T high, T& into) {
+  auto fail = [&] {
+    return "option " + name + ": '" + text + "' is not a whole number from " + std::to_string(low) + " to " +
+           std::to_string(high);
+  };
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return fail();
+  T value{};
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) return fail();
+  into = value;
   return std::nullopt;
 }
+
+struct Numbers {
+  std::string seed, windowHeight, ticks;
+};
+
+// The one description of the command line, for parsing and for --help.
+std::unique_ptr<CLI::App> makeApp(Options& o, Numbers& n) {
+  auto app = std::make_unique<CLI::App>("Kavela, a dress-up game.", "kavela");
+  app->set_help_flag();  // --help is ours, so that it prints and exits the same way as --version
+  app->add_flag("--help,-h", o.help, "show this text");
+  app->add_flag("--version", o.version, "show the game's version");
+  app->add_flag("--headless", o.headless, "run without a window and without sound");
+  app->add_option("--script", o.script, "play the input of FILE (a headless run ends at its end)")->option_text("FILE");
+  app->add_option("--data-dir", o.dataDir, "folder of the saved look and the settings")->option_text("DIR");
+  app->add_option("--photos-dir", o.photosDir, "folder the photos are written to")->option_text("DIR");
+  app->add_option("--seed", n.seed, "seed of the random numbers")->option_text("N");
+  app->add_option("--log", o.logFile, "append the debug lines to FILE")->option_text("FILE");
+  app->add_flag("--verbose,-v", o.verbose, "write the debug lines to stderr too");
+  app->add_flag("--fullscreen", o.fullscreen, "start in fullscreen (F11 or Alt+Enter toggles, Esc leaves)");
+  app->add_option("--window-height", n.windowHeight, "height of the window in pixels")->option_text("PX");
+  app->add_option("--ticks", n.ticks, "headless without a script: stop after N ticks")->option_text("N");
+  app->add_flag("--quit-after-first-frame", o.quitAfterFirstFrame, "end once the first frame is shown (start-up benchmark)");
+  return app;
+}
+
+}  // namespace
+
+std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
+  Numbers n;
+  auto app = makeApp(out, n);
+  try {
+    app->parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    std::string what = e.what();
+    if (what.rfind("The following argument", 0) == 0) {  // CLI11 words this one for many
+      std::string extras;
+      for (const std::string& s : app->remaining()) extras += (extras.empty() ? "" : " ") + s;
+      return "unknown option or stray argument: " + extras;
+    }
+    if (e.get_name() == "ArgumentMismatch")  // "--script: 1 required TEXT missing"
+      return "option " + what.substr(0, what.find(':')) + " needs a value";
+    return what;
+  }
+  if (!n.seed.empty() || app->count("--seed")) {
+    uint64_t seed = 0;
+    if (auto e = wholeNumber<uint64_t>("--seed", n.seed, 0, std::numeric_limits<uint64_t>::max(), seed)) return e;
+    out.seed = seed;
+  }
+  if (app->count("--window-height"))
+    if (auto e = wholeNumber<int>("--window-height", n.windowHeight, kMinWindowHeight, kMaxWindowHeight, out.windowHeight))
+      return e;
+  if (app->count("--ticks"))
+    if (auto e = wholeNumber<long>("--ticks", n.ticks, 0, std::numeric_limits<long>::max(), out.ticks)) return e;
+  return std::nullopt;
+}
+
+std::string usageText() {
+  Options o;
+  Numbers n;
+  return makeApp(o, n)->help();
+}
+
+std::string versionText() { return std::string("kavela ") + KAVELA_VERSION + "\n"; }
 
 }  // namespace kavela

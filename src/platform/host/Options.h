@@ -9,19 +9,30 @@ namespace kavela {
 struct Options {
   bool headless = false;
   bool fullscreen = false;
+  bool verbose = false;  // debug lines also to stderr
   bool help = false;
+  bool version = false;
   std::string script;
   std::string dataDir;
   std::string photosDir;
   std::string logFile;
   std::optional<uint64_t> seed;
-  int windowHeight = 0;
+  int windowHeight = 0;              // 0: the window picks a height that fits the screen
   long ticks = -1;                   // headless without a script: stop after this many ticks (-1: run on)
   bool quitAfterFirstFrame = false;  // for the start-up benchmark
 };
 
-// Parses argv; returns an error text for a bad command line.
+// The smallest and largest window heights the command line accepts; the window also keeps
+// within the screen it opens on.
+constexpr int kMinWindowHeight = 480;
+constexpr int kMaxWindowHeight = 8192;
+
+// Parses argv (--name value and --name=value). Returns a one-line error naming the bad
+// option, or nothing.
 std::optional<std::string> parseOptions(int argc, char** argv, Options& out);
-const char* usageText();
+// The text of --help.
+std::string usageText();
+// The text of --version.
+std::string versionText();
 
 }  // namespace kavela
