@@ -11,7 +11,8 @@ namespace kavela {
 // ~/.local/share/kavela.
 std::filesystem::path dataFolder(const std::string& override = "");
 
-// The user's pictures folder: what `xdg-user-dir PICTURES` prints, else ~/Pictures.
+// The user's pictures folder, as GLib reads it from the XDG user directories
+// (user-dirs.dirs), else ~/Pictures.
 std::filesystem::path picturesFolder();
 
 // Where photos go: the game's folder "Kavela" inside the pictures folder.

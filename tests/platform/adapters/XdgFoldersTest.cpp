@@ -25,44 +25,42 @@ TEST(DataFolderTest, FollowsTheOverrideThenXdgDataHomeThenHome) {
   }
 }
 
+// GLib reads the pictures folder from $XDG_CONFIG_HOME/user-dirs.dirs, the file that
+// xdg-user-dirs-update writes.
 class PhotoFolderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // A fake xdg-user-dir that answers what the test says, and only for PICTURES.
-    test::writeProgram(temp.path(), "xdg-user-dir",
-                       "[ \"$#\" = 1 ] && [ \"$1\" = PICTURES ] || exit 2\n"
-                       "printf '%s\\n' \"$FAKE_PICTURES\"\nexit \"${FAKE_STATUS:-0}\"\n");
-  }
+  void userDirs(const std::string& lines) { test::writeFile(temp / "user-dirs.dirs", lines); }
   test::TempFolder temp;
   ScopedEnv home{"HOME", "/home/player"};
-  ScopedEnv path{"PATH", temp.path().string()};
+  ScopedEnv config{"XDG_CONFIG_HOME", temp.path().string()};
 };
 
-TEST_F(PhotoFolderTest, UsesWhatXdgUserDirAnswers) {
-  ScopedEnv pictures("FAKE_PICTURES", "/home/player/Bilder");
+TEST_F(PhotoFolderTest, UsesTheUsersPicturesFolder) {
+  userDirs("XDG_DESKTOP_DIR=\"/home/player/Schreibtisch\"\nXDG_PICTURES_DIR=\"/home/player/Bilder\"\n");
   EXPECT_EQ(picturesFolder(), "/home/player/Bilder");
   EXPECT_EQ(photoFolder(), "/home/player/Bilder/Kavela");
   EXPECT_EQ(photoFolder("/from/the/flag"), "/from/the/flag");
+  // A changed file is read again.
+  userDirs("XDG_PICTURES_DIR=\"/home/player/Images\"\n");
+  EXPECT_EQ(photoFolder(), "/home/player/Images/Kavela");
 }
 
 TEST_F(PhotoFolderTest, FallsBackToPicturesInTheHomeFolder) {
   struct Case {
     const char* why;
-    std::optional<std::string> answer, status;
+    std::optional<std::string> file;
   } cases[] = {
-      {"not set up: answers the home folder", "/home/player/", "0"},
-      {"fails", "/home/player/Bilder", "1"},
-      {"answers nothing", "", "0"},
-      {"answers a relative folder", "Bilder", "0"},
+      {"not set up: the home folder", "XDG_PICTURES_DIR=\"/home/player/\"\n"},
+      {"no pictures line", "XDG_MUSIC_DIR=\"/home/player/Musik\"\n"},
+      {"an empty file", ""},
+      {"no file", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
-    ScopedEnv pictures("FAKE_PICTURES", c.answer);
-    ScopedEnv status("FAKE_STATUS", c.status);
+    std::filesystem::remove(temp / "user-dirs.dirs");
+    if (c.file) userDirs(*c.file);
     EXPECT_EQ(photoFolder(), "/home/player/Pictures/Kavela");
   }
-  ScopedEnv noProgram("PATH", (temp / "empty").string());
-  EXPECT_EQ(photoFolder(), "/home/player/Pictures/Kavela");
 }
 
 }  // namespace
