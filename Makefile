@@ -1,5 +1,5 @@
 # Kavela: `make play` builds and starts the game, `make test` builds and runs every test.
-.PHONY: play test setup setup-tests release debug bench contact-sheets clean soak fuzz
+.PHONY: play test install setup setup-tests release debug bench contact-sheets clean soak fuzz
 
 setup:
 	@./scripts/setup-debian.sh
@@ -18,6 +18,11 @@ debug: setup-tests
 
 play: release
 	./build/release/src/app/kavela $(ARGS)
+
+# Installs the game under PREFIX (default /usr/local), into DESTDIR when set (packaging).
+PREFIX ?= /usr/local
+install: release
+	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
 
 test: debug
 	ctest --preset debug -j $$(nproc)

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "platform/Clip.h"
+#include "platform/xdg/GameDataFolder.h"
 
 namespace kavela {
 
@@ -126,12 +127,8 @@ ArtLibrary& ArtLibrary::current() {
 }
 
 std::string ArtLibrary::defaultDir() {
-  if (const char* env = std::getenv("KAVELA_ART_DIR")) return env;
-#ifdef KAVELA_ART_DIR
-  return KAVELA_ART_DIR;
-#else
-  return "assets/art";
-#endif
+  if (const char* env = std::getenv("KAVELA_ART_DIR"); env && *env) return env;
+  return (gameDataFolder() / "art").string();
 }
 
 void ArtLibrary::loadLayout(const std::string& jsonPath) {

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/xdg/GameDataFolder.h"
+
 namespace kavela {
 
 namespace {
@@ -17,12 +19,8 @@ SoundDevice& SoundDevice::current() {
 void SoundDevice::setCurrent(SoundDevice* device) { currentDevice = device; }
 
 std::string soundDir() {
-  if (const char* env = std::getenv("KAVELA_SOUND_DIR")) return env;
-#ifdef KAVELA_SOUND_DIR
-  return KAVELA_SOUND_DIR;
-#else
-  return "assets/sound";
-#endif
+  if (const char* env = std::getenv("KAVELA_SOUND_DIR"); env && *env) return env;
+  return (gameDataFolder() / "sound").string();
 }
 
 }  // namespace kavela

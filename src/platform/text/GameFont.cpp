@@ -5,6 +5,9 @@
 #include <pango/pangofc-fontmap.h>
 
 #include <cstdio>
+#include <string>
+
+#include "platform/xdg/GameDataFolder.h"
 
 namespace kavela {
 
@@ -16,10 +19,13 @@ const char* const kEmojiFonts[] = {"/usr/share/fonts/truetype/noto/NotoColorEmoj
 PangoFontMap* gameFontMap() {
   static PangoFontMap* map = [] {
     // Pango cannot take a font file by itself: give its fontconfig font map a configuration
-    // holding that one file and nothing of the system's.
+    // of the game's own (fonts.conf of the game's data, naming the font's folder) and
+    // nothing of the system's.
     FcConfig* config = FcConfigCreate();
-    if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(KAVELA_FONT_FILE)))
-      std::fprintf(stderr, "kavela: cannot load the font %s\n", KAVELA_FONT_FILE);
+    std::string setUp = (gameDataFolder() / "fonts.conf").string();
+    if (!FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(setUp.c_str()), FcTrue) ||
+        !FcConfigBuildFonts(config))
+      std::fprintf(stderr, "kavela: cannot load the font set-up %s\n", setUp.c_str());
     // The game's font has no emoji: a colour emoji font, where one is installed, draws them.
     for (const char* emoji : kEmojiFonts)
       if (FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(emoji))) break;
