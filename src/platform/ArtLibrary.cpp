@@ -10,6 +10,7 @@
 #include <set>
 
 #include "platform/Clip.h"
+#include "platform/text/ArtWords.h"
 #include "platform/xdg/GameDataFolder.h"
 
 namespace kavela {
@@ -108,6 +109,7 @@ std::optional<int> SymbolDef::frameOf(const std::string& label) const {
 
 ArtLibrary::ArtLibrary(const std::string& dir) {
   if (!fs::is_directory(dir)) throw ArtError("art folder missing: " + dir);
+  words_ = ArtWords::forLanguage(dir, artLanguage());
   std::vector<fs::path> layouts;
   for (auto& entry : fs::directory_iterator(dir))
     if (entry.path().extension() == ".json") layouts.push_back(entry.path());
@@ -142,7 +144,7 @@ void ArtLibrary::loadLayout(const std::string& jsonPath) {
     throw ArtError("layout " + jsonPath + " is not valid JSON: " + e.what());
   }
   if (!fs::exists(svgPath)) throw ArtError("layout " + jsonPath + " has no sheet " + svgPath.string());
-  sheets_.push_back(std::make_unique<ArtSheet>(svgPath.string()));
+  sheets_.push_back(std::make_unique<ArtSheet>(svgPath.string(), &words_));
   ArtSheet* sheet = sheets_.back().get();
   if (!doc.contains("symbols") || !doc["symbols"].is_object())
     throw ArtError("layout " + jsonPath + " has no \"symbols\" object");

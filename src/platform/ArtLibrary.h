@@ -9,6 +9,7 @@
 
 #include "platform/Drawing.h"
 #include "platform/Property.h"
+#include "platform/text/ArtWords.h"
 
 namespace kavela {
 
@@ -80,6 +81,7 @@ class ArtLibrary {
  private:
   void loadLayout(const std::string& jsonPath);
   void checkReferences() const;
+  ArtWords words_;  // the art's words in the language it is shown in
   std::vector<std::unique_ptr<ArtSheet>> sheets_;
   std::vector<std::unique_ptr<Drawing>> drawings_;
   std::map<std::string, SymbolDef> symbols_;

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/text/ArtWords.h"
+
 namespace kavela {
 
 namespace {
@@ -43,8 +45,12 @@ std::set<std::string> scanIds(const std::string& text) {
 }
 }  // namespace
 
-ArtSheet::ArtSheet(std::string path) : path_(std::move(path)) {
+ArtSheet::ArtSheet(std::string path, const ArtWords* words) : path_(std::move(path)) {
   std::string text = readFile(path_);
+  if (words && !words->empty()) {
+    std::string changed = words->translate(text);
+    if (changed != text) text = translated_ = std::move(changed);
+  }
   ids_ = scanIds(text);
   fingerprint_ = std::hash<std::string>{}(text);
 }
@@ -56,7 +62,16 @@ ArtSheet::~ArtSheet() {
 RsvgHandle* ArtSheet::handle() {
   if (handle_) return handle_;
   GError* error = nullptr;
-  handle_ = rsvg_handle_new_from_file(path_.c_str(), &error);
+  if (translated_.empty()) {
+    handle_ = rsvg_handle_new_from_file(path_.c_str(), &error);
+  } else {
+    GInputStream* in = g_memory_input_stream_new_from_data(translated_.data(), gssize(translated_.size()), nullptr);
+    GFile* base = g_file_new_for_path(path_.c_str());
+    handle_ = rsvg_handle_new_from_stream_sync(in, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
+    g_object_unref(base);
+    g_object_unref(in);
+    std::string().swap(translated_);
+  }
   if (!handle_) {
     std::string msg = error ? error->message : "unknown error";
     if (error) g_error_free(error);

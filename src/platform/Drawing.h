@@ -14,9 +14,12 @@ namespace kavela {
 
 // One SVG file of the art. Its drawings are groups addressed by id. The file is parsed the
 // first time one of its drawings is measured or rasterised.
+class ArtWords;
+
 class ArtSheet {
  public:
-  explicit ArtSheet(std::string path);
+  // `words`, when given, translates the words of the sheet's text elements as it loads.
+  explicit ArtSheet(std::string path, const ArtWords* words = nullptr);
   ~ArtSheet();
   const std::string& path() const { return path_; }
   // Changes whenever the sheet's text changes.
@@ -36,6 +39,7 @@ class ArtSheet {
  private:
   RsvgHandle* handle();
   std::string path_;
+  std::string translated_;  // the sheet's text when words were translated, until it is parsed
   std::set<std::string> ids_;
   size_t fingerprint_ = 0;
   RsvgHandle* handle_ = nullptr;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameConfig.h"
 #include "face/ColourTables.h"
 #include "platform/ArtLibrary.h"
 #include "platform/Clip.h"
@@ -73,7 +74,7 @@ void addLayer(Clip& holder, const char* symbol, const std::string& code, const C
 }
 
 int portraits(const fs::path& out) {
-  Stage stage;
+  Stage stage{gameConfig().stage};
   ArtLibrary art(ArtLibrary::defaultDir());
   bool ok = true;
   for (const Look& l : kLooks) {
