@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include <fstream>
 #include <functional>
@@ -48,7 +49,7 @@ std::set<std::string> scanIds(const std::string& text) {
 ArtSheet::ArtSheet(std::string path, const ArtWords* words) : path_(std::move(path)) {
   std::string text = readFile(path_);
   if (words && !words->empty()) {
-    std::string changed = words->translate(text);
+    std::string changed = words->translate(text, std::filesystem::path(path_).stem().string());
     if (changed != text) text = translated_ = std::move(changed);
   }
   ids_ = scanIds(text);

@@ -63,6 +63,10 @@ TEST(ArtWords, TranslatesTheWordsOfTextElementsOnly) {
             "<text><tspan x=\"1\">Next &amp; on</tspan></text><textPath>スタート</textPath>"
             "<text>スタート！</text><desc>スタート</desc><text/></g>");
   EXPECT_EQ(ArtWords().translate(svg), svg);
+  // A word of one sheet alone.
+  ArtWords scoped({{"いろ", "Colour"}, {"HowToPlay|いろ", "Col."}});
+  EXPECT_EQ(scoped.translate("<text>いろ</text>", "HowToPlay"), "<text>Col.</text>");
+  EXPECT_EQ(scoped.translate("<text>いろ</text>", "ToolBar"), "<text>Colour</text>");
 }
 
 // Every Japanese word drawn in the game's art has its English: a new sheet's labels must be

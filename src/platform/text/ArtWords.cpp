@@ -83,13 +83,15 @@ ArtWords ArtWords::forLanguage(const std::filesystem::path& artFolder, ArtLangua
   return ArtWords(std::move(words));
 }
 
-std::string ArtWords::translate(std::string_view svg) const {
+std::string ArtWords::translate(std::string_view svg, const std::string& sheet) const {
   if (words_.empty()) return std::string(svg);
   std::string out;
   out.reserve(svg.size());
   size_t copied = 0;
   forEachText(svg, [&](size_t start, size_t end) {
-    auto found = words_.find(std::string(svg.substr(start, end - start)));
+    std::string text(svg.substr(start, end - start));
+    auto found = words_.find(sheet + "|" + text);
+    if (found == words_.end()) found = words_.find(text);
     if (found == words_.end()) return;
     out.append(svg.substr(copied, start - copied));
     out += escapeXml(found->second);

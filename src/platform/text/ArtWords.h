@@ -32,8 +32,9 @@ class ArtWords {
 
   bool empty() const { return words_.empty(); }
   // The sheet's SVG text with the words of its <text> and <tspan> elements translated; a
-  // text the table does not hold stays as drawn.
-  std::string translate(std::string_view svg) const;
+  // text the table does not hold stays as drawn. A key "SHEET|text" gives the English of a
+  // text on that sheet alone (where the general word does not fit its drawing).
+  std::string translate(std::string_view svg, const std::string& sheet = "") const;
   // The Japanese texts of the text elements of a sheet, for checking the table covers them.
   static std::map<std::string, int> textsOf(std::string_view svg);
   const std::map<std::string, std::string>& words() const { return words_; }
