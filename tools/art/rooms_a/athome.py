@@ -6,11 +6,15 @@ that the 26 px bump past a side view still shows room.
 """
 from kit import Sheet, write_layout
 import room_parts as rp
+from heroine import first_look
 
 SIDE = 479
 WARDROBE = (0, -18)
 SHELF = (-SIDE, -6)
 DOOR = (SIDE, -28)
+# the heroine waits beside the wardrobe in her first-run look, below the arrow buttons
+HEROINE_SCALE = 0.46
+HEROINE_FEET = (208, 432)
 
 
 def room(s):
@@ -27,8 +31,9 @@ def room(s):
     out += rp.pouf(s, -250, 262)
     out += rp.side_table(s, 262, 236)
     out += rp.teddy(s, 700, 252)
-    out += rp.slippers(s, 150, 392)
+    out += rp.slippers(s, -150, 396)
     out += rp.ball(s, 610, 380)
+    out += first_look("ahH", HEROINE_SCALE, HEROINE_FEET)
     return out
 
 

@@ -7,11 +7,14 @@ Frame 26 is the resting title screen.
 from kit import (Sheet, path, rect_d, ellipse_d, circle_d, heart_d, star_d, text, outlined_text, text_width,
                  g, num, shade, line_of, write_layout)
 from motifs import hanger, dress, bow, twinkle
+from heroine import first_look
 
 FRAMES = 26
 TITLE_Y = -250
 BUTTON_Y = 175
 MAKER_Y = 345
+HEROINE_SCALE = 0.41
+HEROINE_FEET = (0, 206)
 
 
 # ---- background ------------------------------------------------------------
@@ -46,7 +49,8 @@ def background(s):
                               (285, 40, "h", "#ffb6cf"), (-200, 280, "h", "#b8e8d6"), (260, 230, "s", "#ffe18a")):
         d = heart_d(cx, cy, 11) if kind == "h" else star_d(cx, cy, 13, 6)
         out += path(d, fill=col, stroke=line_of(col), stroke_width=2, stroke_linejoin="round", opacity=0.9)
-    return out + rack(s)
+    # the heroine in her first-run look, in front of the rack, behind the start button
+    return out + rack(s) + first_look("spH", HEROINE_SCALE, HEROINE_FEET)
 
 
 def rack(s):
