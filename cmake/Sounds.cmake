@@ -89,11 +89,12 @@ function(kavela_scored_sound name seconds fade rms peak)
   set(KAVELA_SOUND_FILES ${KAVELA_SOUND_FILES} PARENT_SCOPE)
 endfunction()
 
-# A short sound drawn by kavela_sfx's synthesiser (tools/sfx/Synth.cpp names its voices).
-function(kavela_synth_sound name voice peak)
+# A short sound drawn by kavela_sfx's synthesiser (tools/sfx/Synth.cpp names its voices),
+# levelled to `rms` unless its peak would pass `peak` (dB of full scale).
+function(kavela_synth_sound name voice rms peak)
   kavela_encode(${name}
     COMMANDS
-      COMMAND kavela_sfx synth ${voice} "${KAVELA_SOUND_WORK}/${name}.wav" --rms 0 --peak ${peak}
+      COMMAND kavela_sfx synth ${voice} "${KAVELA_SOUND_WORK}/${name}.wav" --rms ${rms} --peak ${peak}
     DEPENDS kavela_sfx)
   set(KAVELA_SOUND_FILES ${KAVELA_SOUND_FILES} PARENT_SCOPE)
 endfunction()
@@ -102,9 +103,10 @@ kavela_tune(Music02)
 kavela_tune(MusicE)
 kavela_tune(Music03)
 kavela_scored_sound(Start01 0.7 0.25 -18 -3)
-kavela_synth_sound(Select01 pop -9)
-kavela_synth_sound(Select02 spring -7)
-kavela_synth_sound(Switch01 switch -6)
-kavela_synth_sound(Shutter shutter -4)
+# The short sounds sit within a decibel or two of each other (RMS about -19 to -20 dB).
+kavela_synth_sound(Select01 pop 0 -9)
+kavela_synth_sound(Select02 spring 0 -7)
+kavela_synth_sound(Switch01 switch -19.5 -1)
+kavela_synth_sound(Shutter shutter -19.5 -1)
 
 add_custom_target(kavela_sounds ALL DEPENDS ${KAVELA_SOUND_FILES})

@@ -69,6 +69,10 @@ Audio render(double seconds, const std::function<double(double)>& at) {
   return trim(a, seconds, 0.008);
 }
 
+// A soft limiter: loud transients are rounded off so that a click carries as much energy
+// as the game's other short sounds without its first spike deciding its level.
+double soft(double x, double drive) { return std::tanh(drive * x) / std::tanh(drive); }
+
 // Modes plus a high-passed noise burst, struck at `t0`.
 class Click {
  public:
@@ -116,13 +120,15 @@ Audio spring() {
   });
 }
 
-// A lamp's switch: the catch's faint tick, then the snap of the rocker on its body.
+// A lamp's switch: the catch's faint tick, then the snap of the rocker on its body, which
+// rings on a little in the lamp's hollow base.
 Audio lampSwitch() {
-  Click tick(0, 0.22, {{3100, 0.8, 0.002}, {5200, 0.5, 0.0015}}, 0.5, 0.0006);
+  Click tick(0, 0.3, {{3100, 0.8, 0.003}, {5200, 0.5, 0.002}}, 0.5, 0.0008);
   Click snap(0.009, 1.0,
-             {{2350, 1.0, 0.004}, {3900, 0.7, 0.003}, {6100, 0.4, 0.002}, {1250, 0.5, 0.006}, {210, 0.35, 0.014}},
-             0.6, 0.0007);
-  return render(0.09, [tick, snap](double t) mutable { return tick(t) + snap(t); });
+             {{2350, 1.0, 0.007}, {3900, 0.7, 0.005}, {6100, 0.4, 0.003}, {1250, 0.7, 0.012}, {420, 0.5, 0.02},
+              {210, 0.45, 0.03}},
+             0.6, 0.0012);
+  return render(0.09, [tick, snap](double t) mutable { return soft(tick(t) + snap(t), 1.6); });
 }
 
 // A camera shutter: the blades open with a click, slide, and close with a firmer snap.
@@ -138,7 +144,7 @@ Audio shutter() {
     // The blades' slide between the clicks: a short hiss.
     double slide = t > 0.01 && t < 0.085 ? std::sin(kPi * (t - 0.01) / 0.075) : 0;
     double hiss = 0.12 * slide * band(noise.next());
-    return open(t) + close(t) + rattle1(t) + rattle2(t) + hiss;
+    return soft(open(t) + close(t) + rattle1(t) + rattle2(t) + 2.2 * hiss, 1.6);
   });
 }
 
