@@ -193,6 +193,15 @@ TEST_F(StoreSafetyTest, ASymlinkedRecordIsSavedAtItsTarget) {
   EXPECT_TRUE(std::filesystem::is_symlink(file)) << "the link was replaced by a file";
   EXPECT_EQ(FileStore(folder).open(SaveRecord::kStoreName).text("dataHf_01"), "h05f");
   EXPECT_EQ(entriesOf(temp / "synced"), std::vector<std::string>{"look.json"});
+
+  // A save through the link cut short leaves its temporary file at the target; the next
+  // start removes it once it is stale.
+  test::writeFile(temp / "synced" / ".look.json.Ab3xYz", "{\"half");
+  timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, 0}};
+  ::utimensat(AT_FDCWD, (temp / "synced" / ".look.json.Ab3xYz").c_str(), times, 0);
+  FileStore nextStart(folder);
+  nextStart.open(SaveRecord::kStoreName);
+  EXPECT_EQ(entriesOf(temp / "synced"), std::vector<std::string>{"look.json"});
 }
 
 TEST_F(StoreSafetyTest, ALinkIntoAMissingFolderFailsTheSaveAndSaysSo) {

@@ -62,8 +62,12 @@ std::filesystem::path FileStore::recordPath(const std::string& name) const {
 void FileStore::tidy(const std::filesystem::path& record) {
   if (tidied_) return;
   tidied_ = true;
-  if (int removed = removeStaleTemporaryFiles(record, kStaleTemporary))
-    debugLog("FileStore: removed " + std::to_string(removed) + " temporary files of saves cut short");
+  // Saves through a link leave theirs beside the link's target.
+  std::string ignored;
+  std::filesystem::path target = writeTarget(record, ignored);
+  int removed = removeStaleTemporaryFiles(record, kStaleTemporary);
+  if (!target.empty() && target != record) removed += removeStaleTemporaryFiles(target, kStaleTemporary);
+  if (removed) debugLog("FileStore: removed " + std::to_string(removed) + " temporary files of saves cut short");
   // Only our own folder is tightened, never one the player named or a parent.
   std::filesystem::path folder = folder_.filename().empty() ? folder_.parent_path() : folder_;
   struct stat info {};
