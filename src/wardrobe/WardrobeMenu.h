@@ -40,7 +40,6 @@ class WardrobeMenu : public Clip {
 
   AtChange& screen() const;
   Home& hub() const;
-  const WardrobeCategory& category() const { return category_; }
 
  private:
   const WardrobeCategory& category_;

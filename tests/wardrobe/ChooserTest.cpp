@@ -57,6 +57,19 @@ TEST_F(Chooser, FiveTapsStepThroughEveryVariantAndBack) {
   }
 }
 
+TEST_F(Chooser, AVariantChosenComesBackOnTheNextVisit) {
+  enterDressUp();
+  openMenu("Shoes");
+  for (int taps = 0; taps < 2; ++taps) ASSERT_TRUE(tap("home.atChange._clothCCSH.ccBtn"));
+  closeMenu("Shoes");
+  leaveDressUp();
+  enterDressUp();
+  EXPECT_EQ(atChange().shoes.colorTransform(), variantTransform(VariantTable::Shoes, "cc3"));
+  openMenu("Shoes");
+  EXPECT_EQ(label("_clothCCSH"), "cc3");
+  EXPECT_EQ(hub().ccShFNo, "cc3");
+}
+
 TEST_F(Chooser, OpeningAndClosingWithoutATapChangesNothing) {
   OutfitState look;
   look.ccSoFNo = "cc3";
