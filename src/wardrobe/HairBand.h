@@ -3,6 +3,7 @@
 
 namespace kavela {
 
+class AtChange;
 class Clip;
 
 // The hair band goes with hairstyle 01 ("h01f") and shows only on black or white hair. The
@@ -11,5 +12,7 @@ bool hairBandShown(const std::string& frontHair, const std::string& hairColour);
 
 // Shows or hides the band by the front hair's item and the hair colour.
 void applyHairBandRule(const Clip& hairF, Clip& hairBand, const std::string& hairColour);
+// The same on the dress-up screen's doll, with the hair colour of the look.
+void applyHairBandRule(AtChange& screen);
 
 }  // namespace kavela

@@ -1,0 +1,112 @@
+#include "face/ColorEditer.h"
+
+#include "app/Home.h"
+#include "app/Main.h"
+#include "face/ColourRules.h"
+#include "face/PanelLog.h"
+#include "platform/DebugLog.h"
+#include "platform/Memory.h"
+#include "platform/Verify.h"
+#include "rooms/ScreenHub.h"
+
+namespace kavela {
+
+KAVELA_SYMBOL(ColorEditer, "ColorEditer");
+
+namespace {
+
+// The sets of each row stand in this order.
+constexpr std::array<const char*, 3> kColours = {"black", "yellow", "white"};
+
+struct RowRules {
+  std::string OutfitState::*field;
+  void (*show)(AtChange&, const std::string&);
+  std::array<const char*, 3> alreadyChosen;  // the debug line of a tap on the chosen colour
+};
+
+const RowRules& rulesOf(ColourRow row) {
+  static const RowRules skin{&OutfitState::dataSkC, showSkinColour, {"Black", "Yellow", "White"}};
+  static const RowRules eyes{&OutfitState::dataEyC, showEyeColour, {"black", "yellow", "white"}};
+  static const RowRules hair{&OutfitState::dataHrC, showHairColour, {"Black", "Yellow", "White"}};
+  return row == ColourRow::Skin ? skin : row == ColourRow::Eyes ? eyes : hair;
+}
+
+}  // namespace
+
+ColorEditer::ColorEditer()
+    : Clip("ColorEditer"),
+      skinBset(bind<ColourSet>("skinBset")),
+      skinYset(bind<ColourSet>("skinYset")),
+      skinWset(bind<ColourSet>("skinWset")),
+      eyesBset(bind<ColourSet>("eyesBset")),
+      eyesYset(bind<ColourSet>("eyesYset")),
+      eyesWset(bind<ColourSet>("eyesWset")),
+      hairBset(bind<ColourSet>("hairBset")),
+      hairYset(bind<ColourSet>("hairYset")),
+      hairWset(bind<ColourSet>("hairWset")) {}
+
+std::array<ColourSet*, 3> ColorEditer::sets(ColourRow row) {
+  switch (row) {
+    case ColourRow::Skin: return {&skinBset, &skinYset, &skinWset};
+    case ColourRow::Eyes: return {&eyesBset, &eyesYset, &eyesWset};
+    case ColourRow::Hair: break;
+  }
+  return {&hairBset, &hairYset, &hairWset};
+}
+
+AtChange& ColorEditer::screen() const {
+  AtChange* shown = hubOf(*this).atChange;
+  KAVELA_VERIFY(shown, "the colour editor works without a dress-up screen");
+  return *shown;
+}
+
+void ColorEditer::showColourSets(ColourRow row, const std::string& colour) {
+  auto inRow = sets(row);
+  for (size_t chosen = 0; chosen < kColours.size(); ++chosen) {
+    if (colour != kColours[chosen]) continue;
+    for (size_t i = 0; i < inRow.size(); ++i) {
+      if (i == chosen)
+        inRow[i]->showOn();
+      else
+        inRow[i]->showOff();
+    }
+  }
+}
+
+// The screen's set-up has already sent the front hair to the stored hairstyle, put the sets
+// on their frames and chosen the eye layer; the transforms and the band are this panel's.
+void ColorEditer::setUp() {
+  logPanelSetUp("ColorEditer初期化");
+  const Home& hub = hubOf(*this);
+  showHairColour(screen(), hub.dataHrC);
+  showSkinColour(screen(), hub.dataSkC);
+  _select02 = std::make_unique<Sound>("Select02");
+  for (ColourRow row : {ColourRow::Skin, ColourRow::Eyes, ColourRow::Hair}) {
+    auto inRow = sets(row);
+    for (size_t i = 0; i < inRow.size(); ++i) _listeners.on(inRow[i]->button.onTap, [this, row, i] { onColourTap(row, i); });
+  }
+}
+
+void ColorEditer::tearDown() {
+  logPanelTearDown("ColorEditerリスナー解除");
+  _listeners.clear();
+  _select02.reset();
+}
+
+void ColorEditer::onColourTap(ColourRow row, size_t colour) {
+  logMemory();
+  playShortSound(*_select02);
+  const RowRules& rules = rulesOf(row);
+  const std::string name = kColours[colour];
+  if (sets(row)[colour]->isOn()) {
+    debugLog(rules.alreadyChosen[colour]);
+  } else {
+    showColourSets(row, name);
+    rules.show(screen(), name);
+  }
+  hubOf(*this).*rules.field = name;
+  collectMemory();
+  logMemory();
+}
+
+}  // namespace kavela

@@ -1,0 +1,53 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/OutfitState.h"
+#include "face/ColourSet.h"
+#include "platform/Clip.h"
+#include "platform/ListenerGroup.h"
+#include "platform/sound/SoundDevice.h"
+
+namespace kavela {
+
+class AtChange;
+
+enum class ColourRow { Skin, Eyes, Hair };
+
+// The skin, eye and hair colour editor: three rows of three colour sets, black, yellow and
+// white. In each row the hub's colour name, the set on its on frame and what the doll shows
+// agree. It stands in the dress-up screen for the whole visit, opened or not, and its set-up
+// colours the doll's body and hair from the saved colours.
+class ColorEditer : public Clip {
+ public:
+  ColorEditer();
+
+  ColourSet& skinBset;
+  ColourSet& skinYset;
+  ColourSet& skinWset;
+  ColourSet& eyesBset;
+  ColourSet& eyesYset;
+  ColourSet& eyesWset;
+  ColourSet& hairBset;
+  ColourSet& hairYset;
+  ColourSet& hairWset;
+
+  // Puts the row's set of the colour on its on frame and the other two on their off frames.
+  // A name other than the three leaves the row as it is.
+  void showColourSets(ColourRow row, const std::string& colour);
+
+ protected:
+  void setUp() override;
+  void tearDown() override;
+
+ private:
+  std::array<ColourSet*, 3> sets(ColourRow row);
+  void onColourTap(ColourRow row, size_t colour);
+  AtChange& screen() const;
+
+  std::unique_ptr<Sound> _select02;
+  ListenerGroup _listeners;
+};
+
+}  // namespace kavela
