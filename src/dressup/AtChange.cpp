@@ -47,8 +47,8 @@ AtChange::AtChange()
       hairF(bind("hairF")),
       hairBand(bind("hairBand")),
       menuBs(bind<MenuBs>("menuBs")),
-      faceEditer(bind("faceEditer")),
-      colorEditer(bind("colorEditer")),
+      faceEditer(bind<FaceEditer>("faceEditer")),
+      colorEditer(bind<ColorEditer>("colorEditer")),
       commentBox(bind("commentBox")),
       sound_atChange(bind<SoundOnOff>("sound_atChange")) {}
 

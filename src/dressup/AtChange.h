@@ -6,6 +6,8 @@
 #include "dressup/MenuBs.h"
 #include "dressup/MissingItems.h"
 #include "dressup/ReusedClip.h"
+#include "face/ColorEditer.h"
+#include "face/FaceEditer.h"
 #include "platform/Clip.h"
 #include "platform/ListenerGroup.h"
 #include "platform/TapButton.h"
@@ -51,8 +53,8 @@ class AtChange : public Clip {
   Clip& hairF;
   Clip& hairBand;
   MenuBs& menuBs;
-  Clip& faceEditer;
-  Clip& colorEditer;
+  FaceEditer& faceEditer;
+  ColorEditer& colorEditer;
   Clip& commentBox;
   SoundOnOff& sound_atChange;
 

@@ -21,8 +21,8 @@ class FaceFixture : public RoomsFixture {
     ticks(1);
   }
   AtChange& screen() { return *hub().atChange; }
-  FaceEditer& faceEditer() { return dynamic_cast<FaceEditer&>(screen().faceEditer); }
-  ColorEditer& colorEditer() { return dynamic_cast<ColorEditer&>(screen().colorEditer); }
+  FaceEditer& faceEditer() { return screen().faceEditer; }
+  ColorEditer& colorEditer() { return screen().colorEditer; }
 
   void openFaceEditor() { openEditor("faceButton", screen().faceEditer); }
   void openColorEditor() { openEditor("colorButton", screen().colorEditer); }

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/GameConfig.h"
+#include "app/GameConfig.h"
 #include "app/ItemCodes.h"
 #include "face/FaceLayers.h"
 #include "support/GameFixture.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameConfig.h"
+#include "app/GameConfig.h"
 #include "platform/ArtLibrary.h"
 #include "platform/Clip.h"
 #include "platform/Stage.h"
