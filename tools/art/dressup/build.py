@@ -1,12 +1,8 @@
-"""Writes the dressing room's sheets into assets/art/: python3 tools/art/dressup/build.py"""
-import chooser
-import color_editor
-import comment_box
-import face_editor
-import menus
-import screen
-import toolbar
+"""The dressing room's sheets: screen, tool bar, item menus, variant chooser, face editor
+(its strips copy the doll's face sheet), colour editor and comment box."""
+from dressup import chooser, color_editor, comment_box, face_editor, menus, screen, toolbar
 
-if __name__ == "__main__":
+
+def build():
     for sheet in (screen, toolbar, menus, chooser, face_editor, color_editor, comment_box):
         sheet.build()

@@ -2,8 +2,8 @@
 their button `CcBtn`. A chooser is added at screen (0, -425), stage (320, 55); its plate is
 drawn to the right of its origin so it sits over the right half. Frames 1-5 ("cc1".."cc5")
 show the garment in the colour that variant gives a mid-tone garment; frame 6 only leads back."""
-from kit import CREAM, EDGE, GARMENT_VARIANTS, PINK, SHOE_VARIANTS, Sheet, child, transformed
-from svgkit import FONT, circle_d, dark, light, path, rrect_d
+from dressup.common import CREAM, EDGE, GARMENT_VARIANTS, PINK, SHOE_VARIANTS, Sheet, child, transformed
+from kit.shapes import FONT, circle_d, dark, light, path, rrect_d
 
 # The mid tones the chips are computed from: a rose garment, a tan shoe (main, shade, light).
 GARMENT_TONES = ("#d98cb0", "#b66f92", "#f2bdd3")

@@ -1,9 +1,9 @@
 """ColorEditor sheet: the skin, eye and hair colour editor `ColorEditer` over the right half, in
 three rows (肌, 目, 髪) of three colour sets. A set shows its On or Off frame around one button,
 its swatch; "on" reads by a ring, a check mark and the word turning pink, not by colour alone."""
-import panels
-from kit import EDGE, INK, PINK, Sheet, child, transformed
-from svgkit import circle_d, dark, ellipse_d, light, path
+from dressup import panels
+from dressup.common import EDGE, INK, PINK, Sheet, child, transformed
+from kit.shapes import circle_d, dark, ellipse_d, light, path
 
 SET_X = (118, 190, 262)
 R = 28  # swatch radius

@@ -2,9 +2,9 @@
 points at the heroine, with its writing area `inputComment`, and the toggle `CmtVchoice` that
 says whether whole-screen photos show the box. The panel's close button is added at screen
 (240, -400) and the toggle at (95, -411), both on the bubble's top band."""
-import panels
-from kit import CREAM, EDGE, INK, PINK, Sheet, child
-from svgkit import FONT, circle_d, dark, light, path, rrect_d
+from dressup import panels
+from dressup.common import CREAM, EDGE, INK, PINK, Sheet, child
+from kit.shapes import FONT, circle_d, dark, light, path, rrect_d
 
 # The writing area: its origin is its top-left corner; the text field covers it,
 # INPUT_W x INPUT_H = 252 x 186 pixels, placed at screen (44, -364).

@@ -3,10 +3,10 @@ strip between a left and a right arrow, the arrows and the five strips. Every po
 is a labelled frame that shows its face item: a copy of the doll's face drawing of that item,
 scaled and moved so the item sits in the strip's window (the face layers are drawn in stage
 coordinates around the face centre (185, 145))."""
-import facecopy
-import panels
-from kit import EDGE, INK, PINK, Sheet, child
-from svgkit import dark, ellipse_d, light, path, rrect_d
+from kit.copy import FaceSheet
+from dressup import panels
+from dressup.common import EDGE, INK, PINK, Sheet, child
+from kit.shapes import dark, ellipse_d, light, path, rrect_d
 
 WINDOW_X = 167  # screen x of the windows' centres
 WINDOW_W = 170
@@ -102,7 +102,7 @@ def build():
     arrow(sheet, "EFLngButtonRight", False, 104)
     top, bottom = -345, 410
     body = panels.plate(sheet, top, bottom, "かお")
-    faces = facecopy.FaceSheet()
+    faces = FaceSheet()
     for (symbol, field, suffix, layer, positions, word, y, h, scale, centre, long_, face) in ROWS:
         body += panels.caption(WINDOW_X, y - h / 2 - 8, word)
         strip(sheet, faces, symbol, layer, positions, h, scale, centre, face)

@@ -1,5 +1,5 @@
 """The tool bar's icons, each drawn around (0, 0) in a box of about 56 x 46."""
-from svgkit import circle_d, dark, ellipse_d, flat, path, rrect_d
+from kit.shapes import circle_d, dark, ellipse_d, flat, path, rrect_d
 
 HONEY = "#efb65e"
 SKIN = "#f6cbb6"

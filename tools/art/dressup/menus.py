@@ -2,8 +2,8 @@
 (`MHair` ... `MShoes`) whose buttons are the wardrobe's cards, the strip arrows and the finger
 hint of the two scrolled strips (`MTops`, `MShoes`). Screen coordinates, origin at the stage
 centre; everything lies over the right half (screen x 0..320) so the doll stays in view."""
-from kit import CREAM, EDGE, LAV, PINK, Sheet, child
-from svgkit import FONT, circle_d, dark, ellipse_d, flat, light, path, rrect_d
+from dressup.common import CREAM, EDGE, LAV, PINK, Sheet, child
+from kit.shapes import FONT, circle_d, dark, ellipse_d, flat, light, path, rrect_d
 
 CARD_SCALE = 1.3  # the cards are 92 x 92; on the menus 120 x 120
 

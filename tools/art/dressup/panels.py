@@ -1,6 +1,6 @@
 """What the editor panels share: the panel plate over the right half and its title."""
-from kit import CREAM, EDGE, INK, LAV
-from svgkit import FONT, dark, light, path, rrect_d
+from dressup.common import CREAM, EDGE, INK, LAV
+from kit.shapes import FONT, dark, light, path, rrect_d
 
 # Editor panels cover screen x 20..315; their close button sits at (260, -296), top right.
 LEFT, RIGHT = 20, 315

@@ -3,8 +3,8 @@ layer stack), the rug under the doll `Board`, the photo flash `CameraFl` and the
 `FaceScope`. Screen coordinates: (0, 0) is the stage centre."""
 import math
 
-from kit import PINK, Sheet, child
-from svgkit import dark, ellipse_d, light, path, rrect_d
+from dressup.common import PINK, Sheet, child
+from kit.shapes import dark, ellipse_d, light, path, rrect_d
 
 DOLL = (-320, -480)  # the doll sheets are drawn in stage coordinates
 

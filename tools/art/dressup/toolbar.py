@@ -1,8 +1,8 @@
 """ToolBar sheet: the tool bar `MenuBs` on the right of the dressing room with its fourteen round
 buttons. Every button's origin is its centre: it turns around it when a finger is over it."""
-import icons
-from kit import CREAM, EDGE, INK, Sheet, child
-from svgkit import FONT, dark, path, rrect_d
+from dressup import icons
+from dressup.common import CREAM, EDGE, INK, Sheet, child
+from kit.shapes import FONT, dark, path, rrect_d
 
 R = 54  # button radius
 ICON_SCALE = {icons.shoe: 1.3, icons.sock: 1.05, icons.face_camera: 1.1}

@@ -6,7 +6,7 @@ A transform is ((red x, green x, blue x), (red +, green +, blue +))."""
 import os
 import re
 
-from paths import ROOT
+from kit.paths import ROOT
 
 _RGB = re.compile(r"rgb\(([^)]*)\)")
 _CODE = re.compile(r'code == "(cc\d)"\)\s*return\s+\w+::rgb\(([^)]*)\)')

@@ -1,31 +1,22 @@
-#!/usr/bin/env python3
-"""Writes the item thumbnails of the seven item menus, assets/art/Thumb*.svg and .json,
-from the doll's layer sheets.
-
-    python3 tools/art/thumbs/build.py
+"""The item thumbnails of the seven item menus, Thumbs*.svg and .json, copied from the doll's
+layer sheets (so they follow the doll: build them after it).
 
 Symbol ThumbX has one frame per item of its menu, labelled with the item's code without
 layer suffix ("t00".."t10", "h00".."h09"); each frame shows its item on a rounded card drawn
 around the origin (-48..48)."""
-import json
-import os
-import sys
 import xml.etree.ElementTree as ET
 
-sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import card  # noqa: E402
-from categories import CATEGORIES, PALETTES, hair_layers  # noqa: E402
-from svgcopy import Sheet, copy_group, flatten, sub, tag  # noqa: E402
+from kit import paths, sheet as writer
+from kit.copy import NS, Sheet, copy_group, flatten, sub, tag
+from thumbs import card
+from thumbs.categories import CATEGORIES, PALETTES, hair_layers
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
-ART = os.path.join(ROOT, "assets", "art")
 _sheets = {}
 
 
 def sheet(name):
     if name not in _sheets:
-        _sheets[name] = Sheet(ART, name)
+        _sheets[name] = Sheet(paths.ART, name)
     return _sheets[name]
 
 
@@ -71,7 +62,7 @@ def item_art(parent, cat, n, gid):
     put(view, cat["sheet"], "%s%02d" % (cat["prefix"], n), gid + "_")
 
 
-def build(cat):
+def build_menu(cat):
     sym = cat["symbol"]
     sid = sym[0].lower() + sym[1:]
     pal = PALETTES[cat["pal"]]
@@ -86,20 +77,14 @@ def build(cat):
         item_art(svg, cat, n, gid)
         labels[label] = n + 1
         items.append({"art": gid, "frames": [n + 1]})
-    base = os.path.join(ART, "Thumbs" + sym[len("Thumb"):])
-    ET.ElementTree(svg).write(base + ".svg", encoding="UTF-8", xml_declaration=True)
-    layout = {"symbols": {sym: {"frames": cat["count"], "labels": labels, "items": items}}}
-    with open(base + ".json", "w", encoding="utf-8") as f:
-        json.dump(layout, f, ensure_ascii=False, indent=2)
-        f.write("\n")
-    return base
+    text = lambda el: ET.tostring(el, encoding="unicode").replace(' xmlns="%s"' % NS, "")
+    defs = "".join(text(d) for el in svg if el.tag == tag("defs") for d in el)
+    groups = [(el.get("id"), "".join(text(c) for c in el)) for el in svg if el.tag == tag("g")]
+    writer.write("Thumbs" + sym[len("Thumb"):], (-48, -48, 96, 96), groups,
+                 {sym: {"frames": cat["count"], "labels": labels, "items": items}}, defs)
 
 
-def main(names):
+def build():
+    _sheets.clear()  # the doll's sheets as they are now
     for cat in CATEGORIES:
-        if not names or cat["symbol"] in names or cat["pal"] in names:
-            print(build(cat))
-
-
-if __name__ == "__main__":
-    main(sys.argv[1:])
+        build_menu(cat)

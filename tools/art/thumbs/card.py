@@ -2,7 +2,7 @@
 
 Cards are drawn around their centre, from -48 to 48; the card's own face spans -46..46 and
 its soft shadow reaches down to 48."""
-from svgcopy import sub
+from kit.copy import sub
 
 HALF = 46      # half size of the card face
 INNER = 43     # half size of the window the item is drawn in

@@ -1,0 +1,1 @@
+"""The heroine's body and garment layers."""

@@ -1,0 +1,16 @@
+"""The heroine's body and wardrobe sheets: DollBody (skin, panty, underwear) and the six
+garment layers DollTops .. DollShoes."""
+from doll import body, bottoms, onepiece, outer, shoes, socks, tops
+from doll.draw import Sheet
+
+
+def build():
+    s = Sheet("DollBody")
+    s.add("body_skin", body.body_skin(s))
+    s.add("body_panty", body.panty(s))
+    s.add("body_underwear", body.underwear(s))
+    s.write({"Body": {"items": [{"art": "body_skin"}]},
+             "Panty": {"items": [{"art": "body_panty"}]},
+             "Underwear": {"items": [{"art": "body_underwear"}]}})
+    for layer in (tops, bottoms, onepiece, outer, socks, shoes):
+        layer.build()

@@ -1,0 +1,1 @@
+"""The dressing room's screen and panels."""

@@ -1,0 +1,1 @@
+"""The heroine's face parts and face effects."""

@@ -1,0 +1,1 @@
+"""The title screen, the rooms and the guide."""

@@ -1,0 +1,1 @@
+"""The dressing room's wallpapers."""

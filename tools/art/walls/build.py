@@ -1,0 +1,6 @@
+"""The dressing room's wallpapers, WallPaper."""
+from walls import wallpaper
+
+
+def build():
+    wallpaper.build()
