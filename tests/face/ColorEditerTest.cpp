@@ -2,6 +2,9 @@
 // and the colours a visit starts from.
 #include <array>
 
+#include <variant>
+
+#include "app/SaveRecord.h"
 #include "face/ColourTables.h"
 #include "face/FaceFixture.h"
 
@@ -235,6 +238,9 @@ TEST_F(ColourRows, AColourOutlivesTheVisit) {
   ASSERT_TRUE(tap("home.atChange.menuBs.back1Button"));
   ASSERT_GE(tickUntil([&] { return hub().atChange == nullptr && hub().atHome != nullptr; }), 0);
   ticks(1);
+  const StoreValues& saved = store->stored().at(SaveRecord::kStoreName);
+  EXPECT_EQ(std::get<std::string>(saved.at("dataSkC_01")), "black");
+  EXPECT_EQ(std::get<std::string>(saved.at("dataHrC_01")), "black");
   enterDressUp();
   expectDoll("black", "yellow", "black");
   EXPECT_TRUE(screen().hairBand.visible);

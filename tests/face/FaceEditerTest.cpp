@@ -1,5 +1,8 @@
 // The face editor's ten arrows: one slide at a time, the step and end sounds, the panel's
 // state while it is closed and across visits.
+#include <variant>
+
+#include "app/SaveRecord.h"
 #include "face/FaceFixture.h"
 
 namespace kavela::testing {
@@ -121,7 +124,7 @@ TEST_F(FaceEditor, ClosingDuringASlideKeepsTheNewPositionAndRearms) {
   EXPECT_EQ(hub().dataSMth, "smth03");
 }
 
-// The look the editor makes is the hub's: a new visit shows it and answers at once.
+// The look the editor makes is saved on the way out; a new visit shows it and answers at once.
 TEST_F(FaceEditor, ANewVisitShowsTheLastFaceWithArmedArrows) {
   enterDressUp();
   openFaceEditor();
@@ -132,6 +135,11 @@ TEST_F(FaceEditor, ANewVisitShowsTheLastFaceWithArmedArrows) {
   ASSERT_TRUE(tap("home.atChange.menuBs.back1Button"));
   ASSERT_GE(tickUntil([&] { return hub().atChange == nullptr && hub().atHome != nullptr; }), 0);
   ticks(1);
+  const StoreValues& saved = store->stored().at(SaveRecord::kStoreName);
+  EXPECT_EQ(std::get<std::string>(saved.at("dataSEs_01")), "ses02");
+  EXPECT_EQ(std::get<std::string>(saved.at("dataEs_01")), "es03");
+  EXPECT_EQ(std::get<std::string>(saved.at("dataSEf2_01")), "sefB04");
+  EXPECT_EQ(std::get<std::string>(saved.at("dataEf2_01")), "efB04");
   enterDressUp();
   EXPECT_EQ(screen().eyes.frameLabel(), "es03");
   EXPECT_EQ(screen().effect2.frameLabel(), "efB04");
