@@ -1,5 +1,7 @@
 #include "face/ColorEditer.h"
 
+#include <algorithm>
+
 #include "app/Home.h"
 #include "app/Main.h"
 #include "face/ColourRules.h"
@@ -56,20 +58,19 @@ std::array<ColourSet*, 3> ColorEditer::sets(ColourRow row) {
 
 AtChange& ColorEditer::screen() const {
   AtChange* shown = hubOf(*this).atChange;
-  KAVELA_VERIFY(shown, "the colour editor works without a dress-up screen");
+  KAVELA_VERIFY(shown, "the colour editor stands outside a dress-up screen");
   return *shown;
 }
 
 void ColorEditer::showColourSets(ColourRow row, const std::string& colour) {
-  auto inRow = sets(row);
-  for (size_t chosen = 0; chosen < kColours.size(); ++chosen) {
-    if (colour != kColours[chosen]) continue;
-    for (size_t i = 0; i < inRow.size(); ++i) {
-      if (i == chosen)
-        inRow[i]->showOn();
-      else
-        inRow[i]->showOff();
-    }
+  auto named = std::find(kColours.begin(), kColours.end(), colour);
+  if (named == kColours.end()) return;
+  const auto inRow = sets(row);
+  for (size_t i = 0; i < inRow.size(); ++i) {
+    if (kColours.begin() + i == named)
+      inRow[i]->showOn();
+    else
+      inRow[i]->showOff();
   }
 }
 
