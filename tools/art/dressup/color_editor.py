@@ -2,10 +2,10 @@
 three rows (肌, 目, 髪) of three colour sets. A set shows its On or Off frame around one button,
 its swatch; "on" reads by a ring, a check mark and the word turning pink, not by colour alone."""
 from dressup import panels
-from dressup.common import EDGE, INK, PINK, Sheet, child, transformed
-from kit.shapes import circle_d, dark, ellipse_d, light, path
+from dressup.common import EDGE, INK, LAV, PINK, Sheet, child, transformed
+from kit.shapes import circle_d, dark, ellipse_d, light, path, rrect_d
 
-SET_X = (118, 190, 262)
+SET_X = (95, 167, 239)
 R = 28  # swatch radius
 
 SKIN = ("#f6cbb6", "#ffe6d6", "#d99a82")  # main, light, outline as drawn ("yellow")
@@ -83,8 +83,10 @@ def build():
     body = panels.plate(sheet, top, bottom, "いろ")
     items = []
     for word, y, prefix, lab, btn, words in ROWS:
+        # the row's name on a tab over its dotted line, wide enough for its English too
         body += (path("M44,%g H296" % (y - 62), stroke=light(EDGE), sw=2, stroke_dasharray="1 7") +
-                 panels.text_halo(56, y + 11, word, 32, INK, "#ffffff"))
+                 path(rrect_d(40, y - 78, 72, 32, 16), fill=light(LAV), stroke=dark(LAV, 0.25), sw=2) +
+                 panels.text_halo(76, y - 55, word, 20, INK, "#ffffff"))
         for x, c in zip(SET_X, "BYW"):
             name = colour_set(sheet, prefix, lab, btn, c, words[c])
             items.append(child(name, x, y, name="%s%sset" % (prefix, c)))

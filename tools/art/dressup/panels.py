@@ -4,6 +4,7 @@ from kit.shapes import FONT, dark, light, path, rrect_d
 
 # Editor panels cover screen x 20..315; their close button sits at (260, -296), top right.
 LEFT, RIGHT = 20, 315
+TITLE_W = 104  # the title tab holds a short Japanese word or its English
 
 
 def plate(sheet, top, bottom, title, colour=LAV):
@@ -12,9 +13,8 @@ def plate(sheet, top, bottom, title, colour=LAV):
             sheet.sh.rrect(LEFT, top, w, h, 30, CREAM, hl=False, outline=EDGE) +
             path(rrect_d(LEFT + 10, top + 10, w - 20, h - 20, 22), stroke=light(colour), sw=2.5,
                  stroke_dasharray="2 7") +
-            path(rrect_d(LEFT + 22, top + 18, 34 + 26 * len(title), 40, 20), fill=colour,
-                 stroke=dark(colour, 0.3), sw=2.5) +
-            text_halo(LEFT + 39 + 13 * len(title), top + 46, title, 24, "#ffffff", dark(colour, 0.35)))
+            path(rrect_d(LEFT + 22, top + 18, TITLE_W, 40, 20), fill=colour, stroke=dark(colour, 0.3), sw=2.5) +
+            text_halo(LEFT + 22 + TITLE_W / 2, top + 46, title, 24, "#ffffff", dark(colour, 0.35)))
 
 
 def text_halo(x, y, s, size, fill, halo, anchor="middle"):
