@@ -59,7 +59,8 @@ TEST_F(DressingRoomArt, TheScreenStacksTheDollBetweenWallpaperAndPanels) {
       EXPECT_EQ(item->x, -320) << item->name;
       EXPECT_EQ(item->y, -480) << item->name;
     }
-    EXPECT_TRUE(item->visible) << item->name << ": the screen's set-up hides what it must";
+    // the screen's set-up hides what it must; the hair band shows only by its rule
+    EXPECT_EQ(item->visible, item->name != "hairBand") << item->name;
   }
 }
 

@@ -67,7 +67,10 @@ def build():
     sheet.symbol("CameraFl", [camera_flash(sheet)])
     sheet.symbol("FaceScope", [face_scope(sheet)])
     items = [child("WallPaper", *DOLL, name="wallPaper"), child("Board", 0, 0, name="board")]
-    items += [child(symbol, *DOLL, name=field) for field, symbol in DOLL_LAYERS]
+    # The hair band shows only by its rule (hair style 01 in black or white hair), which the
+    # colour editor applies at the screen's set-up: as placed, it is off, as for the first game.
+    items += [child(symbol, *DOLL, name=field, **({"visible": False} if field == "hairBand" else {}))
+              for field, symbol in DOLL_LAYERS]
     items += [child("MenuBs", 0, 0, name="menuBs"),
               child("FaceEditer", 0, 0, name="faceEditer"),
               child("ColorEditer", 0, 0, name="colorEditer"),
