@@ -42,7 +42,7 @@ void MHair::wear(const std::string& number) {
   doll.hairF.gotoAndStop(front);
   hub().dataHb = back;
   hub().dataHf = front;
-  applyHairBandRule(doll.hairF, doll.hairBand, hub().dataHrC);
+  applyHairBandRule(doll);
 }
 
 }  // namespace kavela
