@@ -244,7 +244,7 @@ void reviewSheets(Stage& stage, const std::filesystem::path& out) {
                         {"outer-tops", garments[0], garments[2], {0, 220, 370, 520}},
                         {"socks-shoes", garments[4], garments[5], {80, 560, 210, 360}}};
   for (const Grid& g : grids) {
-    Sheet s = newSheet(g.rows.count * g.cols.count, 110, 150, g.cols.count);
+    Sheet s = newSheet(g.rows.count * g.cols.count, 150, 200, g.cols.count);
     for (int r = 0; r < g.rows.count; ++r)
       for (int c = 0; c < g.cols.count; ++c) {
         Look look;

@@ -23,6 +23,8 @@ HEAD_END = 245.0
 ARM = [(132.0, 266.0), (104.0, 400.0), (90.0, 505.0), (82.0, 552.0)]
 ARM_SWELL = 0.25
 ARM_SHORTEN = 0.08  # chibi arms: the hands end near the hips
+FOREARM_TURN = -0.1  # radians, toward the body
+ELBOW_AT = math.dist(ARM[0], ARM[1])
 
 
 def _smoothstep(a, b, v):
@@ -73,18 +75,24 @@ def widen(y):
     return 1.25 + (1.34 - 1.25) * _smoothstep(560, 850, y)
 
 
+KNEES_IN = 4.0
+
+
 def leg(x, y):
     """Fuller thighs and calves and bigger, rounder feet: from the hips down each leg widens
     about its own centre line, mostly on its outer side."""
     k = 0.14 * _smoothstep(470, 540, y) + 0.12 * _smoothstep(838, 872, y)
-    if k == 0:
+    if k == 0 and abs(y - 650) > 400:
         return x
     left = x < CX
     c = 164 + 2 * _smoothstep(650, 850, y)
     c = c if left else 2 * CX - c
     outward = (x < c) == left
     near = 1 - _smoothstep(34, 60, abs(x - c))  # the hands beside the thighs stay as they are
-    return x + (x - c) * (k if outward else k * 0.2) * near
+    # knees a little together, never across the centre line
+    knees = KNEES_IN * math.exp(-((y - 650) / 95) ** 2) * _smoothstep(0, 12, abs(x - CX)) \
+        * (1 - _smoothstep(36, 56, abs(x - c)))
+    return x + (x - c) * (k if outward else k * 0.2) * near + (knees if left else -knees)
 
 
 def _bone(p):
@@ -121,6 +129,14 @@ def swell(p):
     pull = ARM_SHORTEN * (1 - _smoothstep(30, 70, dist))
     dx = ox * k + (sx - qx) * pull
     dy = oy * k + (sy - qy) * pull
+    # a softer pose: the forearm turns a little in toward the body at the elbow
+    turn = FOREARM_TURN * _smoothstep(ELBOW_AT - 15, ELBOW_AT + 45, s) * (1 - _smoothstep(30, 70, dist))
+    if turn:
+        ex, ey = ARM[1]
+        x0, y0 = (p[0] if side > 0 else 2 * CX - p[0]) - ex, p[1] - ey
+        c, n = math.cos(turn), math.sin(turn)
+        dx += x0 * c - y0 * n - x0
+        dy += x0 * n + y0 * c - y0
     return (p[0] + side * dx, p[1] + dy)
 
 

@@ -69,7 +69,8 @@ def rack(s):
     out += path(rail, stroke=line, stroke_width=12, stroke_linecap="round")
     out += path(rail, stroke=metal, stroke_width=7, stroke_linecap="round")
     out += path("M-176,-82 L176,-82", stroke="#ffe4ee", stroke_width=2, stroke_linecap="round")
-    for x, col, trim in ((-105, "#ff9ec4", "#fff2f7"), (0, "#9fdcc8", "#f2fffa"), (105, "#bca8f2", "#f6f2ff")):
+    # two dresses on the rack; the heroine stands between them
+    for x, col, trim in ((-112, "#ff9ec4", "#fff2f7"), (112, "#bca8f2", "#f6f2ff")):
         out += hanger(x, -92, w=30)
         out += dress(s, x, -62, col, s=0.95, trim=trim)
     out += bow(s, -182, -80, "#ff9ec4", 0.8) + bow(s, 182, -80, "#ff9ec4", 0.8)
