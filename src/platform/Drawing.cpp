@@ -107,18 +107,16 @@ ArtSheet::Cropped ArtSheet::renderCropped(const std::string& id, double scale) {
   double ax = viewBox_[0] - viewBox_[2] * margin, ay = viewBox_[1] - viewBox_[3] * margin;
   int w = static_cast<int>(std::ceil(viewBox_[2] * (1 + 2 * margin) * scale));
   int h = static_cast<int>(std::ceil(viewBox_[3] * (1 + 2 * margin) * scale));
-  cairo_surface_t* full = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  cairo_t* cr = cairo_create(full);
+  Surface full(w, h);
+  cairo_t* cr = cairo_create(full.get());
   cairo_scale(cr, scale, scale);
   cairo_translate(cr, -ax, -ay);
   renderGroup(cr, id);
   cairo_destroy(cr);
-  cairo_surface_flush(full);
-  const unsigned char* data = cairo_image_surface_get_data(full);
-  int stride = cairo_image_surface_get_stride(full);
+  cairo_surface_flush(full.get());
   int x0 = w, y0 = h, x1 = -1, y1 = -1;
   for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+    const uint32_t* row = full.row(y);
     for (int x = 0; x < w; ++x)
       if (row[x]) {
         x0 = std::min(x0, x);
@@ -128,19 +126,16 @@ ArtSheet::Cropped ArtSheet::renderCropped(const std::string& id, double scale) {
       }
   }
   if (x1 >= 0) {
-    out.width = x1 - x0 + 1;
-    out.height = y1 - y0 + 1;
     out.originX = ax + x0 / scale;
     out.originY = ay + y0 / scale;
-    out.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, out.width, out.height);
-    cairo_t* crop = cairo_create(out.surface);
+    out.surface = Surface(x1 - x0 + 1, y1 - y0 + 1);
+    cairo_t* crop = cairo_create(out.surface.get());
     cairo_set_operator(crop, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(crop, full, -x0, -y0);
+    cairo_set_source_surface(crop, full.get(), -x0, -y0);
     cairo_paint(crop);
     cairo_destroy(crop);
-    cairo_surface_flush(out.surface);
+    cairo_surface_flush(out.surface.get());
   }
-  cairo_surface_destroy(full);
   return out;
 }
 
@@ -156,10 +151,7 @@ const Rect& Drawing::inkRect() const {
   if (!measured_) {
     constexpr double kScale = 0.5;  // precise to two stage pixels, and quick
     ArtSheet::Cropped c = sheet_->renderCropped(id_, kScale);
-    if (c.surface) {
-      ink_ = {c.originX, c.originY, c.width / kScale, c.height / kScale};
-      cairo_surface_destroy(c.surface);
-    }
+    if (c.surface) ink_ = {c.originX, c.originY, c.surface.width() / kScale, c.surface.height() / kScale};
     measured_ = true;
   }
   return ink_;

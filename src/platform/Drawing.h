@@ -5,10 +5,10 @@
 
 #include "platform/DisplayObject.h"
 #include "platform/Matrix.h"
+#include "platform/Surface.h"
 
 typedef struct _RsvgHandle RsvgHandle;
 typedef struct _cairo cairo_t;
-typedef struct _cairo_surface cairo_surface_t;
 
 namespace kavela {
 
@@ -28,9 +28,8 @@ class ArtSheet {
   // Renders one group at `scale` (device pixels per user unit), cropped to the pixels it
   // covers. The surface is null when the group draws nothing; origin is in user units.
   struct Cropped {
-    cairo_surface_t* surface = nullptr;
+    Surface surface;
     double originX = 0, originY = 0;
-    int width = 0, height = 0;
   };
   Cropped renderCropped(const std::string& id, double scale);
   // Renders one group into `cr` with the sheet's user units mapped by cr's current matrix.

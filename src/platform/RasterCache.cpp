@@ -1,13 +1,7 @@
 #include "platform/RasterCache.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <functional>
 #include <tuple>
 
 #include "platform/Drawing.h"
@@ -30,54 +24,25 @@ RasterCache::~RasterCache() {
   clear();
 }
 
-// Every scale the window took keeps its own rasters: past a limit the oldest go.
-void RasterCache::trimDiskCache() {
-  namespace fs = std::filesystem;
-  constexpr uintmax_t kLimit = 320u << 20, kKeep = 240u << 20;
-  std::vector<std::pair<fs::file_time_type, fs::path>> files;
-  uintmax_t total = 0;
-  std::error_code ec;
-  for (auto& entry : fs::directory_iterator(diskCache_, ec)) {
-    if (entry.path().extension() != ".raw") continue;
-    total += entry.file_size(ec);
-    files.emplace_back(entry.last_write_time(ec), entry.path());
-  }
-  if (total <= kLimit) return;
-  std::sort(files.begin(), files.end());
-  for (auto& [time, path] : files) {
-    if (total <= kKeep) break;
-    uintmax_t size = fs::file_size(path, ec);
-    if (fs::remove(path, ec)) total -= size;
-  }
-}
-
 void RasterCache::stopWarming() {
   stopWarming_ = true;
   if (warmer_.joinable()) warmer_.join();
 }
 
 void RasterCache::warmDiskCache(std::vector<const Drawing*> drawings, double scale) {
-  if (diskCache_.empty()) return;
+  if (!disk_.enabled()) return;
   stopWarming();
   stopWarming_ = false;
   warmer_ = std::thread([this, drawings = std::move(drawings), scale] {
-    trimDiskCache();
+    disk_.trim();
     for (const Drawing* d : drawings) {
       if (stopWarming_) return;
-      if (std::FILE* f = std::fopen(diskPath(diskKey(d, scale)).c_str(), "rb")) {
-        std::fclose(f);
-        continue;
-      }
-      Raster r = rasteriseSvg(d, scale);
-      saveToDisk(d, scale, r);
-      if (r.surface) cairo_surface_destroy(r.surface);
+      if (!disk_.has(d, scale)) disk_.save(d, scale, rasteriseSvg(d, scale));
     }
   });
 }
 
 void RasterCache::clear() {
-  for (auto& [key, e] : entries_)
-    if (e.raster.surface) cairo_surface_destroy(e.raster.surface);
   entries_.clear();
   lru_.clear();
   used_ = 0;
@@ -89,108 +54,26 @@ void RasterCache::setScale(double scale) {
   clear();
 }
 
-std::string RasterCache::diskKey(const Drawing* d, double scale) const {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "|%zx|%.6f|crop3", d->sheet().fingerprint(), scale);
-  return d->sheet().path() + "#" + d->id() + buf;
-}
-
-// The file of a raster: named by a hash of its key; the key itself is stored inside and checked.
-std::string RasterCache::diskPath(const std::string& key) const {
-  char name[32];
-  std::snprintf(name, sizeof name, "/%016zx.raw", std::hash<std::string>{}(key));
-  return diskCache_ + name;
-}
-
-namespace {
-struct DiskHeader {
-  char magic[4];
-  int32_t width, height;
-  double originX, originY;
-  uint32_t keyLength;
-};
-}  // namespace
-
-bool RasterCache::loadFromDisk(const Drawing* d, double scale, Raster& out) {
-  if (diskCache_.empty()) return false;
-  std::string key = diskKey(d, scale);
-  FILE* f = std::fopen(diskPath(key).c_str(), "rb");
-  if (!f) return false;
-  DiskHeader h;
-  std::string stored;
-  bool ok = std::fread(&h, sizeof h, 1, f) == 1 && std::memcmp(h.magic, "KVR1", 4) == 0 && h.keyLength < 4096 &&
-            h.width > 0 && h.height > 0 && h.width < 16384 && h.height < 16384;
-  if (ok) {
-    stored.resize(h.keyLength);
-    ok = std::fread(stored.data(), 1, h.keyLength, f) == h.keyLength && stored == key;
-  }
-  if (ok) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, h.width, h.height);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; ok && y < h.height; ++y) ok = std::fread(data + y * stride, 4, h.width, f) == size_t(h.width);
-    if (ok) {
-      cairo_surface_mark_dirty(surface);
-      out = Raster{surface, h.originX, h.originY, scale, h.width, h.height};
-    } else {
-      cairo_surface_destroy(surface);
-    }
-  }
-  std::fclose(f);
-  return ok;
-}
-
-void RasterCache::saveToDisk(const Drawing* d, double scale, const Raster& r) {
-  if (diskCache_.empty() || !r.surface) return;
-  std::string key = diskKey(d, scale);
-  std::string path = diskPath(key), temp = path + ".tmp";
-  FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return;
-  DiskHeader h{{'K', 'V', 'R', '1'}, r.width, r.height, r.originX, r.originY, uint32_t(key.size())};
-  bool ok = std::fwrite(&h, sizeof h, 1, f) == 1 && std::fwrite(key.data(), 1, key.size(), f) == key.size();
-  const unsigned char* data = cairo_image_surface_get_data(r.surface);
-  int stride = cairo_image_surface_get_stride(r.surface);
-  for (int y = 0; ok && y < r.height; ++y) ok = std::fwrite(data + y * stride, 4, r.width, f) == size_t(r.width);
-  ok = std::fclose(f) == 0 && ok;
-  if (ok) std::rename(temp.c_str(), path.c_str());
-  else std::remove(temp.c_str());
-}
-
 Raster RasterCache::rasterise(const Drawing* d, double scale) {
-  Raster r;
-  r.scale = scale;
-  if (loadFromDisk(d, scale, r)) return r;
-  r = rasteriseSvg(d, scale);
-  saveToDisk(d, scale, r);
+  if (std::optional<Raster> kept = disk_.load(d, scale)) return std::move(*kept);
+  Raster r = rasteriseSvg(d, scale);
+  disk_.save(d, scale, r);
   return r;
 }
 
 Raster RasterCache::rasteriseSvg(const Drawing* d, double scale) {
   ArtSheet::Cropped c = d->sheet().renderCropped(d->id(), scale);
-  Raster r;
-  r.scale = scale;
-  if (!c.surface) return r;
-  r.surface = c.surface;
-  r.width = c.width;
-  r.height = c.height;
-  r.originX = c.originX;
-  r.originY = c.originY;
-  return r;
+  return Raster{std::move(c.surface), c.originX, c.originY, scale};
 }
 
 Raster RasterCache::tint(const Raster& plain, const ColorTransform& ct) {
-  Raster r = plain;
-  r.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, plain.width, plain.height);
-  int srcStride = cairo_image_surface_get_stride(plain.surface);
-  int dstStride = cairo_image_surface_get_stride(r.surface);
-  const unsigned char* src = cairo_image_surface_get_data(plain.surface);
-  unsigned char* dst = cairo_image_surface_get_data(r.surface);
-  for (int y = 0; y < plain.height; ++y) {
-    auto* s = reinterpret_cast<const uint32_t*>(src + y * srcStride);
-    auto* o = reinterpret_cast<uint32_t*>(dst + y * dstStride);
-    for (int x = 0; x < plain.width; ++x) o[x] = s[x] ? ct.apply(s[x]) : 0;
+  Raster r{Surface(plain.width(), plain.height()), plain.originX, plain.originY, plain.scale};
+  for (int y = 0; y < plain.height(); ++y) {
+    const uint32_t* s = plain.surface.row(y);
+    uint32_t* o = r.surface.row(y);
+    for (int x = 0; x < plain.width(); ++x) o[x] = s[x] ? ct.apply(s[x]) : 0;
   }
-  cairo_surface_mark_dirty(r.surface);
+  r.surface.markDirty();
   return r;
 }
 
@@ -210,11 +93,11 @@ const Raster* RasterCache::get(const Drawing* d, double scale, const ColorTransf
     made = tint(*plain, ct);
   }
   lru_.push_front(key);
-  auto& entry = entries_[key];
-  entry = {made, lru_.begin()};
   used_ += made.bytes();
+  bool drawsSomething = bool(made.surface);
+  entries_[key] = Entry{std::move(made), lru_.begin()};
   evict();
-  return made.surface ? &entries_[key].raster : nullptr;
+  return drawsSomething ? &entries_[key].raster : nullptr;
 }
 
 void RasterCache::evict() {
@@ -224,7 +107,6 @@ void RasterCache::evict() {
     lru_.pop_back();
     auto it = entries_.find(victim);
     used_ -= it->second.raster.bytes();
-    if (it->second.raster.surface) cairo_surface_destroy(it->second.raster.surface);
     entries_.erase(it);
   }
 }
@@ -234,11 +116,8 @@ bool RasterCache::opaqueAt(const Drawing* d, Point local) {
   if (!r) return false;
   int px = static_cast<int>(std::floor((local.x - r->originX) * r->scale));
   int py = static_cast<int>(std::floor((local.y - r->originY) * r->scale));
-  if (px < 0 || py < 0 || px >= r->width || py >= r->height) return false;
-  const unsigned char* data = cairo_image_surface_get_data(r->surface);
-  int stride = cairo_image_surface_get_stride(r->surface);
-  uint32_t pixel = reinterpret_cast<const uint32_t*>(data + py * stride)[px];
-  return (pixel >> 24) >= 16;
+  if (px < 0 || py < 0 || px >= r->width() || py >= r->height()) return false;
+  return (r->surface.row(py)[px] >> 24) >= 16;
 }
 
 }  // namespace kavela

@@ -9,22 +9,12 @@
 
 #include "platform/ColorTransform.h"
 #include "platform/Matrix.h"
-
-typedef struct _cairo_surface cairo_surface_t;
+#include "platform/Raster.h"
+#include "platform/RasterDiskStore.h"
 
 namespace kavela {
 
 class Drawing;
-
-// A drawing rasterised at one scale: pixels plus where its top-left pixel lies in the
-// drawing's own coordinates.
-struct Raster {
-  cairo_surface_t* surface = nullptr;
-  double originX = 0, originY = 0;  // local units
-  double scale = 1;
-  int width = 0, height = 0;
-  size_t bytes() const { return size_t(width) * height * 4; }
-};
 
 // Rasterises each drawing once per scale, and keeps colour-transformed copies, within a memory
 // budget (least recently used first out).
@@ -49,7 +39,7 @@ class RasterCache {
 
   // Keeps rasterised drawings as raw pixels in this folder, so a later start loads them
   // instead of rasterising the SVG again ("" = no disk cache).
-  void setDiskCache(std::string folder) { diskCache_ = std::move(folder); }
+  void setDiskCache(std::string folder) { disk_ = RasterDiskStore(std::move(folder)); }
   // Rasterises these drawings into the disk cache on a worker thread, skipping those already
   // there, so that a screen shown later loads its art instead of waiting for librsvg.
   void warmDiskCache(std::vector<const Drawing*> drawings, double scale);
@@ -68,17 +58,13 @@ class RasterCache {
     std::list<Key>::iterator lru;
   };
   Raster rasterise(const Drawing* d, double scale);
-  Raster rasteriseSvg(const Drawing* d, double scale);
-  bool loadFromDisk(const Drawing* d, double scale, Raster& out);
-  void saveToDisk(const Drawing* d, double scale, const Raster& r);
-  std::string diskKey(const Drawing* d, double scale) const;
-  std::string diskPath(const std::string& key) const;
-  void trimDiskCache();
-  std::string diskCache_;
+  static Raster rasteriseSvg(const Drawing* d, double scale);
+  static Raster tint(const Raster& plain, const ColorTransform& ct);
+  void evict();
+
+  RasterDiskStore disk_;
   std::thread warmer_;
   std::atomic<bool> stopWarming_{false};
-  Raster tint(const Raster& plain, const ColorTransform& ct);
-  void evict();
 
   double scale_ = 1;
   size_t budget_ = 160u << 20;

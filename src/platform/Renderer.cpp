@@ -39,12 +39,12 @@ struct SourceImage {
 cairo_user_data_key_t sourceKey;
 
 SourceImage& sourceFor(const Raster& r) {
-  if (auto* s = static_cast<SourceImage*>(cairo_surface_get_user_data(r.surface, &sourceKey))) return *s;
-  auto* data = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(r.surface));
-  auto* s = new SourceImage{pixman_image_create_bits(PIXMAN_a8r8g8b8, r.width, r.height, data,
-                                                     cairo_image_surface_get_stride(r.surface))};
+  cairo_surface_t* surface = r.surface.get();
+  if (auto* s = static_cast<SourceImage*>(cairo_surface_get_user_data(surface, &sourceKey))) return *s;
+  auto* s = new SourceImage{
+      pixman_image_create_bits(PIXMAN_a8r8g8b8, r.width(), r.height(), r.surface.row(0), r.surface.stride())};
   pixman_image_set_filter(s->image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-  cairo_surface_set_user_data(r.surface, &sourceKey, s, [](void* p) {
+  cairo_surface_set_user_data(surface, &sourceKey, s, [](void* p) {
     auto* s = static_cast<SourceImage*>(p);
     pixman_image_unref(s->image);
     delete s;
@@ -70,25 +70,18 @@ Renderer::Renderer(RasterCache& rasters, uint32_t background) : rasters_(rasters
   previous_.reserve(512);
 }
 
-Renderer::~Renderer() {
-  if (still_) pixman_image_unref(still_);
-  if (target_) pixman_image_unref(target_);
-  if (frame_) cairo_surface_destroy(frame_);
-}
+void PixmanUnref::operator()(pixman_image_t* image) const { pixman_image_unref(image); }
 
 void Renderer::resize(int width, int height) {
   if (width == width_ && height == height_ && frame_) return;
-  if (still_) pixman_image_unref(still_);
-  if (target_) pixman_image_unref(target_);
-  if (frame_) cairo_surface_destroy(frame_);
+  still_.reset();
+  target_.reset();
   width_ = width;
   height_ = height;
-  frame_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  target_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height,
-                                     reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(frame_)),
-                                     cairo_image_surface_get_stride(frame_));
+  frame_ = Surface(width, height);
+  target_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, frame_.row(0), frame_.stride()));
   stillPixels_.assign(size_t(width) * height, background_);
-  still_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, stillPixels_.data(), width * 4);
+  still_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, stillPixels_.data(), width * 4));
   full_ = true;
 }
 
@@ -104,11 +97,11 @@ void Renderer::collect(DisplayObject& node, const Matrix& parent, double alpha, 
     if (const Drawing* d = c.drawing()) {
       double rs = rasterScaleFor(m, scale);
       if (const Raster* r = rasters.get(d, rs, t)) {
-        Rect local{r->originX, r->originY, r->width / rs, r->height / rs};
+        Rect local{r->originX, r->originY, r->width() / rs, r->height() / rs};
         out.push_back({d, nullptr, 0, m, rs, a, t, pixelBox(m.mapRect(local))});
       }
     } else if (const Raster* r = c.ownRaster(scale)) {
-      Rect local{r->originX, r->originY, r->width / scale, r->height / scale};
+      Rect local{r->originX, r->originY, r->width() / scale, r->height() / scale};
       out.push_back({nullptr, r, c.ownRasterVersion(), m, scale, a, t, pixelBox(m.mapRect(local))});
     }
     if (!c.children().empty()) collect(c, m, a, t, rasters, scale, out);
@@ -183,15 +176,15 @@ void Renderer::redrawStill(const Rect& area) {
   pixman_fill(stillPixels_.data(), width_, 32, static_cast<int>(area.x), static_cast<int>(area.y),
               static_cast<int>(area.width), static_cast<int>(area.height), background_);
   for (size_t i = 0; i < stillCount_; ++i)
-    if (layers_[i].box.intersects(area)) drawLayer(still_, layers_[i], rasters_, area);
+    if (layers_[i].box.intersects(area)) drawLayer(still_.get(), layers_[i], rasters_, area);
 }
 
 void Renderer::redraw(const Rect& area) {
   int x = static_cast<int>(area.x), y = static_cast<int>(area.y);
-  pixman_image_composite32(PIXMAN_OP_SRC, still_, nullptr, target_, x, y, 0, 0, x, y, static_cast<int>(area.width),
+  pixman_image_composite32(PIXMAN_OP_SRC, still_.get(), nullptr, target_.get(), x, y, 0, 0, x, y, static_cast<int>(area.width),
                            static_cast<int>(area.height));
   for (size_t i = stillCount_; i < layers_.size(); ++i)
-    if (layers_[i].box.intersects(area)) drawLayer(target_, layers_[i], rasters_, area);
+    if (layers_[i].box.intersects(area)) drawLayer(target_.get(), layers_[i], rasters_, area);
   lastArea_ += area.width * area.height;
 }
 
@@ -202,7 +195,7 @@ void Renderer::settleStill(size_t firstChanged) {
   Rect all{0, 0, double(width_), double(height_)};
   if (windowFirst_ > stillCount_) {
     // The layers above the still part have rested for a while: add them to it.
-    for (size_t i = stillCount_; i < windowFirst_; ++i) drawLayer(still_, layers_[i], rasters_, all);
+    for (size_t i = stillCount_; i < windowFirst_; ++i) drawLayer(still_.get(), layers_[i], rasters_, all);
     stillCount_ = windowFirst_;
   } else if (windowLast_ < stillCount_) {
     // A layer of the still part changed on every render: take it and all above it out.
@@ -250,7 +243,7 @@ bool Renderer::render(DisplayObject& root) {
   for (int i = 0; i < stillDirty_.count; ++i) redrawStill(stillDirty_.rects[i]);
   for (int i = 0; i < dirty_.count; ++i) redraw(dirty_.rects[i]);
   settleStill(firstChanged);
-  if (dirty_.count > 0) cairo_surface_mark_dirty(frame_);
+  if (dirty_.count > 0) frame_.markDirty();
   layers_.swap(previous_);
   return dirty_.count > 0;
 }
@@ -260,12 +253,11 @@ Bitmap Renderer::capture(DisplayObject& root, RasterCache& rasters, double trans
   int w = static_cast<int>(clip.width), h = static_cast<int>(clip.height);
   Bitmap out(w, h, fill);
   if (w <= 0 || h <= 0) return out;
-  pixman_image_t* target = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, out.pixels.data(), w * 4);
+  PixmanImage target(pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, out.pixels.data(), w * 4));
   std::vector<Layer> layers;
   Matrix origin{1, 0, 0, 1, translateX - clip.x, translateY - clip.y};
   collect(root, origin * root.localMatrix(), root.alpha, root.colorTransform(), rasters, 1.0, layers);
-  for (const Layer& layer : layers) drawLayer(target, layer, rasters, {0, 0, double(w), double(h)});
-  pixman_image_unref(target);
+  for (const Layer& layer : layers) drawLayer(target.get(), layer, rasters, {0, 0, double(w), double(h)});
   return out;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/Bitmap.h"
 #include "platform/ColorTransform.h"
 #include "platform/Matrix.h"
+#include "platform/Surface.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo cairo_t;
@@ -17,17 +19,24 @@ class Drawing;
 class RasterCache;
 struct Raster;
 
+// A pixman image, given back to pixman when its owner goes.
+struct PixmanUnref {
+  void operator()(pixman_image_t* image) const;
+};
+using PixmanImage = std::unique_ptr<pixman_image_t, PixmanUnref>;
+
 // Composites the display tree into a frame. It keeps the previous frame's list of drawn
 // layers and redraws only the rectangles where something changed. Where nothing is drawn the
 // frame shows the background (opaque ARGB).
 class Renderer {
  public:
   Renderer(RasterCache& rasters, uint32_t background);
-  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
 
   // The frame is width x height device pixels; the stage is drawn at rasters.scale().
   void resize(int width, int height);
-  cairo_surface_t* frame() const { return frame_; }
+  cairo_surface_t* frame() const { return frame_.get(); }
   int width() const { return width_; }
   int height() const { return height_; }
 
@@ -84,10 +93,10 @@ class Renderer {
 
   RasterCache& rasters_;
   uint32_t background_;
-  cairo_surface_t* frame_ = nullptr;
-  pixman_image_t* target_ = nullptr;  // the frame's pixels
+  Surface frame_;
+  PixmanImage target_;  // the frame's pixels
   std::vector<uint32_t> stillPixels_;
-  pixman_image_t* still_ = nullptr;
+  PixmanImage still_;
   size_t stillCount_ = 0;  // layers_[0, stillCount_) are in the still image
   size_t windowFirst_ = SIZE_MAX, windowLast_ = 0;  // lowest and highest first change lately
   int windowRenders_ = 0;

@@ -53,7 +53,6 @@ TextField::TextField(double width, double height) : width_(width), height_(heigh
 
 TextField::~TextField() {
   Keyboard::get().forget(*this);
-  freeRaster();
   g_object_unref(layout_);
   g_object_unref(context_);
 }
@@ -252,14 +251,9 @@ void TextField::layOut() {
 void TextField::render(double scale) {
   int w = std::max(1, static_cast<int>(std::ceil(width_ * scale)));
   int h = std::max(1, static_cast<int>(std::ceil(height_ * scale)));
-  if (raster_.width != w || raster_.height != h) {
-    freeRaster();
-    raster_.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    raster_.width = w;
-    raster_.height = h;
-  }
+  if (raster_.width() != w || raster_.height() != h) raster_.surface = Surface(w, h);
   raster_.scale = scale;
-  cairo_t* cr = cairo_create(raster_.surface);
+  cairo_t* cr = cairo_create(raster_.surface.get());
   cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
   cairo_paint(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
@@ -302,12 +296,7 @@ void TextField::render(double scale) {
     cairo_fill(cr);
   }
   cairo_destroy(cr);
-  cairo_surface_flush(raster_.surface);
-}
-
-void TextField::freeRaster() {
-  if (raster_.surface) cairo_surface_destroy(raster_.surface);
-  raster_ = Raster{};
+  cairo_surface_flush(raster_.surface.get());
 }
 
 }  // namespace kavela

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/DisplayObject.h"
-#include "platform/RasterCache.h"
+#include "platform/Raster.h"
 
 typedef struct _PangoContext PangoContext;
 typedef struct _PangoLayout PangoLayout;
@@ -85,7 +85,6 @@ class TextField : public DisplayObject {
   void edited();
   void layOut();
   void render(double scale);
-  void freeRaster();
   size_t stepCaret(size_t from, int direction, bool deleting) const;
 
   std::string text_, composition_;

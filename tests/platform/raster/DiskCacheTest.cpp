@@ -9,6 +9,8 @@
 #include "platform/ArtLibrary.h"
 #include "platform/Clip.h"
 #include "platform/RasterCache.h"
+#include "platform/RasterDiskStore.h"
+#include "platform/Surface.h"
 #include "platform/Stage.h"
 #include "support/TestStage.h"
 
@@ -37,16 +39,16 @@ TEST(RasterDiskCache, ALaterStartLoadsTheSamePixels) {
     cache.setDiskCache(folder.path.string());
     const Raster* r = cache.get(drawing);
     ASSERT_NE(r, nullptr);
-    first.assign(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(r->surface)),
-                 reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(r->surface)) + r->width * r->height);
+    first.assign(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(r->surface.get())),
+                 reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(r->surface.get())) + r->width() * r->height());
   }
   ASSERT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
   RasterCache again;
   again.setDiskCache(folder.path.string());
   const Raster* r = again.get(drawing);
   ASSERT_NE(r, nullptr);
-  std::vector<uint32_t> second(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(r->surface)),
-                               reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(r->surface)) + r->width * r->height);
+  std::vector<uint32_t> second(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(r->surface.get())),
+                               reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(r->surface.get())) + r->width() * r->height());
   EXPECT_EQ(first, second);
 }
 
@@ -65,7 +67,7 @@ TEST(RasterDiskCache, ABrokenFileIsRasterisedAgain) {
   again.setDiskCache(folder.path.string());
   const Raster* r = again.get(drawing);
   ASSERT_NE(r, nullptr);
-  EXPECT_GT(r->width, 8);
+  EXPECT_GT(r->width(), 8);
 }
 
 // Past its limit the folder loses its oldest rasters first; other files stay.
@@ -92,6 +94,62 @@ TEST(RasterDiskCache, TrimsTheOldestPastItsLimit) {
   EXPECT_FALSE(fs::exists(folder.path / "r0.raw"));
   EXPECT_TRUE(fs::exists(folder.path / "r11.raw"));
   EXPECT_TRUE(fs::exists(folder.path / "notes.txt"));
+}
+
+// The store alone: a raster comes back with its origin, and a file holding another drawing's
+// raster under this one's name (a hash collision, a copied folder) is never taken for it.
+TEST(RasterDiskStore, KeepsTheOriginAndRefusesAnotherDrawingsFile) {
+  TempFolder folder;
+  Stage stage{test::kTestStage};
+  ArtLibrary art(ArtLibrary::defaultDir());
+  const Drawing* one = art.symbol("SoundOnOff").items.front().drawing;
+  const Drawing* other = art.symbol("StartPage").items.front().drawing;
+  ASSERT_NE(one, other);
+  RasterDiskStore store(folder.path.string());
+  Raster r{Surface(3, 2), -1.5, 2.25, 2.0};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) r.surface.row(y)[x] = 0xFF000000u | (y * 3 + x);
+  store.save(one, 2.0, r);
+  ASSERT_TRUE(store.has(one, 2.0));
+  EXPECT_FALSE(store.has(one, 1.0)) << "each scale has its own file";
+  std::optional<Raster> back = store.load(one, 2.0);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->width(), 3);
+  EXPECT_EQ(back->height(), 2);
+  EXPECT_EQ(back->originX, -1.5);
+  EXPECT_EQ(back->originY, 2.25);
+  EXPECT_EQ(back->surface.row(1)[2], 0xFF000005u);
+
+  fs::path oneFile = fs::directory_iterator(folder.path)->path();
+  store.save(other, 2.0, r);
+  fs::path otherFile;
+  for (auto& f : fs::directory_iterator(folder.path))
+    if (f.path() != oneFile) otherFile = f.path();
+  ASSERT_FALSE(otherFile.empty());
+  fs::rename(otherFile, oneFile);
+  EXPECT_FALSE(store.load(one, 2.0));
+}
+
+TEST(RasterDiskStore, WithoutAFolderKeepsNothing) {
+  Stage stage{test::kTestStage};
+  ArtLibrary art(ArtLibrary::defaultDir());
+  const Drawing* one = art.symbol("SoundOnOff").items.front().drawing;
+  RasterDiskStore store;
+  store.save(one, 1.0, Raster{Surface(1, 1)});
+  EXPECT_FALSE(store.has(one, 1.0));
+  EXPECT_FALSE(store.load(one, 1.0));
+}
+
+// Pixels have one owner: a moved surface leaves nothing behind to free twice.
+TEST(Surface, MovingHandsThePixelsOver) {
+  Surface a(4, 4);
+  cairo_surface_t* pixels = a.get();
+  Surface b = std::move(a);
+  EXPECT_FALSE(a);
+  EXPECT_EQ(b.get(), pixels);
+  a = std::move(b);
+  EXPECT_EQ(a.get(), pixels);
+  EXPECT_EQ(a.bytes(), 64u);
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ TEST_F(TextFieldDrawing, TheColourIsTheFieldsColour) {
   field.setText("■");
   const Raster& r = rasterOf(field);
   Ink ink = inkOf(r);
-  const unsigned char* data = cairo_image_surface_get_data(r.surface);
-  int stride = cairo_image_surface_get_stride(r.surface);
+  const unsigned char* data = cairo_image_surface_get_data(r.surface.get());
+  int stride = cairo_image_surface_get_stride(r.surface.get());
   uint32_t middle = *reinterpret_cast<const uint32_t*>(data + (ink.top + ink.bottom) / 2 * stride +
                                                        (ink.left + ink.right) / 2 * 4);
   EXPECT_EQ(middle, 0xFFC81E3Cu);
@@ -81,8 +81,8 @@ TEST_F(TextFieldDrawing, TheDisplayScaleSetsThePixelsNotTheLayout) {
   Ink at1 = inkOf(rasterOf(field, 1));
   uint64_t v1 = field.ownRasterVersion();
   const Raster& r2 = rasterOf(field, 2);
-  EXPECT_EQ(r2.width, 400);
-  EXPECT_EQ(r2.height, 100);
+  EXPECT_EQ(r2.width(), 400);
+  EXPECT_EQ(r2.height(), 100);
   EXPECT_NE(field.ownRasterVersion(), v1);  // new pixels, a new version
   EXPECT_NEAR(inkOf(r2).width(), 2 * at1.width(), 3);
 }
@@ -194,11 +194,11 @@ TEST_F(TextFieldDrawing, EmojiShowInColourWhereAnEmojiFontIsInstalled) {
   field.setColor({0, 0, 0, 255});
   field.setText("🍓");
   const Raster& r = rasterOf(field);
-  const unsigned char* data = cairo_image_surface_get_data(r.surface);
-  int stride = cairo_image_surface_get_stride(r.surface);
+  const unsigned char* data = cairo_image_surface_get_data(r.surface.get());
+  int stride = cairo_image_surface_get_stride(r.surface.get());
   int coloured = 0;
-  for (int y = 0; y < cairo_image_surface_get_height(r.surface); ++y)
-    for (int x = 0; x < cairo_image_surface_get_width(r.surface); ++x) {
+  for (int y = 0; y < cairo_image_surface_get_height(r.surface.get()); ++y)
+    for (int x = 0; x < cairo_image_surface_get_width(r.surface.get()); ++x) {
       uint32_t p = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
       int red = (p >> 16) & 0xff, green = (p >> 8) & 0xff;
       if ((p >> 24) > 200 && red > green + 80) ++coloured;  // the strawberry's red

@@ -55,11 +55,11 @@ struct Ink {
 
 inline Ink inkOf(const Raster& r) {
   Ink ink;
-  cairo_surface_flush(r.surface);
-  const unsigned char* data = cairo_image_surface_get_data(r.surface);
-  int stride = cairo_image_surface_get_stride(r.surface);
-  for (int y = 0; y < r.height; ++y)
-    for (int x = 0; x < r.width; ++x) {
+  cairo_surface_flush(r.surface.get());
+  const unsigned char* data = cairo_image_surface_get_data(r.surface.get());
+  int stride = cairo_image_surface_get_stride(r.surface.get());
+  for (int y = 0; y < r.height(); ++y)
+    for (int x = 0; x < r.width(); ++x) {
       uint32_t p = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
       if ((p >> 24) < 16) continue;
       ++ink.pixels;

@@ -1,0 +1,39 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace kavela {
+
+// Pixels in memory with one owner: a Cairo image surface of premultiplied ARGB32, freed when
+// its owner goes. It moves and is never copied; an empty one holds no pixels.
+class Surface {
+ public:
+  Surface() = default;
+  // A new surface of this size, every pixel transparent.
+  Surface(int width, int height);
+  // Takes over a surface made elsewhere (Cairo, librsvg); nullptr makes an empty one.
+  static Surface adopt(cairo_surface_t* surface);
+  ~Surface();
+  Surface(Surface&& other) noexcept : surface_(other.surface_) { other.surface_ = nullptr; }
+  Surface& operator=(Surface&& other) noexcept;
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+
+  explicit operator bool() const { return surface_ != nullptr; }
+  cairo_surface_t* get() const { return surface_; }
+  int width() const;
+  int height() const;
+  int stride() const;  // bytes from one row to the next
+  unsigned char* data() const;
+  uint32_t* row(int y) const { return reinterpret_cast<uint32_t*>(data() + static_cast<size_t>(y) * stride()); }
+  size_t bytes() const { return static_cast<size_t>(width()) * height() * 4; }
+  // Tells Cairo the pixels were written directly.
+  void markDirty() const;
+
+ private:
+  cairo_surface_t* surface_ = nullptr;
+};
+
+}  // namespace kavela
