@@ -99,9 +99,7 @@ TEST(ArtWords, ALibraryInEnglishDrawsTheEnglishWords) {
     setArtLanguage(language);
     ArtLibrary art(dir.string());
     const Drawing* d = art.symbol("Sign").items.at(0).drawing;
-    ArtSheet::Cropped c = d->sheet().renderCropped(d->id(), 1.0);
-    if (c.surface) cairo_surface_destroy(c.surface);
-    return c.width;
+    return d->sheet().renderCropped(d->id(), 1.0).surface.width();
   };
   int japanese = widthIn(ArtLanguage::Japanese), english = widthIn(ArtLanguage::English);
   fs::remove_all(dir);
