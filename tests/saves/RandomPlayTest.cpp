@@ -56,6 +56,7 @@ class RandomPlay : public RandomPlayer {
       if (!root->startPage && !(root->home && root->home->onStage())) return "neither the title nor the hub";
       return "";
     });
+    addDressingRoomChecks();
     // Whatever was flushed holds every key of the record.
     invariant("the stored record is whole", [this]() -> std::string {
       auto found = store->stored().find(SaveRecord::kStoreName);
@@ -81,7 +82,7 @@ TEST_F(RandomPlay, EveryScreenKeepsItsInvariantsUnderRandomInput) {
   std::printf("  broken invariants: %zu\n", report.broken.size());
   for (const auto& b : report.broken) ADD_FAILURE() << "seed " << seed << ": " << b;
   // Every screen was reached.
-  for (const char* screen : {"StartPage", "AtHome", "StudyRoom", "HowToPlay"})
+  for (const char* screen : {"StartPage", "AtHome", "AtChange", "StudyRoom", "HowToPlay"})
     if (events >= 1500) EXPECT_GT(report.ticksOnScreen[screen], 0) << screen << " never shown (seed " << seed << ")";
 }
 

@@ -43,13 +43,13 @@ void RandomPlayer::oneEvent() {
       double x, y;
       if (!elements.empty() && findTapPoint(stage, *elements[size_t(pick(int(elements.size())))], x, y)) {
         lastEvent_ = "tap at " + std::to_string(x) + ", " + std::to_string(y);
-        tapAt(x, y);
+        tap({x, y});
       }
     } else if (roll < 500) {
       kind = "tap anywhere";
       Point p = point();
       lastEvent_ = "tap at " + std::to_string(p.x) + ", " + std::to_string(p.y);
-      tapAt(p.x, p.y);
+      tap(p);
     } else if (roll < 620) {
       kind = "drag";
       Point from = point(), to = point();
@@ -60,6 +60,7 @@ void RandomPlayer::oneEvent() {
         stage.touchMove(0, {from.x + (to.x - from.x) * s / steps, from.y + (to.y - from.y) * s / steps});
         if (pick(3) == 0) tickAndCheck();
       }
+      for (auto& watch : tapWatches_) watch(from, to);
       stage.touchEnd(0, to);
     } else if (roll < 680) {
       kind = "key";
@@ -88,6 +89,11 @@ void RandomPlayer::oneEvent() {
   if (Application::instance().exitRequested()) restart();
 }
 
+void RandomPlayer::tap(Point p) {
+  for (auto& watch : tapWatches_) watch(p, p);
+  tapAt(p.x, p.y);
+}
+
 void RandomPlayer::tickAndCheck() {
   stage.tick();
   ++report_.ticks;
@@ -110,6 +116,7 @@ void RandomPlayer::restart() {
   root = nullptr;
   start();
   ++report_.starts;
+  for (auto& watch : startWatches_) watch();
 }
 
 std::vector<DisplayObject*> RandomPlayer::tappable() {

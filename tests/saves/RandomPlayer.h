@@ -32,6 +32,13 @@ class RandomPlayer : public GameFixture {
   void invariant(std::string name, std::function<std::string()> check) {
     invariants_.push_back({std::move(name), std::move(check)});
   }
+  // Told of every touch (where it began and where it will end) before it ends, and of every
+  // new start.
+  void watchTaps(std::function<void(Point, Point)> watch) { tapWatches_.push_back(std::move(watch)); }
+  void watchStarts(std::function<void()> watch) { startWatches_.push_back(std::move(watch)); }
+
+  // The dressing room's invariants (DressingRoomChecks.cpp).
+  void addDressingRoomChecks();
 
   // Plays `events` random events from `seed`; stops at the first broken invariant.
   Report play(std::uint64_t seed, long events);
@@ -48,6 +55,7 @@ class RandomPlayer : public GameFixture {
 
  private:
   void oneEvent();
+  void tap(Point p);
   void tickAndCheck();
   void restart();
   std::vector<DisplayObject*> tappable();
@@ -56,6 +64,8 @@ class RandomPlayer : public GameFixture {
 
   std::mt19937_64 random_;
   std::vector<Invariant> invariants_;
+  std::vector<std::function<void(Point, Point)>> tapWatches_;
+  std::vector<std::function<void()>> startWatches_;
   Report report_;
   std::string lastEvent_;
 };
