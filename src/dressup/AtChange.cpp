@@ -47,9 +47,15 @@ AtChange::AtChange()
       hairF(bind("hairF")),
       hairBand(bind("hairBand")),
       menuBs(bind<MenuBs>("menuBs")),
+<<<<<<< HEAD
       faceEditer(bind<FaceEditer>("faceEditer")),
       colorEditer(bind<ColorEditer>("colorEditer")),
       commentBox(bind("commentBox")),
+=======
+      faceEditer(bind("faceEditer")),
+      colorEditer(bind("colorEditer")),
+      commentBox(bind<CommentBox>("commentBox")),
+>>>>>>> 6ce04b8 (Photos and the comment panel through the tool bar: the flash or the face frame fades out, the picture is taken with the look it shows, the tool bar comes back at once; the toggle and the keyboard lines while the comment panel is open; a scripted visit that types a comment and takes three photos)
       sound_atChange(bind<SoundOnOff>("sound_atChange")) {}
 
 AtChange::~AtChange() = default;
@@ -69,6 +75,8 @@ void AtChange::setUp() {
   _shutter = std::make_unique<Sound>("Shutter");
   _cameraFl = std::make_unique<ReusedClip>("CameraFl");
   _faceScope = std::make_unique<ReusedClip>("FaceScope");
+  _cameraFl->clip().name = "cameraFl";
+  _faceScope->clip().name = "faceScope";
   _tween.reset();
 
   commentBox.visible = false;
@@ -107,11 +115,7 @@ void AtChange::tearDown() {
   collectMemory();
 }
 
-// FIXME: the comment box's text field comes with the comment box itself; until its art
-// carries `inputComment`, the text waits in the hub.
-void AtChange::putCommentText(const std::string& text) {
-  if (auto* field = dynamic_cast<TextField*>(commentBox.childByName("inputComment"))) field->setText(text);
-}
+void AtChange::putCommentText(const std::string& text) { commentBox.inputComment.setText(text); }
 
 // `field` is the hub's field: a layer that cannot show it waits for it to change.
 void AtChange::showItem(Clip& layer, const std::string& field) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "dressup/CommentBox.h"
 #include "dressup/MenuBs.h"
 #include "dressup/MissingItems.h"
 #include "dressup/ReusedClip.h"
@@ -55,7 +56,7 @@ class AtChange : public Clip {
   MenuBs& menuBs;
   FaceEditer& faceEditer;
   ColorEditer& colorEditer;
-  Clip& commentBox;
+  CommentBox& commentBox;
   SoundOnOff& sound_atChange;
 
   // The backdrop of the open wardrobe panel, one field per category; empty while it is closed.
@@ -118,6 +119,9 @@ class AtChange : public Clip {
   void editorClosed();
   void storeComment();
 
+  // --- photos ---
+  void photoOver(ReusedClip& effect, Clip& button);
+
   // --- handlers ---
   void onHairButtonTap();
   void onOuterButtonTap();
@@ -155,6 +159,8 @@ class AtChange : public Clip {
   void onMotionFinish61();
   void onMotionFinish62();
   void onMotionFinish63();
+  void onMotionFinish71();
+  void onMotionFinish72();
   void onMotionFinish81();
   void onMotionFinish82();
   void onMotionFinish83();
@@ -213,6 +219,8 @@ class AtChange : public Clip {
   Clip* _closeFaceEditer = nullptr;
   Clip* _closeColorEditer = nullptr;
   Clip* _closeCmtBox = nullptr;
+  // The comment panel's toggle: whether whole-screen photos show the comment box.
+  Clip* cmtVchoice = nullptr;
 };
 
 }  // namespace kavela

@@ -86,7 +86,6 @@ void AtChange::onCloseColorEditer() {
 
 void AtChange::onMotionFinish122() { editorClosed(); }
 
-// FIXME: the comment box's visibility toggle and its keyboard lines come with the comment box.
 void AtChange::onCmtBoxButtonTap() {
   lock();
   logMemory();
@@ -94,22 +93,27 @@ void AtChange::onCmtBoxButtonTap() {
   slideOut(&AtChange::onMotionFinish101);
 }
 
+// The comment panel brings its toggle, and the keyboard's coming and going is logged.
 void AtChange::onMotionFinish101() {
   openEditor(commentBox, _closeCmtBox, "_closeCmtBox", 240, -400, &AtChange::onCloseCmtBox);
+  cmtVchoice = addElement("CmtVchoice", "cmtVchoice", 95, -411);
+  commentBox.listenToKeyboard();
 }
 
 // The comment reaches the hub when the box closes, before the look can be saved.
 void AtChange::onCloseCmtBox() {
   removeElement(_closeCmtBox);
+  removeElement(cmtVchoice);
   storeComment();
   commentBox.visible = false;
   slideBack(&AtChange::onMotionFinish102);
 }
 
-void AtChange::onMotionFinish102() { editorClosed(); }
-
-void AtChange::storeComment() {
-  if (auto* field = dynamic_cast<TextField*>(commentBox.childByName("inputComment"))) hub().dataText = field->text();
+void AtChange::onMotionFinish102() {
+  commentBox.stopListeningToKeyboard();
+  editorClosed();
 }
+
+void AtChange::storeComment() { hub().dataText = commentBox.inputComment.text(); }
 
 }  // namespace kavela

@@ -113,20 +113,4 @@ void AtChange::onMotionFinish83() {
   logMemory();
 }
 
-// FIXME: the photos come with the photo capture; until then the camera buttons only lock and
-// unlock the tool bar.
-void AtChange::onCameraButtonTap() {
-  lock();
-  logMemory();
-  menuBs.cameraButton.rotation = 0;
-  unlock();
-}
-
-void AtChange::onFaceCameraButtonTap() {
-  lock();
-  logMemory();
-  menuBs.faceCameraButton.rotation = 0;
-  unlock();
-}
-
 }  // namespace kavela

@@ -1,0 +1,141 @@
+// The two photos through the tool bar's real buttons: what each picture shows and leaves out,
+// checked on its pixels; one picture per tap after its own fade; a library that cannot take
+// pictures; and the look each picture carries.
+#include <nlohmann/json.hpp>
+
+#include "DressUpFixture.h"
+#include "app/Home.h"
+#include "app/SoundOnOff.h"
+#include "dressup/Photos.h"
+#include "platform/MainQueue.h"
+#include "platform/host/Script.h"
+
+namespace kavela::testing {
+namespace {
+
+using Photos = DressUpFixture;
+
+constexpr int kFade = 8;
+
+// What the stage draws with the given elements hidden, the rest as they are now.
+Bitmap pictureWithout(std::initializer_list<DisplayObject*> hidden, bool faceOnly = false) {
+  std::vector<bool> was;
+  for (DisplayObject* e : hidden) {
+    was.push_back(e->visible);
+    e->visible = false;
+  }
+  Bitmap picture = faceOnly ? facePicture() : wholeStagePicture();
+  size_t i = 0;
+  for (DisplayObject* e : hidden) e->visible = was[i++];
+  return picture;
+}
+
+class WholeScreenPhoto : public Photos, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WholeScreenPhoto, ShowsTheDollWithoutToolBarToggleOrFlashAndTheCommentByTheToggle) {
+  enterDressUp();
+  AtChange& s = atChange();
+  hub().dataCV = GetParam();
+  s.commentBox.inputComment.setText("ゆめかわコーデ");
+  s.commentBox.visible = GetParam();
+  const Bitmap expected = pictureWithout({&s.menuBs, &s.sound_atChange});
+  const Bitmap withToolBar = pictureWithout({&s.sound_atChange});
+  s.commentBox.visible = false;
+  const Bitmap withoutComment = pictureWithout({&s.menuBs, &s.sound_atChange});
+  ASSERT_FALSE(expected.pixels == withToolBar.pixels) << "the tool bar must show in a picture to be left out";
+
+  ASSERT_TRUE(tap("home.atChange.menuBs.cameraButton"));
+  EXPECT_EQ(plays("Shutter"), 1);
+  EXPECT_FALSE(s.menuBs.shown());
+  EXPECT_FALSE(s.sound_atChange.shown());
+  ticks(kFade - 1);
+  EXPECT_TRUE(photos.added().empty()) << "the picture waits for the end of the fade";
+  ticks(1);
+  ASSERT_EQ(photos.added().size(), 1u);
+  const Bitmap& picture = photos.added()[0];
+  EXPECT_EQ(picture.width, 640);
+  EXPECT_EQ(picture.height, 960);
+  EXPECT_TRUE(picture.pixels == expected.pixels);
+  EXPECT_EQ(picture.pixels == withoutComment.pixels, !GetParam()) << "the comment box shows only with dataCV";
+
+  // Afterwards the screen is as before, the comment box hidden, the tool bar answering.
+  EXPECT_EQ(s.childByName("cameraFl"), nullptr);
+  EXPECT_FALSE(s.commentBox.visible);
+  EXPECT_TRUE(s.menuBs.shown());
+  EXPECT_TRUE(s.sound_atChange.shown());
+  EXPECT_TRUE(toolBarAnswers());
+}
+
+INSTANTIATE_TEST_SUITE_P(CommentShownOrNot, WholeScreenPhoto, ::testing::Bool());
+
+TEST_F(Photos, FacePhotoIsTheSquareAroundTheFaceWithoutToolBarOrComment) {
+  enterDressUp();
+  AtChange& s = atChange();
+  hub().dataCV = true;
+  const Bitmap expected = pictureWithout({&s.menuBs, &s.commentBox}, true);
+  ASSERT_TRUE(tap("home.atChange.menuBs.faceCameraButton"));
+  EXPECT_EQ(plays("Shutter"), 1);
+  EXPECT_TRUE(s.sound_atChange.shown()) << "the face photo keeps the sound toggle";
+  ticks(kFade);
+  ASSERT_EQ(photos.added().size(), 1u);
+  const Bitmap& picture = photos.added()[0];
+  ASSERT_EQ(picture.width, 220);
+  ASSERT_EQ(picture.height, 220);
+  EXPECT_TRUE(picture.pixels == expected.pixels);
+  // The same pixels as the whole stage's x 75..294, y 35..254.
+  const Bitmap whole = pictureWithout({&s.menuBs, &s.commentBox});
+  EXPECT_EQ(picture.at(0, 0), whole.at(75, 35));
+  EXPECT_EQ(picture.at(219, 219), whole.at(294, 254));
+  EXPECT_EQ(picture.at(110, 110), whole.at(185, 145));
+  EXPECT_TRUE(s.menuBs.shown());
+  EXPECT_TRUE(toolBarAnswers());
+}
+
+TEST_F(Photos, EveryTapTakesItsOwnPictureWithTheLookItShows) {
+  enterDressUp();
+  hub().dataHf = "h03f";  // what the look says, whatever the layers show
+  for (const char* button : {"cameraButton", "faceCameraButton", "cameraButton"}) {
+    double x, y;
+    ASSERT_TRUE(findTapPoint(stage, *find(std::string("home.atChange.menuBs.") + button), x, y));
+    tapAt(x, y);
+    ticks(3);
+    tapAt(x, y);  // during the fade the tool bar is hidden and locked
+    ticks(kFade - 3);
+  }
+  ASSERT_EQ(photos.added().size(), 3u);
+  EXPECT_EQ(photos.added()[1].width, 220);
+  ASSERT_EQ(photos.looks().size(), 3u);
+  auto look = nlohmann::json::parse(photos.looks()[2]);
+  EXPECT_EQ(look["dataHf_01"], "h03f");
+  EXPECT_EQ(look["dataCV_01"], true);
+  EXPECT_FALSE(look.contains("dataMusicN_01")) << "the tune is no part of the look";
+  MainQueue::instance().drain();
+  EXPECT_TRUE(logged("撮ったよ〜"));
+}
+
+TEST_F(Photos, ALibraryThatCannotTakePicturesEndsTheFlowAsAfterAPicture) {
+  photos.setCanTakePictures(false);
+  enterDressUp();
+  ASSERT_TRUE(tap("home.atChange.menuBs.cameraButton"));
+  ticks(kFade);
+  ASSERT_TRUE(tap("home.atChange.menuBs.faceCameraButton"));
+  ticks(kFade);
+  EXPECT_TRUE(photos.added().empty());
+  EXPECT_TRUE(logged("960"));
+  EXPECT_TRUE(logged("カメラ機能がないよ…！"));
+  EXPECT_TRUE(atChange().menuBs.shown());
+  EXPECT_TRUE(toolBarAnswers());
+}
+
+TEST_F(Photos, AnErrorOfTheLibraryOnlyWritesTheLog) {
+  photos.setError("disk full");
+  enterDressUp();
+  ASSERT_TRUE(tap("home.atChange.menuBs.cameraButton"));
+  ticks(kFade);
+  MainQueue::instance().drain();
+  EXPECT_TRUE(logged("メモリ不足です"));
+  EXPECT_TRUE(toolBarAnswers());
+}
+
+}  // namespace
+}  // namespace kavela::testing
