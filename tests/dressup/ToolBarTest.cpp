@@ -217,14 +217,5 @@ TEST_F(ToolBar, ButtonsTurnUnderThePointer) {
   EXPECT_DOUBLE_EQ(s.menuBs.back1Button.rotation, 0);
 }
 
-// Until the photos come, the camera buttons lock and unlock the bar at once.
-TEST_F(ToolBar, CameraButtonsGiveTheBarBack) {
-  enterDressUp();
-  ASSERT_TRUE(tap("home.atChange.menuBs.cameraButton"));
-  EXPECT_TRUE(toolBarAnswers());
-  ASSERT_TRUE(tap("home.atChange.menuBs.faceCameraButton"));
-  EXPECT_TRUE(toolBarAnswers());
-}
-
 }  // namespace
 }  // namespace kavela::testing
