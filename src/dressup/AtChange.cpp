@@ -47,15 +47,9 @@ AtChange::AtChange()
       hairF(bind("hairF")),
       hairBand(bind("hairBand")),
       menuBs(bind<MenuBs>("menuBs")),
-<<<<<<< HEAD
       faceEditer(bind<FaceEditer>("faceEditer")),
       colorEditer(bind<ColorEditer>("colorEditer")),
-      commentBox(bind("commentBox")),
-=======
-      faceEditer(bind("faceEditer")),
-      colorEditer(bind("colorEditer")),
       commentBox(bind<CommentBox>("commentBox")),
->>>>>>> 6ce04b8 (Photos and the comment panel through the tool bar: the flash or the face frame fades out, the picture is taken with the look it shows, the tool bar comes back at once; the toggle and the keyboard lines while the comment panel is open; a scripted visit that types a comment and takes three photos)
       sound_atChange(bind<SoundOnOff>("sound_atChange")) {}
 
 AtChange::~AtChange() = default;
