@@ -180,7 +180,7 @@ void reviewSheets(Stage& stage, const std::filesystem::path& out) {
   const char* variants[] = {"cc1", "cc2", "cc3", "cc4", "cc5"};
   const Rect head{40, 20, 290, 400}, whole{0, 20, 370, 920};
   {
-    Sheet s = newSheet(10 * 9, 150, 220, 9);
+    Sheet s = newSheet(10 * 9, 230, 300, 9);
     for (int h = 0; h < 10; ++h)
       for (int c = 0; c < 3; ++c)
         for (int w = 0; w < 3; ++w) {
