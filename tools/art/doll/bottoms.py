@@ -138,7 +138,7 @@ def flower(x, y, r, petal, centre):
 
 
 def b05_maxi(s):
-    t = Tone("#D796B6")
+    t = Tone("#D884C8")
     left = [(185, 387), WAIST, (131, 446), (115, 600), (98, 810, "c")]
     hem = [(108, 818), (120, 826), (136, 818), (152, 826), (168, 818), (185, 826)]
     d = sym(left + hem)
@@ -153,7 +153,7 @@ def b05_maxi(s):
 
 
 def b06_cargo(s):
-    t = Tone("#9DA86C")
+    t = Tone("#5AA096")
     d = sym(trousers(846, lambda y: 9 + 2 * math.sin((y - 440) / 420 * math.pi), lambda y: 6, crotch=496))
     o = s.piece(d, t, shades=[spline([(179, 500), (190, 500), (190, 850), (174, 850), (177, 700)]),
                               spline([(190, 500), (mx(179), 500), (mx(177), 700), (mx(174), 850), (190, 850)])])
