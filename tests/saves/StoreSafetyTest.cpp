@@ -139,6 +139,18 @@ TEST_F(StoreSafetyTest, AnUnreadableRecordIsNeverWrittenOverButByThePlayersOwnSa
   EXPECT_EQ(report, "");
 }
 
+TEST_F(StoreSafetyTest, ARecordTooLargeForTheNextStartIsNotWritten) {
+  FileStore store(folder);
+  StoreRecord& record = store.open(SaveRecord::kStoreName);
+  record.setText("dataTextl_01", "short");
+  ASSERT_TRUE(record.flush());
+  const std::string saved = test::readFile(file);
+  record.setText("dataTextl_01", std::string(kSmallFileLimit, 'x'));
+  EXPECT_FALSE(record.flush());
+  EXPECT_TRUE(test::logged("more than a start reads"));
+  EXPECT_EQ(test::readFile(file), saved);
+}
+
 TEST_F(StoreSafetyTest, TheSameBadRecordIsKeptOnceHoweverOftenTheGameStarts) {
   // Both flags set, so nothing is written at the start and the bad member stays.
   test::writeFile(file, R"({"loadFlag": "1", "loadFlag2": "1", "dataHf_01": 7})");

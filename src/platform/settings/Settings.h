@@ -15,7 +15,7 @@ struct Settings {
 
 // A missing file gives the defaults silently; a broken file, or a member of the wrong type
 // or form, gives the defaults for what it spoils and a debug line. Only a regular file of
-// at most a mebibyte is read, so a FIFO or a device in its place cannot hang the start.
+// at most four mebibytes is read, so a FIFO or a device in its place cannot hang the start.
 Settings loadSettings(const std::filesystem::path& dataFolder);
 // The settings that the text of a settings.json gives.
 Settings parseSettings(const std::string& text);

@@ -9,7 +9,8 @@ namespace kavela {
 // (see RecordJson.h). The folder is made with mode 0700 when first written, records 0600.
 //
 // Opening a record never hangs and never loses the player's save:
-// - only a regular file of at most a mebibyte is read;
+// - only a regular file of at most four mebibytes is read, and a record that would be
+//   larger is never written;
 // - a file that is something else, too large, or holds something else than a record (or
 //   some bad members) is a bad record: it opens empty, or without its bad members, and is
 //   kept beside the record as N.json.bad-<fingerprint of its contents>, one copy for each
