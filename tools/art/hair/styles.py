@@ -45,8 +45,7 @@ BAND_LINE = "#B84676"
 
 
 def band_art(key):
-    """The pink headband of style 01 with its bow (drawn on the front hair and
-    alone on the band layer)."""
+    """The pink headband of style 01 with its bow, drawn on the band layer alone."""
     outer, inner = [], []
     for i in range(11):
         a = math.radians(197 + (343 - 197) * i / 10)
@@ -223,8 +222,8 @@ def front_00():
 
 
 def front_01():
-    """Full straight fringe of even, round-pointed locks, long side locks and the pink
-    headband."""
+    """Full straight fringe of even, round-pointed locks and long side locks. Its pink
+    headband is the band layer's alone, which shows only on black or white hair."""
     h = Hair("hF01")
     crown_piece(h, ring_at=(77, 69), left=(101, 168), right=(269, 168))
     xs = [106, 128, 150, 172, 198, 220, 242, 264]
@@ -234,9 +233,6 @@ def front_01():
     j = side_lock(h, long_side_lock(), strands_at=[((100, 130), (102, 280), -2)])
     for f, s in ((lambda p: p, 1), (mx, -1)):
         h.shine(j, lens(f((97, 150)), f((98, 200)), -1 * s, 1.6), opacity=0.7)
-    body, defs = band_art("hF01")
-    h.over.append(body)
-    h.add_def(defs)
     return h
 
 
