@@ -1,8 +1,10 @@
 #!/bin/sh
-# Runs the game headless with a script in a fresh folder and checks that every shot it names
-# was written as a 640 x 960 PNG.  run-script.sh GAME SCRIPT
+# Runs the game headless with a script in a fresh folder, checks that every shot it names was
+# written as a 640 x 960 PNG and, given expectations, that its dumps show what they say.
+#   run-script.sh GAME SCRIPT [EXPECTATIONS]
 set -e
-game=$1 script=$2
+game=$1 script=$2 expect=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cd "$dir"
@@ -12,4 +14,9 @@ for shot in $(awk '$1 == "shot" {print $2}' "$script"); do
   size=$(od -An -tu1 -j16 -N8 "$shot" | tr -s ' ')
   [ "$size" = " 0 0 2 128 0 0 3 192" ] || { echo "$shot is not 640 x 960: $size"; exit 1; }
 done
-echo "ok: $(grep -c . log.txt) debug lines"
+checked=0
+if [ -n "$expect" ]; then
+  "$here/check-dumps.sh" "$expect" "$dir"
+  checked=$(grep -cv '^\s*\(#\|$\)' "$expect")
+fi
+echo "ok: $checked expectations met, $(grep -c . log.txt) debug lines"
