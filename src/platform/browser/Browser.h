@@ -1,4 +1,6 @@
 #pragma once
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,14 +14,21 @@ class Browser {
 };
 
 // Starts `xdg-open ADDRESS` (found on PATH, no shell involved) and does not wait for it.
-// Addresses that are not http(s) addresses are refused with a debug line.
+// It opens http(s) addresses, and file: addresses of files inside the game's own data folder
+// (the heroine's page that comes with the game); every other address is refused with a
+// debug line.
 class SystemBrowser : public Browser {
  public:
-  explicit SystemBrowser(std::string program = "xdg-open") : program_(std::move(program)) {}
+  explicit SystemBrowser(std::string program = "xdg-open", std::filesystem::path ownData = {})
+      : program_(std::move(program)), ownData_(std::move(ownData)) {}
   void open(const std::string& address) override;
 
  private:
+  // The address to hand on for a file: address inside the game's data, after every link
+  // is followed; nothing for one outside it.
+  std::optional<std::string> ownFile(const std::string& address) const;
   std::string program_;
+  std::filesystem::path ownData_;
 };
 
 // Records the addresses asked for, for tests of the game.

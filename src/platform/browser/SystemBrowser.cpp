@@ -1,5 +1,6 @@
 #include "platform/browser/Browser.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/DebugLog.h"
+#include "platform/browser/FileAddress.h"
 #include "platform/browser/WebAddress.h"
 
 extern char** environ;
@@ -28,16 +30,31 @@ void reapLater(pid_t child) {
 
 }  // namespace
 
+std::optional<std::string> SystemBrowser::ownFile(const std::string& address) const {
+  auto path = pathOfFileAddress(address);
+  if (!path || ownData_.empty()) return std::nullopt;
+  std::error_code error;
+  std::filesystem::path file = std::filesystem::canonical(*path, error);
+  std::filesystem::path data = std::filesystem::canonical(ownData_, error);
+  if (error || !std::filesystem::is_regular_file(file, error)) return std::nullopt;
+  auto [inData, inFile] = std::mismatch(data.begin(), data.end(), file.begin(), file.end());
+  if (inData != data.end()) return std::nullopt;
+  return fileAddress(file);
+}
+
 void SystemBrowser::open(const std::string& address) {
-  if (!isWebAddress(address)) {
-    debugLog("SystemBrowser: refused to open \"" + address + "\": not an http(s) address");
+  std::optional<std::string> opened;
+  if (isWebAddress(address)) opened = address;
+  else opened = ownFile(address);
+  if (!opened) {
+    debugLog("SystemBrowser: refused to open \"" + address + "\": neither an http(s) address nor a page of the game");
     return;
   }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   // Argument vector, no shell: no text of the address can become a command.
-  char* argv[] = {program_.data(), const_cast<char*>(address.c_str()), nullptr};
+  char* argv[] = {program_.data(), opened->data(), nullptr};
   pid_t child = 0;
   int failed = posix_spawnp(&child, program_.c_str(), &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);

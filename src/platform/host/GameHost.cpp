@@ -18,6 +18,7 @@
 #include "platform/Stage.h"
 #include "platform/ads/HouseBannerService.h"
 #include "platform/browser/Browser.h"
+#include "platform/browser/FileAddress.h"
 #include "platform/host/Options.h"
 #include "platform/host/Script.h"
 #include "platform/host/Window.h"
@@ -26,6 +27,7 @@
 #include "platform/sound/SilentSoundDevice.h"
 #include "platform/store/FileStore.h"
 #include "platform/text/Keyboard.h"
+#include "platform/xdg/GameDataFolder.h"
 #include "platform/xdg/MakeFolders.h"
 #include "platform/xdg/XdgFolders.h"
 
@@ -71,7 +73,7 @@ Facilities openFacilities(const Options& o, Stage& stage) {
   std::filesystem::path data = dataFolder(o.dataDir);
   f.store = std::make_unique<FileStore>(data);
   f.photos = std::make_unique<FilePhotoLibrary>(photoFolder(o.photosDir));
-  f.browser = std::make_unique<SystemBrowser>();
+  f.browser = std::make_unique<SystemBrowser>("xdg-open", gameDataFolder());
   f.ads = std::make_unique<HouseBannerService>(stage);
   if (!o.headless) f.sound = MixerSoundDevice::open();
   if (!f.sound) f.sound = std::make_unique<SilentSoundDevice>();
@@ -81,6 +83,7 @@ Facilities openFacilities(const Options& o, Stage& stage) {
   s.setBrowser(f.browser.get());
   s.setAds(f.ads.get());
   s.settings = loadSettings(data);
+  if (s.settings.heroinePage.empty()) s.settings.heroinePage = fileAddress(gameDataFolder() / "page" / "kavela_zoze.html");
   SoundDevice::setCurrent(f.sound.get());
   return f;
 }

@@ -9,8 +9,9 @@ struct Settings {
   // Ad-unit identifiers: "ca-app-pub-" + 16-digit publisher number + "/" + 10-digit unit.
   std::string bannerAdUnit = "ca-app-pub-3940256099942544/6300978111";
   std::string homeAdUnit = "ca-app-pub-3940256099942544/2934735716";
-  // The maker's web page about the heroine: an http(s) address of a page "kavela_zoze.html".
-  std::string heroinePage = "https://kavela.example/kavela_zoze.html";
+  // The maker's web page about the heroine: an http(s) address of a page "kavela_zoze.html";
+  // empty for the page that comes with the game (the host fills in its file: address).
+  std::string heroinePage;
 };
 
 // A missing file gives the defaults silently; a broken file, or a member of the wrong type

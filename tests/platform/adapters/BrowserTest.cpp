@@ -5,6 +5,7 @@
 
 #include "platform/adapters/TestFolders.h"
 #include "platform/browser/Browser.h"
+#include "platform/browser/FileAddress.h"
 #include "platform/browser/WebAddress.h"
 
 namespace kavela {
@@ -88,6 +89,54 @@ TEST_F(SystemBrowserTest, AMissingLauncherIsADebugLine) {
   ScopedEnv nowhere("PATH", (temp / "empty").string());
   SystemBrowser().open("https://kavela.example/kavela_zoze.html");
   EXPECT_TRUE(test::logged("cannot start xdg-open"));
+}
+
+// The game's own page opens from its data folder; no other file does, however its address
+// is dressed up.
+TEST_F(SystemBrowserTest, OpensFilesOfTheGamesOwnDataOnly) {
+  std::filesystem::path data = temp / "share kavela";
+  std::filesystem::create_directories(data / "page");
+  test::writeFile(data / "page" / "kavela_zoze.html", "<html></html>");
+  test::writeFile(temp / "secret.html", "<html></html>");
+  std::filesystem::create_symlink(temp / "secret.html", data / "page" / "link.html");
+  std::filesystem::create_directories(temp / "share kavela-evil");
+  test::writeFile(temp / "share kavela-evil" / "x.html", "<html></html>");
+  SystemBrowser browser("xdg-open", data);
+  std::string page = fileAddress(data / "page" / "kavela_zoze.html");
+  const std::string refused[] = {
+      fileAddress(temp / "secret.html"),
+      fileAddress(data / "page" / ".." / ".." / "secret.html"),
+      fileAddress(data / "page" / "link.html"),
+      fileAddress(data / "page" / "missing.html"),
+      fileAddress(data / "page"),
+      fileAddress(temp / "share kavela-evil" / "x.html"),
+      page + "?x=1",
+      "file:" + (data / "page" / "kavela_zoze.html").string(),
+      "file://otherhost" + (data / "page" / "kavela_zoze.html").string(),
+  };
+  for (const std::string& address : refused) {
+    clearCapturedDebugLines();
+    browser.open(address);
+    EXPECT_TRUE(test::logged("refused")) << address;
+  }
+  SystemBrowser("xdg-open").open(page);  // a browser that has no data folder opens no file
+  EXPECT_TRUE(test::logged("refused"));
+  browser.open(page);
+  auto found = runsWhenDone(1);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0], std::vector<std::string>{page});
+  EXPECT_NE(page.find("share%20kavela/page/kavela_zoze.html"), std::string::npos) << page;
+}
+
+TEST(FileAddressTest, EncodesAndDecodesPaths) {
+  EXPECT_EQ(fileAddress("/usr/share/kavela/page/kavela_zoze.html"), "file:///usr/share/kavela/page/kavela_zoze.html");
+  EXPECT_EQ(fileAddress("/opt/Jeux à moi/#1?"), "file:///opt/Jeux%20%C3%A0%20moi/%231%3F");
+  for (std::string path : {"/usr/share/kavela/page/kavela_zoze.html", "/opt/Jeux à moi/#1?%", "/a b/c"})
+    EXPECT_EQ(pathOfFileAddress(fileAddress(path)), std::filesystem::path(path)) << path;
+  EXPECT_EQ(pathOfFileAddress("file://localhost/tmp/x"), std::filesystem::path("/tmp/x"));
+  for (const char* bad : {"file:/tmp/x", "file://host/tmp/x", "https:///tmp/x", "file:///tmp/x?q", "file:///tmp/x#f",
+                          "file:///tmp/%2Fx", "file:///tmp/%00x", "file:///tmp/%zz", "file:///tmp/%4", "file:///tmp/a b"})
+    EXPECT_EQ(pathOfFileAddress(bad), std::nullopt) << bad;
 }
 
 TEST(WebAddressTest, TakesHttpAndHttpsWithAHost) {

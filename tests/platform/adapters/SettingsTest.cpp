@@ -26,7 +26,7 @@ class SettingsTest : public ::testing::Test {
 void expectDefaults(const Settings& settings) {
   EXPECT_EQ(settings.bannerAdUnit, "ca-app-pub-3940256099942544/6300978111");
   EXPECT_EQ(settings.homeAdUnit, "ca-app-pub-3940256099942544/2934735716");
-  EXPECT_EQ(settings.heroinePage, "https://kavela.example/kavela_zoze.html");
+  EXPECT_EQ(settings.heroinePage, "");  // the page that comes with the game
 }
 
 TEST_F(SettingsTest, AMissingFileGivesTheDefaultsSilently) {
