@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Settings settings = parseSettings(std::string(reinterpret_cast<const char*>(data), size));
   fuzz::check(isAdUnit(settings.bannerAdUnit), "a banner ad unit of the wrong form was taken");
   fuzz::check(isAdUnit(settings.homeAdUnit), "a home ad unit of the wrong form was taken");
-  fuzz::check(isHeroinePage(settings.heroinePage), "a heroine page of the wrong form was taken");
+  // Empty: the page that comes with the game.
+  fuzz::check(settings.heroinePage.empty() || isHeroinePage(settings.heroinePage), "a heroine page of the wrong form was taken");
   return 0;
 }

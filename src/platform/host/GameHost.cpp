@@ -1,6 +1,7 @@
 #include "platform/host/GameHost.h"
 
 #include <chrono>
+#include <csignal>
 #include <future>
 #include <cstdio>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "platform/host/Script.h"
 #include "platform/host/Window.h"
 #include "platform/photos/FilePhotoLibrary.h"
+#include "platform/settings/WindowPlace.h"
 #include "platform/sound/MixerSoundDevice.h"
 #include "platform/sound/SilentSoundDevice.h"
 #include "platform/store/FileStore.h"
@@ -38,9 +40,27 @@ struct Facilities {
   std::unique_ptr<FileStore> store;
   std::unique_ptr<FilePhotoLibrary> photos;
   std::unique_ptr<SystemBrowser> browser;
-  std::unique_ptr<AdService> ads;
+  std::unique_ptr<HouseBannerService> ads;
   std::unique_ptr<SoundDevice> sound;
 };
+
+// SIGINT and SIGTERM end the game as closing its window does.
+volatile std::sig_atomic_t endSignal = 0;
+
+void catchEndSignals() {
+  struct sigaction action {};
+  action.sa_handler = [](int) { endSignal = 1; };
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+// Whether the element at a stage point, or one around it, answers taps or touches.
+bool takesTaps(Stage& stage, Point p) {
+  for (DisplayObject* d = stage.hitTest(p); d; d = d->parent())
+    if (!d->onTap.empty() || !d->onTouchBegin.empty()) return true;
+  return false;
+}
 
 // Rasterised art kept between runs: $XDG_CACHE_HOME/kavela/rasters (default ~/.cache/...).
 std::string rasterCacheFolder() {
@@ -60,7 +80,13 @@ void connectWindow(Window& window, Stage& stage, Application& app) {
     else if (phase == TouchPhase::Move) stage.touchMove(id, p);
     else stage.touchEnd(id, p);
   };
+  // On a desktop the game goes to the background by its window being closed: it ends as the
+  // deactivation ends it, writing nothing. Minimised, it only holds its sounds.
   window.onDeactivate = [&app] { app.onDeactivate.emit(); };
+  window.onClose = [&app] { app.onDeactivate.emit(); };
+  window.onAway = [] { SoundDevice::current().setPaused(true); };
+  window.onBack = [] { SoundDevice::current().setPaused(false); };
+  window.takesTaps = [&stage](Point p) { return takesTaps(stage, p); };
   Keyboard& keyboard = Keyboard::get();
   keyboard.setBackend({[&window](const Rect& box) { window.startTextInput(box); }, [&window] { window.stopTextInput(); }});
   window.onText = [&keyboard](const std::string& s) { keyboard.text(s); };
@@ -74,7 +100,7 @@ Facilities openFacilities(const Options& o, Stage& stage) {
   f.store = std::make_unique<FileStore>(data);
   f.photos = std::make_unique<FilePhotoLibrary>(photoFolder(o.photosDir));
   f.browser = std::make_unique<SystemBrowser>("xdg-open", gameDataFolder());
-  f.ads = std::make_unique<HouseBannerService>(stage);
+  f.ads = std::make_unique<HouseBannerService>(stage.stageWidth());
   if (!o.headless) f.sound = MixerSoundDevice::open();
   if (!f.sound) f.sound = std::make_unique<SilentSoundDevice>();
   Services& s = Services::get();
@@ -109,12 +135,25 @@ struct ArtAndWindow {
   std::unique_ptr<Window> window;
 };
 
+// The window as asked for on the command line, else as the player left it.
+WindowSetup windowSetup(const Options& o, const StageSetup& stage) {
+  WindowSetup setup{stage.width, stage.height, o.windowHeight, 0, o.fullscreen, HouseBannerService::kStripHeight,
+                    (gameDataFolder() / "icon.png").string()};
+  WindowPlace left = loadWindowPlace(dataFolder(o.dataDir));
+  if (o.windowHeight == 0 && left.height > 0 && left.height <= Window::usableScreenHeight()) {
+    setup.width = left.width;
+    setup.height = left.height;
+  }
+  setup.fullscreen = o.fullscreen || left.fullscreen;
+  return setup;
+}
+
 ArtAndWindow openArtAndWindow(const Options& o, const StageSetup& stage) {
   auto loading = std::async(std::launch::async, [] { return std::make_unique<ArtLibrary>(ArtLibrary::defaultDir()); });
   ArtAndWindow opened;
   std::exception_ptr windowError;
   try {
-    if (!o.headless) opened.window = std::make_unique<Window>(WindowSetup{stage.width, stage.height, o.windowHeight, 0, o.fullscreen});
+    if (!o.headless) opened.window = std::make_unique<Window>(windowSetup(o, stage));
   } catch (...) {
     windowError = std::current_exception();
   }
@@ -138,8 +177,13 @@ std::unique_ptr<ScriptPlayer> makeScriptPlayer(const Options& o, const Game& gam
 // changed, and shown.
 class Screen {
  public:
-  Screen(Window& window, Stage& stage, std::vector<const Drawing*> artInOrder)
-      : window_(window), stage_(stage), renderer_(stage.rasters(), stage.setup().background), artInOrder_(std::move(artInOrder)) {
+  Screen(Window& window, Stage& stage, DisplayObject& strip, std::vector<const Drawing*> artInOrder)
+      : window_(window),
+        stage_(stage),
+        strip_(strip),
+        renderer_(stage.rasters(), stage.setup().background),
+        stripRenderer_(stage.rasters(), kStripBackground),
+        artInOrder_(std::move(artInOrder)) {
     stage.rasters().warmDiskCache(artInOrder_, stage.rasters().scale());
   }
   Window& window() { return window_; }
@@ -147,8 +191,9 @@ class Screen {
   void show(long tick, const StartupTrace& trace) {
     followScale();
     bool drawn = renderer_.render(stage_);
+    bool stripDrawn = stripRenderer_.render(strip_);
     if (tick == 0) trace("first render");
-    window_.present(renderer_, drawn);
+    window_.present(renderer_, drawn, &stripRenderer_, stripDrawn);
     if (traceRender_ && tick % 30 == 0)
       std::fprintf(stderr, "tick %ld: composited %.0f px\n", tick, renderer_.lastDrawnArea());
   }
@@ -161,13 +206,18 @@ class Screen {
       rasters.setScale(window_.pixelScale());
       rasters.warmDiskCache(artInOrder_, window_.pixelScale());
       renderer_.invalidate();
+      stripRenderer_.invalidate();
     }
     renderer_.resize(window_.frameWidth(), window_.frameHeight());
+    stripRenderer_.resize(window_.stripWidth(), window_.stripHeight());
   }
 
+  static constexpr uint32_t kStripBackground = 0xff18121c;  // the letterbox's colour
   Window& window_;
   Stage& stage_;
+  DisplayObject& strip_;
   Renderer renderer_;
+  Renderer stripRenderer_;
   std::vector<const Drawing*> artInOrder_;
   bool traceRender_ = std::getenv("KAVELA_TRACE_RENDER") != nullptr;
 };
@@ -205,6 +255,10 @@ void playTicks(const Options& o, Stage& stage, ScriptPlayer* script, Screen* scr
   FramePacer pacer(stage.setup().frameRate);
   for (long tick = 0; !app.exitRequested(); ++tick) {
     if (screen && !screen->window().poll()) break;
+    if (endSignal) {
+      app.onDeactivate.emit();
+      break;
+    }
     if (script && !script->beforeTick() && o.headless) break;
     if (!script && o.headless && o.ticks >= 0 && tick >= o.ticks) break;
     stage.tick();
@@ -220,8 +274,26 @@ void playTicks(const Options& o, Stage& stage, ScriptPlayer* script, Screen* scr
   }
 }
 
+// A --window-height taller than the screen is a bad command line.
+std::optional<std::string> windowFitsScreen(const Options& o) {
+  int room = Window::usableScreenHeight();
+  if (o.windowHeight <= room) return std::nullopt;
+  return "option --window-height: " + std::to_string(o.windowHeight) + " is taller than the screen's " +
+         std::to_string(room) + " usable pixels";
+}
+
 int play(const Options& o, const Game& game) {
   StartupTrace trace;
+  catchEndSignals();
+  // The window's system first, before any thread of the game runs: SDL may fork a session
+  // bus, and a fork while other threads hold locks can hang the child.
+  if (!o.headless) {
+    Window::startVideo();
+    if (auto error = windowFitsScreen(o)) {
+      std::fprintf(stderr, "kavela: %s (see kavela --help)\n", error->c_str());
+      return 2;
+    }
+  }
   Stage stage(game.config.stage, o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
   ArtAndWindow opened = openArtAndWindow(o, game.config.stage);
   struct StopWarming {  // the background rasteriser reads the art: stop it first
@@ -247,11 +319,17 @@ int play(const Options& o, const Game& game) {
   std::unique_ptr<Screen> screen;
   if (window) {
     // While the title shows, the rest of the art is rasterised in the background.
-    screen = std::make_unique<Screen>(*window, stage, opened.art->drawingsInOrder(game.config.rasteriseAhead));
+    screen = std::make_unique<Screen>(*window, stage, facilities.ads->strip(),
+                                      opened.art->drawingsInOrder(game.config.rasteriseAhead));
     connectWindow(*window, stage, app);
   }
   std::unique_ptr<ScriptPlayer> script = makeScriptPlayer(o, game, stage, root);
   playTicks(o, stage, script.get(), screen.get(), trace);
+  if (window) {
+    WindowPlace place{0, 0, window->fullscreen()};
+    window->windowedSize(place.width, place.height);
+    saveWindowPlace(dataFolder(o.dataDir), place);
+  }
   return 0;
 }
 

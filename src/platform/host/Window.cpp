@@ -5,15 +5,77 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <stdexcept>
 
 #include "platform/Renderer.h"
 
 namespace kavela {
 
-Window::Window(const WindowSetup& setup) : stageW_(setup.stageWidth), stageH_(setup.stageHeight) {
+namespace {
+
+// Whether SDL_VIDEODRIVER (a comma-separated list) names `driver`.
+bool asked(const std::string& driver) {
+  const char* list = std::getenv("SDL_VIDEODRIVER");
+  std::string names = list ? list : "";
+  for (size_t start = 0; start <= names.size();) {
+    size_t end = std::min(names.find(',', start), names.size());
+    if (SDL_strcasecmp(names.substr(start, end - start).c_str(), driver.c_str()) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+// The window's icon from a PNG (Cairo's premultiplied pixels, given to SDL straight).
+void setIcon(SDL_Window* window, const std::string& file) {
+  if (file.empty()) return;
+  cairo_surface_t* png = cairo_image_surface_create_from_png(file.c_str());
+  if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
+    int w = cairo_image_surface_get_width(png), h = cairo_image_surface_get_height(png);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (icon) {
+      const unsigned char* from = cairo_image_surface_get_data(png);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          uint32_t p = reinterpret_cast<const uint32_t*>(from + y * cairo_image_surface_get_stride(png))[x];
+          uint32_t a = p >> 24;
+          auto straight = [a](uint32_t c) { return a ? std::min<uint32_t>(255, c * 255 / a) : 0; };
+          reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(icon->pixels) + y * icon->pitch)[x] =
+              a << 24 | straight(p >> 16 & 255) << 16 | straight(p >> 8 & 255) << 8 | straight(p & 255);
+        }
+      SDL_SetWindowIcon(window, icon);
+      SDL_FreeSurface(icon);
+    }
+  }
+  cairo_surface_destroy(png);
+}
+
+}  // namespace
+
+void Window::startVideo() {
+  // SIGINT and SIGTERM end the game the host's way, not as SDL's quit event.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-    throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    throw NoDisplay(std::string("cannot open a window: ") + SDL_GetError());
+  const char* current = SDL_GetCurrentVideoDriver();
+  std::string driver = current ? current : "";
+  if ((driver == "offscreen" || driver == "dummy") && !asked(driver)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw NoDisplay("no display to open a window on (check DISPLAY or WAYLAND_DISPLAY); run with --headless, or set SDL_VIDEODRIVER=" +
+                    driver + " for a window nobody sees");
+  }
+}
+
+int Window::usableScreenHeight() {
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return 1 << 15;
+  return usable.h;
+}
+
+Window::Window(const WindowSetup& setup)
+    : stageW_(setup.stageWidth), stageH_(setup.stageHeight), stripH_(setup.stripHeight) {
+  startVideo();
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   // The frame goes to the window surface as it is: no GPU texture in between (which, on a
@@ -25,11 +87,18 @@ Window::Window(const WindowSetup& setup) : stageW_(setup.stageWidth), stageH_(se
     SDL_GetDisplayUsableBounds(0, &usable);
     height = std::max(480, static_cast<int>(usable.h * 0.9));
   }
-  int width = setup.width > 0 ? setup.width : height * stageW_ / stageH_;
+  int width = setup.width > 0 ? setup.width : height * stageW_ / (stageH_ + stripH_);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (setup.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("Kavela", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-  if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  if (!window_) throw NoDisplay(std::string("cannot open a window: ") + SDL_GetError());
+  // No smaller than half the stage and its strip; the icon is the game's.
+  SDL_SetWindowMinimumSize(window_, stageW_ / 2, (stageH_ + stripH_) / 2);
+  setIcon(window_, setup.icon);
+  windowedW_ = width;
+  windowedH_ = height;
+  hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   SDL_DisableScreenSaver();  // keep awake while the game runs
   SDL_StopTextInput();       // a text field starts it when it takes focus
   layout();
@@ -38,9 +107,18 @@ Window::Window(const WindowSetup& setup) : stageW_(setup.stageWidth), stageH_(se
 }
 
 Window::~Window() {
+  if (hand_) SDL_FreeCursor(hand_);
+  if (arrow_) SDL_FreeCursor(arrow_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
+
+void Window::windowedSize(int& width, int& height) const {
+  width = windowedW_;
+  height = windowedH_;
+}
+
+bool Window::fullscreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
 
 void Window::screenInfo(int& usableWidth, int& usableHeight, int& screenHeight) const {
   int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
@@ -64,17 +142,18 @@ void Window::layout() {
   surfaceW_ = surface ? surface->w : ww;
   surfaceH_ = surface ? surface->h : wh;
   windowToDevice_ = ww > 0 ? double(surfaceW_) / ww : 1;
-  double fit = std::min(double(surfaceW_) / stageW_, double(surfaceH_) / stageH_);
+  double fit = std::min(double(surfaceW_) / stageW_, double(surfaceH_) / (stageH_ + stripH_));
   targetScale_ = std::max(1.0 / 16, std::floor(fit * 16) / 16);
   place();
 }
 
-// Centres the frame drawn at the current scale in the window.
+// Centres the frame drawn at the current scale, with the strip below it, in the window.
 void Window::place() {
   viewW_ = static_cast<int>(std::lround(stageW_ * scale_));
   viewH_ = static_cast<int>(std::lround(stageH_ * scale_));
+  stripPixels_ = static_cast<int>(std::lround(stripH_ * scale_));
   viewX_ = (surfaceW_ - viewW_) / 2;
-  viewY_ = (surfaceH_ - viewH_) / 2;
+  viewY_ = (surfaceH_ - viewH_ - stripPixels_) / 2;
   exposed_ = true;
 }
 
@@ -110,19 +189,15 @@ bool Window::poll() {
   SDL_Event e;
   bool open = true;
   while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT) open = false;
-    else handle(e);
+    if (e.type == SDL_QUIT) {  // the window was closed (or the session ends)
+      if (onClose) onClose();
+      open = false;
+    } else {
+      handle(e);
+    }
   }
   settleScale();
-  // Sent to the background: minimised or hidden. A window manager (or none) may hide and show
-  // a new window once while mapping it, so only a window that was on screen and still is
-  // hidden after the events counts.
-  if (hideSeen_) {
-    hideSeen_ = false;
-    bool away = SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED);
-    if (away && everExposed_ && onDeactivate) onDeactivate();
-  }
-  return open;
+  return open && !closed_;
 }
 
 void Window::handle(const SDL_Event& e) {
@@ -132,9 +207,13 @@ void Window::handle(const SDL_Event& e) {
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
         touch(e.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Begin : TouchPhase::End, 0,
               toStage({double(e.button.x), double(e.button.y)}));
+      if (e.type == SDL_MOUSEBUTTONUP) pointAt({double(e.button.x), double(e.button.y)});
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID) touch(TouchPhase::Move, 0, toStage({double(e.motion.x), double(e.motion.y)}));
+      if (e.motion.which != SDL_TOUCH_MOUSEID) {
+        touch(TouchPhase::Move, 0, toStage({double(e.motion.x), double(e.motion.y)}));
+        pointAt({double(e.motion.x), double(e.motion.y)});
+      }
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -142,7 +221,7 @@ void Window::handle(const SDL_Event& e) {
       finger(e);
       break;
     case SDL_KEYDOWN:
-      key(e.key.keysym.sym);
+      key(e.key.keysym.sym, e.key.keysym.mod);
       break;
     case SDL_TEXTINPUT:
       if (onText) onText(e.text.text);
@@ -178,10 +257,25 @@ void Window::finger(const SDL_Event& e) {
         id, p);
 }
 
-void Window::key(int keycode) {
-  if (keycode == SDLK_F11) {
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+// The mouse shows a hand over whatever takes taps.
+void Window::pointAt(Point window) {
+  bool hand = takesTaps && takesTaps(toStage(window));
+  if (hand == handShown_) return;
+  handShown_ = hand;
+  SDL_SetCursor(hand ? hand_ : arrow_);
+}
+
+void Window::toggleFullscreen() { SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP); }
+
+// The window's own keys: F11 and Alt+Enter toggle fullscreen, Esc leaves it, Ctrl+Q closes
+// the window. The others that the game knows go to it by name.
+void Window::key(int keycode, int modifiers) {
+  bool enter = keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER;
+  if (keycode == SDLK_F11 || (enter && (modifiers & KMOD_ALT))) return toggleFullscreen();
+  if (keycode == SDLK_ESCAPE && fullscreen()) return toggleFullscreen();
+  if (keycode == SDLK_q && (modifiers & KMOD_CTRL)) {
+    closed_ = true;
+    if (onClose) onClose();
     return;
   }
   const char* name = nullptr;
@@ -198,18 +292,28 @@ void Window::key(int keycode) {
 
 void Window::windowEvent(int event) {
   switch (event) {
+    // Minimised or hidden (another workspace, for some window managers) until shown again.
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
-      hideSeen_ = true;
+      if (!away_ && onAway) onAway();
+      away_ = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      if (away_ && onBack) onBack();
+      away_ = false;
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
       layout();
       lastResize_ = SDL_GetTicks();
+      if (!fullscreen()) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
       break;
     case SDL_WINDOWEVENT_EXPOSED:
       exposed_ = true;
-      everExposed_ = true;
+      if (away_ && onBack) onBack();
+      away_ = false;
       break;
     default: break;
   }
@@ -219,8 +323,21 @@ namespace {
 constexpr int kMaxChanged = 64;
 }
 
-void Window::present(Renderer& renderer, bool changed) {
-  if (!changed && !exposed_) return;
+// The strip's frame, whole, below the stage's.
+SDL_Rect Window::blitStrip(Renderer& strip, SDL_Surface* target) {
+  SDL_Rect to{viewX_, viewY_ + viewH_, strip.width(), strip.height()};
+  cairo_surface_t* frame = strip.frame();
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(frame), strip.width(), strip.height(),
+                                                           32, cairo_image_surface_get_stride(frame), SDL_PIXELFORMAT_ARGB8888);
+  if (!source) return {0, 0, 0, 0};
+  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(source, nullptr, target, &to);
+  SDL_FreeSurface(source);
+  return to;
+}
+
+void Window::present(Renderer& renderer, bool changed, Renderer* strip, bool stripChanged) {
+  if (!changed && !stripChanged && !exposed_) return;
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (!target) return;
   cairo_surface_t* frame = renderer.frame();
@@ -233,11 +350,13 @@ void Window::present(Renderer& renderer, bool changed) {
     SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 24, 18, 28));
     SDL_Rect dst{viewX_, viewY_, renderer.width(), renderer.height()};
     SDL_BlitSurface(source, nullptr, target, &dst);
+    if (strip) blitStrip(*strip, target);
     SDL_UpdateWindowSurface(window_);
   } else {
-    SDL_Rect rects[kMaxChanged];
+    SDL_Rect rects[kMaxChanged + 1];
     int n = 0;
-    for (int i = 0; i < renderer.changedCount() && n < kMaxChanged; ++i) {
+    if (strip && stripChanged) rects[n++] = blitStrip(*strip, target);
+    for (int i = 0; changed && i < renderer.changedCount() && n < kMaxChanged; ++i) {
       const Rect& r = renderer.changedRect(i);
       SDL_Rect from{int(r.x), int(r.y), int(r.width), int(r.height)};
       SDL_Rect to{viewX_ + from.x, viewY_ + from.y, from.w, from.h};

@@ -1,11 +1,15 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "platform/Matrix.h"
 
 struct SDL_Window;
+struct SDL_Cursor;
+struct SDL_Surface;
+struct SDL_Rect;
 union SDL_Event;
 
 namespace kavela {
@@ -15,12 +19,21 @@ class Renderer;
 enum class TouchPhase { Begin, Move, End };
 
 // How the window opens: around a stage of this size, at this height (0: nine tenths of the
-// screen's usable height) and width (0: the stage's shape), or filling the screen.
+// screen's usable height) and width (0: the stage's shape), or filling the screen. Below the
+// stage lies a strip of its own, `stripHeight` stage pixels high, for the banner: the window
+// keeps the shape of the stage and the strip together.
 struct WindowSetup {
   int stageWidth = 0, stageHeight = 0;
   int height = 0;
   int width = 0;
   bool fullscreen = false;
+  int stripHeight = 0;
+  std::string icon;  // a PNG file for the window's icon ("" for none)
+};
+
+// The display could not be opened, or only SDL's invisible drivers were left.
+struct NoDisplay : std::runtime_error {
+  using std::runtime_error::runtime_error;
 };
 
 // The game's window: keeps the stage's shape (letterboxed), draws it at the window's pixel
@@ -29,6 +42,12 @@ struct WindowSetup {
 // box where the IME shows its candidates.
 class Window {
  public:
+  // Starts SDL's video before anything else of the game starts a thread (SDL may fork a
+  // session bus then). Refuses the offscreen and dummy drivers, on which a window is never
+  // seen, unless SDL_VIDEODRIVER names them: throws NoDisplay.
+  static void startVideo();
+  // The usable height of the first screen, in window coordinates (after startVideo).
+  static int usableScreenHeight();
   explicit Window(const WindowSetup& setup);
   ~Window();
   Window(const Window&) = delete;
@@ -40,10 +59,17 @@ class Window {
   double pixelScale() const { return scale_; }
   int frameWidth() const { return viewW_; }
   int frameHeight() const { return viewH_; }
+  // The window's size in its own coordinates when not fullscreen, and whether it is.
+  void windowedSize(int& width, int& height) const;
+  bool fullscreen() const;
+  // The strip's frame size and where it lies, in device pixels.
+  int stripWidth() const { return viewW_; }
+  int stripHeight() const { return stripPixels_; }
   // The usable area and the height in pixels of the screen the window is on.
   void screenInfo(int& usableWidth, int& usableHeight, int& screenHeight) const;
-  // Shows the renderer's frame (after it drew something, or when the window needs it).
-  void present(Renderer& renderer, bool changed);
+  // Shows the renderer's frame (after it drew something, or when the window needs it), and
+  // the strip's below it.
+  void present(Renderer& renderer, bool changed, Renderer* strip = nullptr, bool stripChanged = false);
 
   // A point of the window (its own coordinates, as its events give them) on the stage, and a
   // box of the stage in the window: each undoes the other.
@@ -60,6 +86,13 @@ class Window {
   // back when it lifts.
   std::function<void(TouchPhase, int id, Point stage)> onTouch;
   std::function<void()> onDeactivate;
+  // The player closed the window (or pressed Ctrl+Q): the game ends.
+  std::function<void()> onClose;
+  // Minimised or hidden, and shown again.
+  std::function<void()> onAway;
+  std::function<void()> onBack;
+  // Whether the element under a stage point takes taps: the mouse shows a hand there.
+  std::function<bool(Point stage)> takesTaps;
   std::function<void(const std::string&)> onText;
   std::function<void(const std::string&)> onEditing;
   std::function<void(const std::string&)> onKey;
@@ -70,7 +103,10 @@ class Window {
   void settleScale();
   void handle(const SDL_Event& e);
   void finger(const SDL_Event& e);
-  void key(int keycode);
+  void key(int keycode, int modifiers);
+  void toggleFullscreen();
+  SDL_Rect blitStrip(Renderer& strip, SDL_Surface* target);
+  void pointAt(Point window);
   void windowEvent(int event);
   void touch(TouchPhase phase, int id, Point stage) {
     if (onTouch) onTouch(phase, id, stage);
@@ -83,9 +119,14 @@ class Window {
   unsigned lastResize_ = 0;
   int viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0;  // device pixels
   double windowToDevice_ = 1;
+  int stripH_ = 0, stripPixels_ = 0;
   bool exposed_ = true;
-  bool everExposed_ = false;
-  bool hideSeen_ = false;
+  bool away_ = false;
+  bool closed_ = false;
+  int windowedW_ = 0, windowedH_ = 0;
+  SDL_Cursor* hand_ = nullptr;
+  SDL_Cursor* arrow_ = nullptr;
+  bool handShown_ = false;
   std::map<long long, int> fingers_;  // SDL's finger id -> touch point
   Rect textInputBox_;
 };

@@ -41,7 +41,8 @@ void take(const nlohmann::json& document, Settings& settings) {
     }
   }
   for (const auto& [key, value] : document.items()) {
-    bool known = std::any_of(std::begin(kMembers), std::end(kMembers),
+    bool known = key == "window" ||  // the window's place (WindowPlace.cpp)
+                 std::any_of(std::begin(kMembers), std::end(kMembers),
                              [&, &key = key](const Member& m) { return key == m.key; });
     if (!known) complain("member \"" + key + "\" is unknown; ignored");
   }

@@ -159,12 +159,20 @@ std::shared_ptr<SoundChannel> MixerSoundDevice::play(const std::string& asset, d
     remember({asset, startMs, playThroughs, t.volume, idle});
     return idle;
   }
+  if (paused_) Mix_Pause(index);
   // A new playback on this mixer channel: older end callbacks no longer count.
   finishedGeneration[index].store(++generation_[index]);
   auto ch = std::make_shared<Channel>(asset, index, t);
   channels_[index] = ch;
   remember({asset, startMs, playThroughs, t.volume, ch});
   return ch;
+}
+
+void MixerSoundDevice::setPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (paused) Mix_Pause(-1);
+  else Mix_Resume(-1);
 }
 
 }  // namespace kavela

@@ -24,10 +24,12 @@ class MixerSoundDevice : public SoundDevice {
   std::shared_ptr<SoundChannel> play(const std::string& asset, double startMs, int playThroughs,
                                      const SoundTransform& t) override;
   double lengthMs(const std::string& asset) override;
+  void setPaused(bool paused) override;
 
   class Channel;
 
  private:
+  bool paused_ = false;
   explicit MixerSoundDevice(std::string dir);
   Mix_Chunk* chunk(const std::string& asset);
   static void finished(int index);

@@ -43,6 +43,9 @@ class SoundDevice {
   virtual std::shared_ptr<SoundChannel> play(const std::string& asset, double startMs, int playThroughs,
                                              const SoundTransform& t) = 0;
   // The length of one play-through in milliseconds (0 when unknown).
+  // Holds every channel where it is (and any started meanwhile) while the window is away,
+  // and lets them go on when it is back.
+  virtual void setPaused(bool paused) {}
   virtual double lengthMs(const std::string& asset) = 0;
 
   static SoundDevice& current();
