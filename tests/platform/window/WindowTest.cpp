@@ -28,7 +28,8 @@ struct Recorded {
   std::vector<Touch> touches;
   std::vector<std::string> keys, texts;
 
-  Recorded(int width, int height) : window(WindowSetup{640, 960, height, width, false}), width(width), height(height) {
+  Recorded(int width, int height, int strip = 0)
+      : window(WindowSetup{640, 960, height, width, false, strip}), width(width), height(height) {
     window.poll();  // the events of opening
     window.onTouch = [this](TouchPhase phase, int id, Point p) { touches.push_back({phase, id, p}); };
     window.onKey = [this](const std::string& k) { keys.push_back(k); };
@@ -59,10 +60,17 @@ struct Recorded {
     e.tfinger.y = static_cast<float>(y / height);
     push(e);
   }
-  void key(SDL_Keycode k) {
+  void key(SDL_Keycode k, Uint16 modifiers = 0) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = k;
+    e.key.keysym.mod = modifiers;
+    push(e);
+  }
+  void windowEvent(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
     push(e);
   }
 };
@@ -192,6 +200,83 @@ TEST(WindowClose, AQuitEventEndsThePoll) {
   quit.type = SDL_QUIT;
   w->push(quit);
   EXPECT_FALSE(w->window.poll());
+}
+
+// The banner's strip lies below the stage, inside the window's shape: the stage and the strip
+// together are letterboxed, and the stage's points stay where they are drawn.
+TEST(WindowStrip, TheStripLiesBelowTheStageInTheLetterbox) {
+  struct Case {
+    int width, height;
+    double scale;
+    int top;
+  } cases[] = {{640, 1010, 1.0, 0}, {640, 1100, 1.0, 45}, {1300, 1010, 1.0, 0}, {320, 505, 0.5, 0}};
+  for (const Case& c : cases) {
+    auto w = std::make_unique<Recorded>(c.width, c.height, 50);
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    EXPECT_DOUBLE_EQ(w->window.pixelScale(), c.scale);
+    EXPECT_EQ(w->window.stripWidth(), w->window.frameWidth());
+    EXPECT_EQ(w->window.stripHeight(), static_cast<int>(std::lround(50 * c.scale)));
+    Rect stage = w->window.toWindow({0, 0, 640, 960});
+    EXPECT_DOUBLE_EQ(stage.y, c.top);
+    EXPECT_LE(stage.y + stage.height + w->window.stripHeight(), c.height);
+  }
+}
+
+// Closing the window, or Ctrl+Q, tells the game before the poll ends.
+TEST(WindowClose, ClosingAndCtrlQTellTheGame) {
+  for (bool byKey : {false, true}) {
+    auto w = open(640, 960);
+    int closed = 0;
+    w->window.onClose = [&closed] { ++closed; };
+    if (byKey) {
+      w->key(SDLK_q, KMOD_LCTRL);
+    } else {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      w->push(quit);
+    }
+    EXPECT_FALSE(w->window.poll()) << byKey;
+    EXPECT_EQ(closed, 1) << byKey;
+    EXPECT_TRUE(w->keys.empty());
+  }
+  auto w = open(640, 960);
+  w->key(SDLK_q);  // a plain q is no quit
+  EXPECT_TRUE(w->window.poll());
+}
+
+// Minimised or hidden, the window is away until it is shown again; it never deactivates the game.
+TEST(WindowAway, MinimisingOnlyTellsAwayAndBack) {
+  auto w = open(640, 960);
+  std::vector<std::string> told;
+  w->window.onAway = [&told] { told.push_back("away"); };
+  w->window.onBack = [&told] { told.push_back("back"); };
+  w->window.onDeactivate = [&told] { told.push_back("deactivate"); };
+  for (Uint8 e : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_EXPOSED,
+                  SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN})
+    w->windowEvent(e);
+  EXPECT_TRUE(w->window.poll());
+  EXPECT_EQ(told, (std::vector<std::string>{"away", "back", "away", "back"}));
+}
+
+// F11 and Alt+Enter toggle fullscreen and Esc leaves it; outside fullscreen Esc and Enter are
+// the game's keys.
+TEST(WindowKeys, FullscreenKeys) {
+  auto w = open(640, 960);
+  w->key(SDLK_RETURN, KMOD_LALT);
+  ASSERT_TRUE(w->window.poll());
+  EXPECT_TRUE(w->window.fullscreen());
+  w->key(SDLK_ESCAPE);
+  ASSERT_TRUE(w->window.poll());
+  EXPECT_FALSE(w->window.fullscreen());
+  w->key(SDLK_F11);
+  ASSERT_TRUE(w->window.poll());
+  EXPECT_TRUE(w->window.fullscreen());
+  w->key(SDLK_F11);
+  w->key(SDLK_ESCAPE);
+  w->key(SDLK_RETURN);
+  ASSERT_TRUE(w->window.poll());
+  EXPECT_FALSE(w->window.fullscreen());
+  EXPECT_EQ(w->keys, (std::vector<std::string>{"Escape", "Return"}));
 }
 
 }  // namespace
