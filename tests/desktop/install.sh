@@ -30,6 +30,16 @@ for shot in $(awk '$1 == "shot" {print $2}' "$script"); do
   [ -s "$shot" ] || { echo "no shot $shot"; exit 1; }
 done
 
+# The study room's computer opens the heroine's page that came with the install.
+mkdir -p "$stage/fakebin"
+printf '#!/bin/sh\nprintf "%%s" "$1" > "%s/opened"\n' "$stage" > "$stage/fakebin/xdg-open"
+chmod 755 "$stage/fakebin/xdg-open"
+printf 'wait 30\ntap startPage.startButton\nwait 40\ntap home.atHome.rightButton\nwait 10\ntap home.atHome.homeMenu.onedariButton\nwait 45\ntap home.studyRoom.pc\nwait 30\n' > "$stage/pc.script"
+PATH="$stage/fakebin:$PATH" "$root/bin/kavela" --headless --script "$stage/pc.script" --data-dir "$stage/data2" --seed 3
+for i in $(seq 1 50); do [ -s "$stage/opened" ] && break; sleep 0.1; done
+[ "$(cat "$stage/opened" 2>/dev/null)" = "file://$root/share/kavela/page/kavela_zoze.html" ] ||
+  { echo "the computer opened '$(cat "$stage/opened" 2>/dev/null)', not the installed page"; exit 1; }
+
 # And it is the staged art it reads: without it, the error names the staged folder.
 mv "$root/share/kavela/art" "$root/share/kavela/art.away"
 if out=$("$root/bin/kavela" --headless --ticks 1 --data-dir "$stage/data" 2>&1); then
