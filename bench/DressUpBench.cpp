@@ -9,7 +9,8 @@
 //   3. Of those, the ticks that show a new item or a new variant: the tick right after a tap
 //      on a card or on a variant chooser, against the floor.
 //
-//   dressup_bench [--fast]   (--fast: no pacing, the worst case for art prepared ahead)
+//   dressup_bench [--fast] [--unprepared]
+//   --fast: no pacing, the worst case for art made ready ahead; --unprepared: none is.
 #include <cairo.h>
 #include <stdlib.h>
 
@@ -78,7 +79,7 @@ double frameCopyMs() {
 // The whole game with the test adapters, drawn by a renderer as the window would draw it.
 class PlayedGame {
  public:
-  explicit PlayedGame(bool paced)
+  PlayedGame(bool paced, bool prepare)
       : paced_(paced), stage_(gameConfig().stage, 7), art_(ArtLibrary::defaultDir()),
         renderer_(stage_.rasters(), gameConfig().stage.background) {
     char folder[] = "/tmp/kavela-bench-XXXXXX";
@@ -90,6 +91,7 @@ class PlayedGame {
     s.setBrowser(&browser_);
     renderer_.resize(640, 960);
     stage_.rasters().setDiskCache(cacheDir_);
+    stage_.rasters().setPreparing(prepare);
     stage_.rasters().warmDiskCache(art_.drawingsInOrder(gameConfig().rasteriseAhead), 1.0);
     root_ = &stage_.add(std::make_unique<Main>());
     next_ = Clock::now();
@@ -110,6 +112,7 @@ class PlayedGame {
     }
     auto t = Clock::now();
     stage_.tick();
+    lastTickMs_ = msSince(t);
     renderer_.render(stage_);
     double ms = msSince(t);
     if (timing_) ticks_.push_back(ms);
@@ -142,9 +145,29 @@ class PlayedGame {
     ticks(10);
   }
 
+  // Waits (ticking) until the art asked for ahead is made and taken in, two seconds at most.
+  void settle() {
+    auto start = Clock::now();
+    while (stage_.rasters().preparing() && msSince(start) < 2000) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      tick();
+    }
+  }
   Main& root() { return *root_; }
   Home& hub() { return *root_->home; }
   void startTiming() { timing_ = true; }
+  // What the last tick did: the game's part, and the area the frame redrew.
+  std::string lastTickParts() const {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, " (game %.3f ms, %.0f px redrawn", lastTickMs_, renderer_.lastDrawnArea());
+    std::string parts = buf;
+    for (int i = 0; i < renderer_.changedCount(); ++i) {
+      const Rect& r = renderer_.changedRect(i);
+      std::snprintf(buf, sizeof buf, " [%.0f,%.0f %.0fx%.0f]", r.x, r.y, r.width, r.height);
+      parts += buf;
+    }
+    return parts + ")";
+  }
   const std::vector<double>& timedTicks() const { return ticks_; }
 
  private:
@@ -160,6 +183,7 @@ class PlayedGame {
   Main* root_ = nullptr;
   Clock::time_point next_;
   bool timing_ = false;
+  double lastTickMs_ = 0;
   std::vector<double> ticks_;
 };
 
@@ -178,8 +202,11 @@ const Menu kMenus[] = {
 
 struct Walk {
   std::vector<double> itemTicks, variantTicks;
+  std::vector<std::pair<double, std::string>> slowest;  // the ticks over 30 floors, and what they showed
   int cards = 0, missed = 0;
 };
+
+bool settled = false;  // --settled: each tap waits for the art made ready ahead
 
 Walk walk(PlayedGame& g) {
   Walk w;
@@ -201,6 +228,7 @@ Walk walk(PlayedGame& g) {
         if (child->name.rfind(m.cardPrefix, 0) == 0) cards.push_back(child->name);
       for (const std::string& card : cards) {
         std::string path = menu + "." + card;
+        if (settled) g.settle();
         if (!g.tap(path)) {
           g.dragUp();
           if (!g.tap(path)) {
@@ -210,11 +238,13 @@ Walk walk(PlayedGame& g) {
         }
         ++w.cards;
         w.itemTicks.push_back(g.tick());
+        w.slowest.push_back({w.itemTicks.back(), card + " in variant " + std::to_string(variant + 1) + g.lastTickParts()});
         g.ticks(2);
       }
       if (m.chooser) {
         g.tap(std::string("home.atChange.") + m.chooser + ".ccBtn");
         w.variantTicks.push_back(g.tick());
+        w.slowest.push_back({w.variantTicks.back(), std::string(m.category) + " variant " + std::to_string(variant + 2) + g.lastTickParts()});
         g.ticks(2);
       }
     }
@@ -232,18 +262,27 @@ void print(const char* what, const Figures& f, double floor) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool paced = !(argc > 1 && std::string(argv[1]) == "--fast");
+  bool paced = true, prepare = true;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--fast") paced = false;
+    if (std::string(argv[i]) == "--unprepared") prepare = false;
+    if (std::string(argv[i]) == "--settled") settled = true;
+  }
   const double floor = frameCopyMs();
   std::printf("floor: one 640 x 960 frame copied in %.4f ms\n", floor);
 
-  PlayedGame game(paced);
+  PlayedGame game(paced, prepare);
   Walk w = walk(game);
-  std::printf("walk %s: %d cards tapped (%d out of reach), every menu in every variant\n",
-              paced ? "at 30 ticks a second" : "as fast as possible", w.cards, w.missed);
+  std::printf("walk %s, art %s: %d cards tapped (%d out of reach), every menu in every variant\n",
+              paced ? "at 30 ticks a second" : "as fast as possible", prepare ? "made ready ahead" : "not made ready",
+              w.cards, w.missed);
   Figures all = figures(game.timedTicks());
   print("every tick on the dress-up screen", all, floor);
   print("ticks showing a new item", figures(w.itemTicks), floor);
   print("ticks showing a new variant", figures(w.variantTicks), floor);
+  std::sort(w.slowest.rbegin(), w.slowest.rend());
+  for (size_t i = 0; i < w.slowest.size() && w.slowest[i].first > 30 * floor; ++i)
+    std::printf("  over 30x floor: %7.3f ms  %s\n", w.slowest[i].first, w.slowest[i].second.c_str());
   std::vector<double> shows = w.itemTicks;
   shows.insert(shows.end(), w.variantTicks.begin(), w.variantTicks.end());
   Figures f = figures(shows);

@@ -83,7 +83,11 @@ void AtChange::setUp() {
   addVariantInitializers(look);
   showColourSets(look);
   _missing.hideNoted();
-  if (!_missing.empty()) _listeners.on(onTick, [this] { _missing.watch(); });
+  _artAhead = std::make_unique<ArtAhead>(*this);
+  _listeners.on(onTick, [this] {
+    _missing.watch();
+    _artAhead->watch();
+  });
 
   logFaceFields(look);
   debugLog(look.dataText);
@@ -106,6 +110,7 @@ void AtChange::tearDown() {
   for (DisplayObject* initializer : _ccInitializers) removeChild(*initializer);
   _ccInitializers.clear();
   _missing.clear();
+  _artAhead.reset();
   collectMemory();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "dressup/ArtAhead.h"
 #include "dressup/CommentBox.h"
 #include "dressup/MenuBs.h"
 #include "dressup/MissingItems.h"
@@ -197,6 +198,7 @@ class AtChange : public Clip {
   ListenerGroup _listeners;    // the screen's tick
   Connection _closeTap;        // the open panel's close button
   MissingItems _missing;
+  std::unique_ptr<ArtAhead> _artAhead;  // the art the next taps may show, made ready
 
   // The open wardrobe panel besides its backdrop: close button, item menu, variant chooser.
   Clip* _closeHair = nullptr;

@@ -27,6 +27,15 @@ RasterCache::~RasterCache() {
 void RasterCache::stopWarming() {
   stopWarming_ = true;
   if (warmer_.joinable()) warmer_.join();
+  {
+    std::lock_guard lock(prepMutex_);
+    stopPreparing_ = true;
+    prepQueue_.clear();
+  }
+  prepWake_.notify_all();
+  if (preparer_.joinable()) preparer_.join();
+  stopPreparing_ = false;
+  adoptPrepared();
 }
 
 void RasterCache::warmDiskCache(std::vector<const Drawing*> drawings, double scale) {
@@ -34,6 +43,7 @@ void RasterCache::warmDiskCache(std::vector<const Drawing*> drawings, double sca
   stopWarming();
   stopWarming_ = false;
   warmer_ = std::thread([this, drawings = std::move(drawings), scale] {
+    lowerThisThreadsPriority();
     disk_.trim();
     for (const Drawing* d : drawings) {
       if (stopWarming_) return;
@@ -43,6 +53,7 @@ void RasterCache::warmDiskCache(std::vector<const Drawing*> drawings, double sca
 }
 
 void RasterCache::clear() {
+  adoptPrepared();
   entries_.clear();
   lru_.clear();
   used_ = 0;
@@ -78,6 +89,7 @@ Raster RasterCache::tint(const Raster& plain, const ColorTransform& ct) {
 }
 
 const Raster* RasterCache::get(const Drawing* d, double scale, const ColorTransform& ct) {
+  if (hasPrepared_) adoptPrepared();
   Key key{d, scale, ct};
   auto it = entries_.find(key);
   if (it != entries_.end()) {

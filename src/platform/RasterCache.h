@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <list>
+#include <mutex>
 #include <thread>
 #include <map>
 #include <string>
@@ -16,6 +19,9 @@ namespace kavela {
 
 class Drawing;
 
+// Lowers the calling worker thread's priority below the main thread's.
+void lowerThisThreadsPriority();
+
 // Rasterises each drawing once per scale, and keeps colour-transformed copies, within a memory
 // budget (least recently used first out).
 class RasterCache {
@@ -28,6 +34,7 @@ class RasterCache {
   // The scale the screen is drawn at (device pixels per stage pixel).
   void setScale(double scale);
   double scale() const { return scale_; }
+  size_t bytesUsed() const { return used_; }  // pixels held in memory
 
   // nullptr for a drawing that draws nothing.
   const Raster* get(const Drawing* d, double scale, const ColorTransform& ct);
@@ -43,8 +50,22 @@ class RasterCache {
   // Rasterises these drawings into the disk cache on a worker thread, skipping those already
   // there, so that a screen shown later loads its art instead of waiting for librsvg.
   void warmDiskCache(std::vector<const Drawing*> drawings, double scale);
-  // Stops the worker (before the art it reads goes away).
+  // Stops the workers (before the art they read goes away).
   void stopWarming();
+
+  // Makes drawings ready in memory ahead of need, on a worker: each at the current scale,
+  // tinted by its transform, so that the frame that first shows one only composites it. A newer
+  // list goes before what is left of older ones. Does nothing until preparing is switched on
+  // (a window's frames need it; a headless run does not).
+  struct Wanted {
+    const Drawing* drawing;
+    ColorTransform ct;
+  };
+  void prepare(const std::vector<Wanted>& wanted);
+  void setPreparing(bool on) { preparingOn_ = on; }
+  // Whether the worker still has drawings to make; made ones join the cache at its next use
+  // (for benchmarks and tests).
+  bool preparing();
 
  private:
   struct Key {
@@ -61,6 +82,17 @@ class RasterCache {
   static Raster rasteriseSvg(const Drawing* d, double scale);
   static Raster tint(const Raster& plain, const ColorTransform& ct);
   void evict();
+  void prepareLoop();
+  void adoptPrepared();
+
+  bool preparingOn_ = false;
+  std::thread preparer_;
+  std::mutex prepMutex_;
+  std::condition_variable prepWake_;
+  std::deque<Key> prepQueue_;
+  std::vector<std::pair<Key, Raster>> prepared_;
+  std::atomic<bool> hasPrepared_{false};
+  bool prepBusy_ = false, stopPreparing_ = false;
 
   RasterDiskStore disk_;
   std::thread warmer_;

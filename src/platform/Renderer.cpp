@@ -227,15 +227,21 @@ bool Renderer::render(DisplayObject& root) {
     std::fill(stillPixels_.begin(), stillPixels_.end(), background_);
     firstChanged = 0;
     dirty_.add(all, all);
-  } else {
-    size_t common = std::min(layers_.size(), previous_.size());
-    for (size_t i = 0; i < common; ++i)
+  } else if (layers_.size() == previous_.size()) {
+    for (size_t i = 0; i < layers_.size(); ++i)
       if (!(layers_[i] == previous_[i])) {
         changed(i, previous_[i].box);
         changed(i, layers_[i].box);
       }
-    for (size_t i = common; i < previous_.size(); ++i) changed(i, previous_[i].box);
-    for (size_t i = common; i < layers_.size(); ++i) changed(i, layers_[i].box);
+  } else {
+    // A layer came or went (an item with no drawing, a panel): the layers above it are the same
+    // ones one place further, so the frame is compared from both ends.
+    size_t common = std::min(layers_.size(), previous_.size());
+    size_t front = 0, back = 0;
+    while (front < common && layers_[front] == previous_[front]) ++front;
+    while (back < common - front && layers_[layers_.size() - 1 - back] == previous_[previous_.size() - 1 - back]) ++back;
+    for (size_t i = front; i < previous_.size() - back; ++i) changed(front, previous_[i].box);
+    for (size_t i = front; i < layers_.size() - back; ++i) changed(front, layers_[i].box);
   }
   stillCount_ = std::min(stillCount_, layers_.size());
   dirty_.merge();

@@ -185,6 +185,7 @@ class Screen {
         stripRenderer_(stage.rasters(), kStripBackground),
         artInOrder_(std::move(artInOrder)) {
     stage.rasters().warmDiskCache(artInOrder_, stage.rasters().scale());
+    stage.rasters().setPreparing(true);  // the game's frames ask for art ahead
   }
   Window& window() { return window_; }
 

@@ -72,6 +72,16 @@ TEST_F(Rendering, MovingOneElementRedrawsItsOldAndNewPlaceOnly) {
   EXPECT_EQ(pixelsOf(renderer.frame()), fresh());
 }
 
+// The layers above a removed one are the same, one place lower in the list: they are not
+// redrawn.
+TEST_F(Rendering, RemovingTheBottomLayerRedrawsOnlyItsPlace) {
+  renderer.render(stage);
+  stage.removeChild(*a);
+  EXPECT_TRUE(renderer.render(stage));
+  EXPECT_LE(renderer.lastDrawnArea(), 24 * 24);
+  EXPECT_EQ(pixelsOf(renderer.frame()), fresh());
+}
+
 struct Change {
   const char* what;
   std::function<void(Rendering&, Clip*[5])> apply;

@@ -1,0 +1,96 @@
+// The raster cache's preparing worker: drawings the game will show soon, rasterised (or read
+// from the disk cache) and tinted off the main thread, and handed to the cache for the frame
+// that first shows them.
+#include <algorithm>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "platform/RasterCache.h"
+
+namespace kavela {
+
+void RasterCache::prepare(const std::vector<Wanted>& wanted) {
+  if (!preparingOn_ || wanted.empty()) return;
+  std::vector<Key> keys;
+  for (const Wanted& w : wanted) {
+    Key key{w.drawing, scale_, w.ct};
+    if (!entries_.count(key)) keys.push_back(key);
+  }
+  {
+    std::lock_guard lock(prepMutex_);
+    prepQueue_.insert(prepQueue_.begin(), keys.begin(), keys.end());
+    if (!preparer_.joinable()) preparer_ = std::thread([this] { prepareLoop(); });
+  }
+  prepWake_.notify_all();
+}
+
+bool RasterCache::preparing() {
+  std::lock_guard lock(prepMutex_);
+  return prepBusy_ || !prepQueue_.empty();
+}
+
+// The worker yields to the main thread: on a busy machine, waking it must not cost a frame.
+void lowerThisThreadsPriority() {
+#ifdef __linux__
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
+}
+
+void RasterCache::prepareLoop() {
+  lowerThisThreadsPriority();
+  Raster plain;
+  const Drawing* plainOf = nullptr;
+  for (;;) {
+    Key key;
+    {
+      std::unique_lock lock(prepMutex_);
+      prepBusy_ = false;
+      prepWake_.wait(lock, [this] { return stopPreparing_ || !prepQueue_.empty(); });
+      if (stopPreparing_) break;
+      key = prepQueue_.front();
+      prepQueue_.pop_front();
+      prepBusy_ = true;
+    }
+    // A drawing's tints follow one another in the list: it is read once for all of them.
+    if (plainOf != key.drawing) {
+      std::optional<Raster> kept = disk_.load(key.drawing, key.scale);
+      plain = kept ? std::move(*kept) : rasteriseSvg(key.drawing, key.scale);
+      plainOf = key.drawing;
+    }
+    Raster made;
+    if (key.ct.isIdentity()) {
+      made = Raster{Surface(plain.width(), plain.height()), plain.originX, plain.originY, plain.scale};
+      if (plain.surface) {
+        for (int y = 0; y < plain.height(); ++y) std::copy_n(plain.surface.row(y), plain.width(), made.surface.row(y));
+        made.surface.markDirty();
+      } else {
+        made = Raster{};
+      }
+    } else if (plain.surface) {
+      made = tint(plain, key.ct);
+    }
+    std::lock_guard lock(prepMutex_);
+    prepared_.push_back({key, std::move(made)});
+    hasPrepared_ = true;
+  }
+}
+
+// On the main thread: what the worker made joins the cache, unless the cache made it meanwhile
+// or the scale has changed.
+void RasterCache::adoptPrepared() {
+  std::vector<std::pair<Key, Raster>> ready;
+  {
+    std::lock_guard lock(prepMutex_);
+    ready.swap(prepared_);
+    hasPrepared_ = false;
+  }
+  for (auto& [key, raster] : ready) {
+    if (key.scale != scale_ || entries_.count(key)) continue;
+    lru_.push_front(key);
+    used_ += raster.bytes();
+    entries_[key] = Entry{std::move(raster), lru_.begin()};
+  }
+  evict();
+}
+
+}  // namespace kavela

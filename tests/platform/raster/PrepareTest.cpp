@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "platform/ArtLibrary.h"
+#include "platform/RasterCache.h"
+#include "platform/Stage.h"
+#include "support/TestStage.h"
+
+namespace kavela {
+namespace {
+
+std::vector<uint32_t> pixelsOf(const Raster& r) {
+  std::vector<uint32_t> out;
+  for (int y = 0; y < r.height(); ++y) out.insert(out.end(), r.surface.row(y), r.surface.row(y) + r.width());
+  return out;
+}
+
+bool waitUntilMade(RasterCache& cache) {
+  for (int i = 0; i < 500 && cache.preparing(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return !cache.preparing();
+}
+
+// Drawings asked for ahead are made on the worker, tinted, and taken in by the next use: the
+// same pixels as a drawing made when it is first shown.
+TEST(RasterPrepare, MadeAheadIsTheSameAsMadeWhenShown) {
+  Stage stage{test::kTestStage};
+  ArtLibrary art(ArtLibrary::defaultDir());
+  const Drawing* drawing = art.symbol("SoundOnOff").items.front().drawing;
+  const ColorTransform tint = ColorTransform::rgb(-0.7, -0.7, -0.7, 240, 240, 230);
+  RasterCache ahead;
+  ahead.setPreparing(true);
+  ahead.prepare({{drawing, ColorTransform{}}, {drawing, tint}});
+  ASSERT_TRUE(waitUntilMade(ahead));
+  EXPECT_EQ(ahead.bytesUsed(), 0u) << "made ones wait for the main thread";
+  const Raster* madeAhead = ahead.get(drawing, ahead.scale(), tint);
+  ASSERT_NE(madeAhead, nullptr);
+  const size_t both = ahead.bytesUsed();
+  EXPECT_EQ(both, 2 * madeAhead->bytes()) << "the plain one and the tinted one";
+  ahead.get(drawing);
+  EXPECT_EQ(ahead.bytesUsed(), both) << "nothing was made again";
+
+  RasterCache whenShown;
+  const Raster* made = whenShown.get(drawing, whenShown.scale(), tint);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(pixelsOf(*madeAhead), pixelsOf(*made));
+}
+
+TEST(RasterPrepare, NothingIsMadeUntilPreparingIsOn) {
+  Stage stage{test::kTestStage};
+  ArtLibrary art(ArtLibrary::defaultDir());
+  const Drawing* drawing = art.symbol("SoundOnOff").items.front().drawing;
+  RasterCache cache;
+  cache.prepare({{drawing, ColorTransform{}}});
+  EXPECT_FALSE(cache.preparing());
+  cache.get(drawing, cache.scale() * 2, ColorTransform{});  // a use takes in nothing
+  EXPECT_EQ(cache.bytesUsed(), cache.get(drawing, cache.scale() * 2, ColorTransform{})->bytes());
+}
+
+}  // namespace
+}  // namespace kavela
