@@ -22,6 +22,7 @@
 #include "platform/browser/FileAddress.h"
 #include "platform/host/Options.h"
 #include "platform/host/Script.h"
+#include "platform/host/TapTargets.h"
 #include "platform/host/Window.h"
 #include "platform/photos/FilePhotoLibrary.h"
 #include "platform/settings/WindowPlace.h"
@@ -55,12 +56,6 @@ void catchEndSignals() {
   sigaction(SIGTERM, &action, nullptr);
 }
 
-// Whether the element at a stage point, or one around it, answers taps or touches.
-bool takesTaps(Stage& stage, Point p) {
-  for (DisplayObject* d = stage.hitTest(p); d; d = d->parent())
-    if (!d->onTap.empty() || !d->onTouchBegin.empty()) return true;
-  return false;
-}
 
 // Rasterised art kept between runs: $XDG_CACHE_HOME/kavela/rasters (default ~/.cache/...).
 std::string rasterCacheFolder() {
@@ -86,7 +81,7 @@ void connectWindow(Window& window, Stage& stage, Application& app) {
   window.onClose = [&app] { app.onDeactivate.emit(); };
   window.onAway = [] { SoundDevice::current().setPaused(true); };
   window.onBack = [] { SoundDevice::current().setPaused(false); };
-  window.takesTaps = [&stage](Point p) { return takesTaps(stage, p); };
+  window.takesTaps = [&stage](Point p) { return takesTapsAt(stage, p); };
   Keyboard& keyboard = Keyboard::get();
   keyboard.setBackend({[&window](const Rect& box) { window.startTextInput(box); }, [&window] { window.stopTextInput(); }});
   window.onText = [&keyboard](const std::string& s) { keyboard.text(s); };
