@@ -166,6 +166,15 @@ TEST_F(DressUpSetUp, UnknownItemShowsNothingUntilTheNextChoice) {
   EXPECT_TRUE(s.wallPaper.visible);
   EXPECT_EQ(hub().wall, s.wallPaper.currentLabel());
   EXPECT_FALSE(s.tops.visible);  // still waiting for its own choice
+
+  ticks(2);  // the wallpaper button's wiggle
+  ASSERT_TRUE(tap("home.atChange.menuBs.topsButton"));
+  ticks(4);
+  ASSERT_TRUE(tap("home.atChange._mTops.mt03"));
+  ticks(1);
+  EXPECT_TRUE(s.tops.visible);
+  EXPECT_EQ(s.tops.currentLabel(), "t03");
+  EXPECT_EQ(hub().dataT, "t03");
 }
 
 // The end frame of the wallpapers is no wallpaper either.
