@@ -30,8 +30,9 @@ test: debug
 # Compositing figures, then start-up against an empty SDL window (needs a display: under
 # CI-like machines it starts its own Xvfb when xvfb-run is there).
 bench: release
-	cmake --build --preset release --target render_bench kavela_empty_window
+	cmake --build --preset release --target render_bench dressup_bench kavela_empty_window
 	./build/release/bench/render_bench
+	./build/release/bench/dressup_bench 2>/dev/null
 	@if [ -n "$$DISPLAY" ]; then bench/startup.sh build/release; \
 	elif command -v xvfb-run >/dev/null; then xvfb-run -a bench/startup.sh build/release; \
 	else echo "start-up benchmark skipped: no display and no xvfb-run"; fi
