@@ -81,6 +81,7 @@ TEST_F(RandomPlay, EveryScreenKeepsItsInvariantsUnderRandomInput) {
               (unsigned long long)seed, seconds, report.events / seconds, report.ticks, report.starts);
   for (const auto& [kind, n] : report.eventsOfKind) std::printf("  %-18s %ld\n", kind.c_str(), n);
   for (const auto& [screen, n] : report.ticksOnScreen) std::printf("  ticks on %-10s %ld\n", screen.c_str(), n);
+  std::printf("  photos taken       %zu\n", photos.added().size());
   std::printf("  broken invariants: %zu\n", report.broken.size());
   for (const auto& b : report.broken) ADD_FAILURE() << "seed " << seed << ": " << b;
   // How far the play reached: a screen never shown was not probed.
