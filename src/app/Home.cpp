@@ -28,6 +28,11 @@ void Home::addedToStage() {
     debugLog(saved);
     root.musicName = saved;
   }
+  if (root.lookFromPhoto) {
+    static_cast<OutfitState&>(*this) = *root.lookFromPhoto;
+    root.lookFromPhoto.reset();
+    debugLog("look from a photo");
+  }
   debugLog("music: " + root.music->asset() + " " + root.musicName);
 
   AtHome* none = nullptr;

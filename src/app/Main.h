@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/BannerRotation.h"
+#include "app/OutfitState.h"
 #include "app/SaveRecord.h"
 #include "platform/DisplayObject.h"
 #include "platform/sound/SoundDevice.h"
@@ -39,6 +41,9 @@ class Main : public DisplayObject {
   SoundTransform trans;
   std::unique_ptr<Sound> music;
   BannerRotation banner;
+  // A look from a photo the run started with: the hub wears it instead of the saved one, which
+  // it replaces only when the player leaves the dressing room.
+  std::optional<OutfitState> lookFromPhoto;
 
  protected:
   void addedToStage() override;

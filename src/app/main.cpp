@@ -1,12 +1,29 @@
+#include <cstdio>
+
 #include "app/GameConfig.h"
 #include "app/GameState.h"
+#include "app/LookFile.h"
 #include "app/Main.h"
+#include "dressup/RenderLook.h"
 #include "platform/host/GameHost.h"
 
 int main(int argc, char** argv) {
   kavela::Game game;
+  std::optional<kavela::OutfitState> lookFrom;
   game.config = kavela::gameConfig();
-  game.makeRoot = [] { return std::make_unique<kavela::Main>(); };
+  // --look-from: a photo that carries no look, or a damaged one, is refused and the saved look stays.
+  game.readOptions = [&lookFrom](const kavela::Options& o) {
+    if (o.lookFrom.empty()) return;
+    std::string error;
+    lookFrom = kavela::readLookFile(o.lookFrom, error);
+    if (!lookFrom) std::fprintf(stderr, "kavela: --look-from refused: %s\n", error.c_str());
+  };
+  game.makeRoot = [&lookFrom] {
+    auto root = std::make_unique<kavela::Main>();
+    root->lookFromPhoto = lookFrom;
+    return root;
+  };
   game.state = [](kavela::DisplayObject& root) { return kavela::gameState(static_cast<kavela::Main&>(root)); };
+  game.render = [](const kavela::Options& o) { return kavela::renderLook(o.render); };
   return kavela::runGame(argc, argv, game);
 }

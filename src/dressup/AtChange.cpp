@@ -6,7 +6,10 @@
 #include "dressup/FaceFields.h"
 #include "dressup/Variants.h"
 #include "platform/DebugLog.h"
+#include "platform/Application.h"
 #include "platform/Memory.h"
+#include "platform/Stage.h"
+#include "platform/text/Keyboard.h"
 #include "platform/text/TextField.h"
 #include "rooms/ScreenHub.h"
 
@@ -84,10 +87,16 @@ void AtChange::setUp() {
   showColourSets(look);
   _missing.hideNoted();
   _artAhead = std::make_unique<ArtAhead>(*this);
+  _historyBegun = false;
   _listeners.on(onTick, [this] {
     _missing.watch();
     _artAhead->watch();
+    noteLookChange();
   });
+  // A change is noted before the next touch can make another, even within the same tick.
+  _listeners.on(Stage::get().onAnyTouchBegin, [this] { noteLookChange(); });
+  _listeners.on(Keyboard::get().onKeyDown, [this](const KeyPress& key) { onKeyDown(key); });
+  _listeners.on(Application::instance().onFileDrop, [this](const std::string& path) { onFileDrop(path); });
 
   logFaceFields(look);
   debugLog(look.dataText);

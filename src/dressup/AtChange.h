@@ -5,6 +5,7 @@
 
 #include "dressup/ArtAhead.h"
 #include "dressup/CommentBox.h"
+#include "dressup/LookHistory.h"
 #include "dressup/MenuBs.h"
 #include "dressup/MissingItems.h"
 #include "dressup/ReusedClip.h"
@@ -15,6 +16,7 @@
 #include "platform/TapButton.h"
 #include "platform/Tween.h"
 #include "platform/sound/SoundDevice.h"
+#include "platform/text/KeyPress.h"
 
 namespace kavela {
 
@@ -69,6 +71,12 @@ class AtChange : public Clip {
   Clip* changeSocks = nullptr;
   Clip* changeShoes = nullptr;
 
+  // Puts a whole look on the heroine as one change, which undo takes back; refused (false,
+  // nothing changes) while an action runs. Only the back button saves it.
+  bool wearLook(const OutfitState& look);
+  // No action runs: no animation of the tool bar, a panel or a face strip, and not leaving.
+  bool idle() const;
+
  protected:
   void setUp() override;
   void tearDown() override;
@@ -122,6 +130,15 @@ class AtChange : public Clip {
 
   // --- photos ---
   void photoOver(ReusedClip& effect, Clip& button);
+
+  // --- undo and redo, looks from photos ---
+  void onKeyDown(const KeyPress& key);
+  void onFileDrop(const std::string& path);
+  void noteLookChange();
+  void undoChange();
+  void redoChange();
+  void showLook(const OutfitState& look);
+  void showOpenChooser();
 
   // --- handlers ---
   void onHairButtonTap();
@@ -199,6 +216,8 @@ class AtChange : public Clip {
   Connection _closeTap;        // the open panel's close button
   MissingItems _missing;
   std::unique_ptr<ArtAhead> _artAhead;  // the art the next taps may show, made ready
+  LookHistory _history;     // this visit's changes of the look
+  bool _historyBegun = false;
 
   // The open wardrobe panel besides its backdrop: close button, item menu, variant chooser.
   Clip* _closeHair = nullptr;

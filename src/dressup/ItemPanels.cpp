@@ -113,6 +113,18 @@ void AtChange::closeItemPanel(Category category) {
   logMemory();
 }
 
+// An open garment panel's chooser stands on the garment's variant.
+void AtChange::showOpenChooser() {
+  for (Category category : {Category::Outer, Category::Onepeace, Category::Tops, Category::Bottoms, Category::Socks,
+                            Category::Shoes}) {
+    const Wardrobe& w = wardrobe(category);
+    Clip* chooser = this->*w.chooser;
+    if (!(this->*w.backdrop) || !chooser) continue;
+    const std::string& code = hub().*w.variant;
+    if (chooser->hasLabel(code) && chooser->frameLabel() != code) chooser->gotoAndPlay(code);
+  }
+}
+
 void AtChange::onHairButtonTap() { openItemPanel(Category::Hair, menuBs.hairButton); }
 void AtChange::onMotionFinish01() { wiggleBack(menuBs.hairButton, &AtChange::onMotionFinish02); }
 void AtChange::onMotionFinish02() { wiggleSettle(menuBs.hairButton, &AtChange::onMotionFinish03); }

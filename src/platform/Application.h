@@ -12,6 +12,8 @@ class Application {
  public:
   static Application& instance();
   Signal<> onDeactivate;
+  // A file dropped onto the window, by its path.
+  Signal<const std::string&> onFileDrop;
   void exit() { exitRequested_ = true; }
   bool exitRequested() const { return exitRequested_; }
   void clearExit() { exitRequested_ = false; }

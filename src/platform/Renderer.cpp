@@ -255,14 +255,14 @@ bool Renderer::render(DisplayObject& root) {
 }
 
 Bitmap Renderer::capture(DisplayObject& root, RasterCache& rasters, double translateX, double translateY,
-                         const Rect& clip, uint32_t fill) {
-  int w = static_cast<int>(clip.width), h = static_cast<int>(clip.height);
+                         const Rect& clip, uint32_t fill, double scale) {
+  int w = static_cast<int>(std::lround(clip.width * scale)), h = static_cast<int>(std::lround(clip.height * scale));
   Bitmap out(w, h, fill);
   if (w <= 0 || h <= 0) return out;
   PixmanImage target(pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, out.pixels.data(), w * 4));
   std::vector<Layer> layers;
-  Matrix origin{1, 0, 0, 1, translateX - clip.x, translateY - clip.y};
-  collect(root, origin * root.localMatrix(), root.alpha, root.colorTransform(), rasters, 1.0, layers);
+  Matrix origin{scale, 0, 0, scale, (translateX - clip.x) * scale, (translateY - clip.y) * scale};
+  collect(root, origin * root.localMatrix(), root.alpha, root.colorTransform(), rasters, scale, layers);
   for (const Layer& layer : layers) drawLayer(target.get(), layer, rasters, {0, 0, double(w), double(h)});
   return out;
 }

@@ -53,8 +53,9 @@ class Renderer {
 
   // Draws `root` at stage scale into a new bitmap of the clip's size: stage point (x, y) lands
   // at (x + translateX - clip.x, y + translateY - clip.y), on a background of `fill` (ARGB).
+  // At another `scale` the bitmap is that many times larger, drawn from the vector art.
   static Bitmap capture(DisplayObject& root, RasterCache& rasters, double translateX, double translateY,
-                        const Rect& clip, uint32_t fill);
+                        const Rect& clip, uint32_t fill, double scale = 1.0);
 
   struct Layer {
     const Drawing* drawing;  // or nullptr for an element's own raster

@@ -87,6 +87,7 @@ void connectWindow(Window& window, Stage& stage, Application& app) {
   window.onText = [&keyboard](const std::string& s) { keyboard.text(s); };
   window.onEditing = [&keyboard](const std::string& s) { keyboard.editing(s); };
   window.onKey = [&keyboard](const std::string& s) { keyboard.key(s); };
+  window.onDrop = [&app](const std::string& path) { app.onFileDrop.emit(path); };
 }
 
 Facilities openFacilities(const Options& o, Stage& stage) {
@@ -165,6 +166,7 @@ std::unique_ptr<ScriptPlayer> makeScriptPlayer(const Options& o, const Game& gam
   hooks.deactivate = [] { Application::instance().onDeactivate.emit(); };
   hooks.text = [](const std::string& s) { Keyboard::get().text(s); };
   hooks.key = [](const std::string& s) { Keyboard::get().key(s); };
+  hooks.drop = [](const std::string& path) { Application::instance().onFileDrop.emit(path); };
   return std::make_unique<ScriptPlayer>(loadScript(o.script), stage, hooks);
 }
 
@@ -352,6 +354,11 @@ int runGame(int argc, char** argv, const Game& game) {
   }
   setDebugLogToStderr(o.verbose);
   try {
+    if (o.render.on) {
+      if (!game.render) throw std::runtime_error("this program cannot render looks");
+      return game.render(o);
+    }
+    if (game.readOptions) game.readOptions(o);
     return play(o, game);
   } catch (const ArtError& e) {
     std::fprintf(stderr, "kavela: art error: %s\n", e.what());

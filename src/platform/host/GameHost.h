@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/StageSetup.h"
+#include "platform/host/Options.h"
 
 namespace kavela {
 
@@ -26,6 +27,10 @@ struct Game {
   GameConfig config;
   std::function<std::unique_ptr<DisplayObject>()> makeRoot;
   std::function<nlohmann::json(DisplayObject& root)> state;
+  // The game's own options, read before the root is made (may be empty).
+  std::function<void(const Options&)> readOptions;
+  // `kavela render`: returns the exit code (may be empty: the command is then refused).
+  std::function<int(const Options&)> render;
 };
 
 // Runs the game: sets up the outside facilities, adds the document root to the stage and

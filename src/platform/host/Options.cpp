@@ -26,8 +26,18 @@ std::optional<std::string> wholeNumber(const std::string& name, const std::strin
 }
 
 struct Numbers {
-  std::string seed, windowHeight, ticks;
+  std::string seed, windowHeight, ticks, scale;
 };
+
+// A scale of the picture: a decimal number above 0, at most kMaxRenderScale.
+std::optional<std::string> renderScale(const std::string& text, double& into) {
+  double value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(value > 0) || value > kMaxRenderScale)
+    return "option --scale: '" + text + "' is not a number above 0 and at most " + std::to_string(int(kMaxRenderScale));
+  into = value;
+  return std::nullopt;
+}
 
 // The one description of the command line, for parsing and for --help.
 std::unique_ptr<CLI::App> makeApp(Options& o, Numbers& n) {
@@ -46,6 +56,16 @@ std::unique_ptr<CLI::App> makeApp(Options& o, Numbers& n) {
   app->add_option("--window-height", n.windowHeight, "height of the window in pixels")->option_text("PX");
   app->add_option("--ticks", n.ticks, "headless without a script: stop after N ticks")->option_text("N");
   app->add_flag("--quit-after-first-frame", o.quitAfterFirstFrame, "end once the first frame is shown (start-up benchmark)");
+  app->add_option("--look-from", o.lookFrom, "start in the look a photo of the game carries (saved when leaving the dressing room)")
+      ->option_text("PHOTO");
+  CLI::App* render = app->add_subcommand("render", "draw the heroine in a look into a PNG, without a window");
+  render->add_option("--look", o.render.look, "the look: JSON under the save record's keys, or a photo of the game")
+      ->option_text("FILE")
+      ->required();
+  render->add_option("--out", o.render.out, "the PNG to write")->option_text("OUT.png")->required();
+  render->add_option("--scale", n.scale, "size of the picture, 1 = the stage's 640 x 960 (default 1)")->option_text("N");
+  render->add_flag("--face", o.render.face, "only the face square");
+  render->add_flag("--transparent", o.render.transparent, "leave the wallpaper out");
   return app;
 }
 
@@ -75,6 +95,11 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
   if (app->count("--window-height"))
     if (auto e = wholeNumber<int>("--window-height", n.windowHeight, kMinWindowHeight, kMaxWindowHeight, out.windowHeight))
       return e;
+  if (CLI::App* render = app->get_subcommand("render"); render->parsed()) {
+    out.render.on = true;
+    if (render->count("--scale"))
+      if (auto e = renderScale(n.scale, out.render.scale)) return e;
+  }
   if (app->count("--ticks"))
     if (auto e = wholeNumber<long>("--ticks", n.ticks, 0, std::numeric_limits<long>::max(), out.ticks)) return e;
   return std::nullopt;

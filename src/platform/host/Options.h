@@ -20,7 +20,20 @@ struct Options {
   int windowHeight = 0;              // 0: the window picks a height that fits the screen
   long ticks = -1;                   // headless without a script: stop after this many ticks (-1: run on)
   bool quitAfterFirstFrame = false;  // for the start-up benchmark
+  std::string lookFrom;              // a photo (or look file) whose look the heroine starts in
+
+  // `kavela render`: the heroine in a look, drawn headless into a PNG.
+  struct Render {
+    bool on = false;
+    std::string look;  // a look as JSON or one of our photos
+    std::string out;
+    double scale = 1;
+    bool face = false;         // only the square around the face
+    bool transparent = false;  // no wallpaper behind her
+  } render;
 };
+
+constexpr double kMaxRenderScale = 16;
 
 // The smallest and largest window heights the command line accepts; the window also keeps
 // within the screen it opens on.

@@ -17,6 +17,7 @@
 #include "platform/RasterCache.h"
 #include "platform/Renderer.h"
 #include "platform/Stage.h"
+#include "platform/text/KeyPress.h"
 #include "platform/text/TextField.h"
 
 namespace kavela {
@@ -26,7 +27,7 @@ namespace {
 const std::map<std::string, int>& verbs() {
   static const std::map<std::string, int> v = {
       {"wait", 1}, {"tap", 2},  {"down", 2},  {"move", 2},       {"up", 2},   {"drag", 5},
-      {"text", -1}, {"key", -1}, {"shot", -1}, {"dump", -1}, {"deactivate", 0}};
+      {"text", -1}, {"key", -1}, {"shot", -1}, {"dump", -1}, {"drop", -1}, {"deactivate", 0}};
   return v;
 }
 
@@ -196,11 +197,10 @@ void ScriptPlayer::run(const ScriptCommand& c) {
     }
     else if (c.verb == "text") { if (hooks_.text) hooks_.text(c.text); }
     else if (c.verb == "key") {
-      static const char* keys[] = {"Return", "BackSpace", "Escape", "Left", "Right"};
-      if (std::find(std::begin(keys), std::end(keys), c.text) == std::end(keys))
-        throw ScriptError("unknown key " + c.text);
+      if (!KeyPress::parse(c.text)) throw ScriptError("unknown key " + c.text);
       if (hooks_.key) hooks_.key(c.text);
     }
+    else if (c.verb == "drop") { if (hooks_.drop) hooks_.drop(c.text); }
     else if (c.verb == "shot") shot(c.text);
     else if (c.verb == "dump") dump(c.text);
     else if (c.verb == "deactivate") { if (hooks_.deactivate) hooks_.deactivate(); }

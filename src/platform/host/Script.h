@@ -37,6 +37,7 @@ struct ScriptHooks {
   std::function<nlohmann::json()> state;                   // the game's shared state for dumps
   std::function<void(const std::string&)> text;            // typed text
   std::function<void(const std::string&)> key;             // a named key
+  std::function<void(const std::string&)> drop;            // a file dropped onto the window
   std::function<void()> deactivate;
 };
 

@@ -229,6 +229,13 @@ void Window::handle(const SDL_Event& e) {
     case SDL_TEXTEDITING:
       if (onEditing) onEditing(e.edit.text);
       break;
+    case SDL_DROPFILE:
+      if (e.drop.file) {
+        std::string path = e.drop.file;
+        SDL_free(e.drop.file);
+        if (onDrop) onDrop(path);
+      }
+      break;
     case SDL_APP_WILLENTERBACKGROUND:
       if (onDeactivate) onDeactivate();
       break;
@@ -286,6 +293,13 @@ void Window::key(int keycode, int modifiers) {
     case SDLK_LEFT: name = "Left"; break;
     case SDLK_RIGHT: name = "Right"; break;
     default: break;
+  }
+  // A letter is a key of the game only with Ctrl held ("Ctrl+Z", "Ctrl+Shift+Z"); else it is typing.
+  std::string shortcut;
+  if (keycode >= SDLK_a && keycode <= SDLK_z && (modifiers & KMOD_CTRL)) {
+    shortcut = std::string("Ctrl+") + (modifiers & KMOD_SHIFT ? "Shift+" : "") + (modifiers & KMOD_ALT ? "Alt+" : "") +
+               char('A' + (keycode - SDLK_a));
+    name = shortcut.c_str();
   }
   if (name && onKey) onKey(name);
 }

@@ -96,6 +96,7 @@ class Window {
   std::function<void(const std::string&)> onText;
   std::function<void(const std::string&)> onEditing;
   std::function<void(const std::string&)> onKey;
+  std::function<void(const std::string& path)> onDrop;  // a file dropped onto the window
 
  private:
   void layout();

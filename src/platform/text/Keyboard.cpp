@@ -19,7 +19,12 @@ void Keyboard::editing(const std::string& composing) {
 }
 
 void Keyboard::key(const std::string& name) {
-  if (focused_) focused_->key(name);
+  auto press = KeyPress::parse(name);
+  if (focused_) {
+    if (!press || press->plain()) focused_->key(name);
+    return;
+  }
+  if (press) onKeyDown.emit(*press);
 }
 
 void Keyboard::focus(TextField& field) {

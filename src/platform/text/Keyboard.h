@@ -4,6 +4,7 @@
 
 #include "platform/Matrix.h"
 #include "platform/Signal.h"
+#include "platform/text/KeyPress.h"
 
 namespace kavela {
 
@@ -29,7 +30,12 @@ class Keyboard {
   // Input from the host, for the focused field (ignored when none has the focus).
   void text(const std::string& typed);          // text typed or committed by the IME
   void editing(const std::string& composing);   // the IME's composition under way ("" = none)
-  void key(const std::string& name);            // "Return", "BackSpace", "Escape", "Left", "Right"
+  // A key by its name (see KeyPress). A focused field gets the plain ones and no key goes
+  // further; with no field focused every known key is told to onKeyDown.
+  void key(const std::string& name);
+
+  // Keys pressed while no text field has the focus: the game's own keys.
+  Signal<const KeyPress&> onKeyDown;
 
  private:
   friend class TextField;

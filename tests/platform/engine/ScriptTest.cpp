@@ -164,6 +164,16 @@ const Untappable kUntappable[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, UntappableElements, ::testing::ValuesIn(kUntappable));
 
+TEST_F(Playing, KeysTakeModifiersAndDropsHandOverTheirPath) {
+  std::vector<std::string> heard;
+  ScriptHooks hooks;
+  hooks.key = [&](const std::string& k) { heard.push_back("key " + k); };
+  hooks.drop = [&](const std::string& path) { heard.push_back("drop " + path); };
+  play("key Ctrl+Z\nkey Ctrl+Shift+Z\nkey Ctrl+Y\ndrop /tmp/Kavela look.png\nkey Return\n", hooks);
+  EXPECT_EQ(heard, (std::vector<std::string>{"key Ctrl+Z", "key Ctrl+Shift+Z", "key Ctrl+Y", "drop /tmp/Kavela look.png",
+                                             "key Return"}));
+}
+
 TEST_F(Playing, WaitsCountTicksAndTapsAtPointsLandWhereTheyShould) {
   long tappedAt = -1;
   Connection c = panel->childByName("okButton")->onTap.connect([&](const TouchEvent&) { tappedAt = stage.tickCount(); });
