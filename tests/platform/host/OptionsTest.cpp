@@ -95,3 +95,47 @@ TEST(Options, HelpAndVersion) {
 
 }  // namespace
 }  // namespace kavela
+
+namespace kavela {
+namespace {
+
+TEST(RenderOptions, TheRenderCommandTakesItsLookOutputScaleAndFlags) {
+  Options o;
+  ASSERT_EQ(parse({"render", "--look", "a look.json", "--out=b.png", "--scale", "2.5", "--face", "--transparent"}, o),
+            std::nullopt);
+  EXPECT_TRUE(o.render.on);
+  EXPECT_EQ(o.render.look, "a look.json");
+  EXPECT_EQ(o.render.out, "b.png");
+  EXPECT_DOUBLE_EQ(o.render.scale, 2.5);
+  EXPECT_TRUE(o.render.face && o.render.transparent);
+  Options plain;
+  ASSERT_EQ(parse({"--look-from", "photo.png"}, plain), std::nullopt);
+  EXPECT_FALSE(plain.render.on);
+  EXPECT_EQ(plain.lookFrom, "photo.png");
+  Options defaults;
+  ASSERT_EQ(parse({"render", "--look", "a", "--out", "b"}, defaults), std::nullopt);
+  EXPECT_DOUBLE_EQ(defaults.render.scale, 1);
+  EXPECT_FALSE(defaults.render.face || defaults.render.transparent);
+}
+
+TEST(RenderOptions, ABadRenderLineIsOneErrorNamingTheOption) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"render", "--out", "b.png"}, "--look"},
+      {{"render", "--look", "a"}, "--out"},
+      {{"render", "--look", "a", "--out", "b", "--scale", "0"}, "--scale"},
+      {{"render", "--look", "a", "--out", "b", "--scale", "-2"}, "--scale"},
+      {{"render", "--look", "a", "--out", "b", "--scale", "17"}, "--scale"},
+      {{"render", "--look", "a", "--out", "b", "--scale", "4x"}, "--scale"},
+      {{"render", "--look", "a", "--out", "b", "--scale", "nan"}, "--scale"},
+  };
+  for (const auto& [words, named] : cases) {
+    Options o;
+    auto error = parse(words, o);
+    ASSERT_TRUE(error.has_value()) << named;
+    EXPECT_NE(error->find(named), std::string::npos) << *error;
+    EXPECT_EQ(error->find('\n'), std::string::npos) << *error;
+  }
+}
+
+}  // namespace
+}  // namespace kavela

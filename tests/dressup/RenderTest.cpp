@@ -1,0 +1,162 @@
+// `kavela render` through renderLook: the first-run look drawn headless is, pixel for pixel,
+// the dressing room's own photo of it (and the face photo with --face); larger scales are
+// drawn from the vector art; bad input is one line on stderr and a failing exit.
+#include <cairo.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "DressUpFixture.h"
+#include "app/LookFile.h"
+#include "app/LookJson.h"
+#include "app/SoundOnOff.h"
+#include "dressup/Photos.h"
+#include "dressup/RenderLook.h"
+#include "platform/photos/PngFile.h"
+
+namespace kavela::testing {
+namespace {
+
+// The whole game on the dressing room, as a player's first run sees it, taking its photos by
+// the tool bar's camera buttons.
+struct FirstRunRoom : DressUpFixture {
+  void TestBody() override {}
+  Bitmap photo(const std::string& button) {
+    enterDressUp();
+    ticks(1);
+    tap("home.atChange.menuBs." + button);
+    tickUntil([&] { return !photos.added().empty(); }, 60);
+    return photos.added().empty() ? Bitmap() : photos.added().back();
+  }
+  // The face square as the face photo takes it, less the corner of the sound button that
+  // reaches into it: a render shows the heroine only.
+  Bitmap faceSquare() {
+    enterDressUp();
+    ticks(1);
+    atChange().menuBs.visible = false;
+    atChange().commentBox.visible = false;
+    atChange().sound_atChange.visible = false;
+    return facePicture();
+  }
+};
+
+std::string bytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// A PNG's pixels as premultiplied ARGB; opaque pictures come back with their alpha set.
+Bitmap readPicture(const std::string& path) {
+  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+  Bitmap out;
+  if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+    const bool opaque = cairo_image_surface_get_format(s) == CAIRO_FORMAT_RGB24;
+    out = Bitmap(cairo_image_surface_get_width(s), cairo_image_surface_get_height(s));
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < out.height; ++y)
+      for (int x = 0; x < out.width; ++x) {
+        uint32_t p = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride)[x];
+        out.pixels[size_t(y) * out.width + x] = opaque ? p | 0xff000000u : p;
+      }
+  }
+  cairo_surface_destroy(s);
+  return out;
+}
+
+size_t differing(const Bitmap& a, const Bitmap& b) {
+  if (a.width != b.width || a.height != b.height) return size_t(-1);
+  size_t n = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) n += a.pixels[i] != b.pixels[i];
+  return n;
+}
+
+class Render : public ::testing::Test {
+ protected:
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kavela-render-" + std::to_string(::getpid()));
+  std::string lookFile;
+  void SetUp() override {
+    std::filesystem::create_directories(folder);
+    lookFile = (folder / "first-run.json").string();
+    std::ofstream(lookFile) << lookAsJson(OutfitState{});
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  std::string out(const std::string& name) { return (folder / name).string(); }
+  int render(const std::string& look, const std::string& to, double scale = 1, bool face = false, bool transparent = false) {
+    Options::Render r;
+    r.on = true;
+    r.look = look;
+    r.out = to;
+    r.scale = scale;
+    r.face = face;
+    r.transparent = transparent;
+    return renderLook(r);
+  }
+};
+
+TEST_F(Render, TheFirstRunLookIsTheDressingRoomsOwnPhotoOfIt) {
+  ASSERT_EQ(render(lookFile, out("whole.png")), 0);
+  ASSERT_EQ(render(lookFile, out("face.png"), 1, true), 0);
+  const Bitmap whole = readPicture(out("whole.png"));
+  const Bitmap face = readPicture(out("face.png"));
+  Bitmap photo, facePhoto;
+  {
+    FirstRunRoom room;
+    photo = room.photo("cameraButton");
+  }
+  {
+    FirstRunRoom room;
+    facePhoto = room.faceSquare();
+  }
+  ASSERT_EQ(photo.width, 640);
+  ASSERT_EQ(facePhoto.width, 220);
+  EXPECT_EQ(differing(whole, photo), 0u) << "the wallpaper, the doll and the comment box as the camera takes them";
+  EXPECT_EQ(differing(face, facePhoto), 0u);
+  std::string error;
+  auto carried = lookFromPhoto(bytesOf(out("whole.png")), error);
+  ASSERT_TRUE(carried) << error;
+  EXPECT_TRUE(*carried == OutfitState{}) << "a render carries its look as our photos do";
+}
+
+TEST_F(Render, ScalesAreDrawnFromTheArtAndTransparentLeavesTheWallpaperOut) {
+  ASSERT_EQ(render(lookFile, out("big.png"), 4, false, true), 0);
+  const Bitmap big = readPicture(out("big.png"));
+  ASSERT_EQ(big.width, 2560);
+  ASSERT_EQ(big.height, 3840);
+  EXPECT_EQ(big.at(20, 20) >> 24, 0u) << "no wallpaper behind her";
+  // Crisp: the outline of the doll's face has hard edges, many opaque pixels next to clear ones.
+  int opaque = 0;
+  for (int x = 0; x < big.width; ++x) opaque += (big.at(x, 2000) >> 24) == 0xff;
+  EXPECT_GT(opaque, 100);
+  // A photo of ours is a look file too.
+  ASSERT_EQ(render(out("big.png"), out("again.png"), 0.5), 0);
+  EXPECT_EQ(readPicture(out("again.png")).width, 320);
+}
+
+TEST_F(Render, BadInputIsOneLineOnStderrAndAFailingExit) {
+  std::ofstream(out("bad.json")) << "{\"dataHf_01\": ";
+  std::string unknown = lookAsJson(OutfitState{});
+  unknown.replace(unknown.find("\"t01\""), 5, "\"t77\"");
+  std::ofstream(out("unknown.json")) << unknown;
+  const std::pair<std::string, std::string> cases[] = {
+      {out("missing.json"), out("a.png")},
+      {out("bad.json"), out("b.png")},
+      {out("unknown.json"), out("c.png")},
+      {lookFile, out("no folder/d.png")},
+  };
+  for (const auto& [look, to] : cases) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_NE(render(look, to), 0) << look << " -> " << to;
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind("kavela render: ", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_FALSE(std::filesystem::exists(to)) << to;
+  }
+}
+
+}  // namespace
+}  // namespace kavela::testing
