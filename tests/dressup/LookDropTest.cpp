@@ -105,5 +105,24 @@ TEST_F(LookDrop, PhotosWithoutALookOrWithADamagedOneAndDropsDuringAnActionChange
   EXPECT_TRUE(look() == photographed());
 }
 
+TEST_F(LookDrop, AStartingLookFromAPhotoIsWornAndSavedOnlyWhenTheDressingRoomIsLeft) {
+  auto made = std::make_unique<Main>();
+  made->lookFromPhoto = photographed();  // as kavela --look-from PHOTO hands it over
+  root = &static_cast<Main&>(stage.addChild(std::move(made)));
+  startToHome();
+  EXPECT_TRUE(look() == photographed());
+  EXPECT_EQ(std::get<std::string>(savedRecord().at("wall_01")), OutfitState{}.wall) << "not saved at the start";
+  enterDressUp();
+  ticks(1);
+  auto shown = dollState(atChange());
+  auto fresh = freshDollState(hub());
+  EXPECT_TRUE(shown == fresh) << describe(shown, fresh);
+  Keyboard::get().key("Ctrl+Z");
+  EXPECT_TRUE(look() == photographed()) << "the starting look is where the visit's history begins";
+  leaveDressUp();
+  EXPECT_EQ(std::get<std::string>(savedRecord().at("wall_01")), "w06");
+  EXPECT_EQ(std::get<std::string>(savedRecord().at("dataTextl_01")), "ドロップ");
+}
+
 }  // namespace
 }  // namespace kavela::testing
