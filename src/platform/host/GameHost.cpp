@@ -302,8 +302,12 @@ int play(const Options& o, const Game& game) {
     ~KeyboardOffWindow() { Keyboard::get().setBackend({}); }
   } keyboardOffWindow;
   trace("art loaded, window open");
+#ifndef NDEBUG
+  // Every screen class finds its children in the art. The shipped art is checked by the test
+  // suite; a release start skips the 100-odd ms of building one of each.
   opened.art->checkBoundClasses();
   trace("classes checked");
+#endif
   Facilities facilities = openFacilities(o, stage);
   trace("facilities");
   Window* window = opened.window.get();
