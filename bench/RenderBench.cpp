@@ -3,13 +3,20 @@
 //
 // Scene: a full-stage wallpaper, twenty doll layers (three colour-transformed), a tool bar of
 // fourteen buttons, and twenty falling pieces that turn, scaled and sheared as the petals are.
+// A sweep runs 20, 50, 100 and 200 pieces (each twenty fall as the game's twenty petals do)
+// at scales 1 and 2. "present" rows show the frame in a window surface (SDL's dummy video
+// driver unless SDL_VIDEODRIVER says otherwise).
+#include <SDL.h>
 #include <cairo.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +26,7 @@
 #include "platform/RasterCache.h"
 #include "platform/Renderer.h"
 #include "platform/Stage.h"
+#include "platform/host/Window.h"
 
 using namespace kavela;
 
@@ -38,7 +46,7 @@ struct Scene {
   bool falling = true;
   Connection fall;
 
-  Scene() {
+  explicit Scene(int pieceCount = 20) {
     Clip& screen = stage.add(std::make_unique<Clip>());
     screen.x = 320;
     screen.y = 480;
@@ -62,11 +70,11 @@ struct Scene {
     }
     Clip& effect = stage.add(std::make_unique<Clip>());
     Random& rnd = stage.random();
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < pieceCount; ++i) {
       Clip& p = effect.add(std::make_unique<Clip>("Piece"));
       p.x = rnd.next() * 640;
       p.y = rnd.next() * (960 + 176) - 88;
-      p.scaleX = p.scaleY = 1.0 / (i + 1);
+      p.scaleX = p.scaleY = 1.0 / (i % 20 + 1);
       p.shearX = rnd.next() - 0.5;
       p.shearY = rnd.next() - 0.5;
       pieces.push_back(&p);
@@ -76,8 +84,9 @@ struct Scene {
       if (!falling) return;
       for (size_t i = 0; i < pieces.size(); ++i) {
         DisplayObject& p = *pieces[i];
-        p.x += vx[i] / (i + 1) + 1;
-        p.y += 6.0 / (i + 1);
+        double depth = i % 20 + 1;
+        p.x += vx[i] / depth + 1;
+        p.y += 6.0 / depth;
         p.rotation += 2;
         if (p.y > 960 + 88) p.y = -88;
         if (p.x > 640 + 88) p.x = -88;
@@ -123,17 +132,8 @@ void print(const char* what, const Figures& f, const Figures& floor, const char*
   std::printf("  %s\n", goal);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  // "render_bench pieces" runs only the falling pieces for a while, for a profiler;
-  // "render_bench shot FILE" writes the scene's frame as a PNG, to look at.
-  std::string mode = argc > 1 ? argv[1] : "";
-  Scene scene;
-  Renderer renderer(scene.stage.rasters(), kBenchStage.background);
-  renderer.resize(kBenchStage.width, kBenchStage.height);
-
-  // Every item of every layer and both wallpapers once, so all rasters are cached.
+// Caches every raster of the scene: every item of every layer and both wallpapers once.
+void warm(Scene& scene, Renderer& renderer) {
   Clip* wallpaper = dynamic_cast<Clip*>(scene.stage.findPath("instance1"));
   for (int item = 1; item <= 4; ++item) {
     for (Clip* l : scene.layers) l->gotoAndStop(item);
@@ -145,6 +145,65 @@ int main(int argc, char** argv) {
     scene.stage.tick();
     renderer.render(scene.stage);
   }
+}
+
+// Falling pieces over the still scene at a count and a scale: tick and render.
+Figures sweep(int pieces, double scale) {
+  Scene scene(pieces);
+  scene.stage.rasters().setScale(scale);
+  Renderer renderer(scene.stage.rasters(), kBenchStage.background);
+  renderer.resize(int(kBenchStage.width * scale), int(kBenchStage.height * scale));
+  warm(scene, renderer);
+  return measure([&] { scene.stage.tick(); }, [&] { renderer.render(scene.stage); },
+                 [&] { return renderer.lastDrawnArea(); });
+}
+
+// Single ticks, not means: the first time each layer shows each of its other items, with the
+// rasters in no memory cache: loaded from a warm disk cache (or rasterised from the SVG with
+// none), tinted where the layer has a colour transform, and composited.
+Figures firstChange(const std::string& diskFolder) {
+  if (!diskFolder.empty()) {
+    Scene filler;  // fills the disk cache with every item
+    filler.stage.rasters().setDiskCache(diskFolder);
+    Renderer r(filler.stage.rasters(), kBenchStage.background);
+    r.resize(kBenchStage.width, kBenchStage.height);
+    warm(filler, r);
+  }
+  Scene scene;
+  scene.falling = false;
+  scene.stage.rasters().setDiskCache(diskFolder);
+  Renderer renderer(scene.stage.rasters(), kBenchStage.background);
+  renderer.resize(kBenchStage.width, kBenchStage.height);
+  renderer.render(scene.stage);
+  std::vector<double> ticks;
+  using clock = std::chrono::steady_clock;
+  for (int item = 2; item <= 4; ++item)
+    for (Clip* l : scene.layers) {
+      auto start = clock::now();
+      l->gotoAndStop(item);
+      scene.stage.tick();
+      renderer.render(scene.stage);
+      ticks.push_back(std::chrono::duration<double, std::milli>(clock::now() - start).count());
+    }
+  std::sort(ticks.begin(), ticks.end());
+  Figures f;
+  f.min = ticks.front();
+  f.median = ticks[ticks.size() / 2];
+  f.max = ticks.back();
+  return f;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // "render_bench pieces [N]" runs only N falling pieces (20) for a while, for a profiler;
+  // "render_bench shot FILE" writes the scene's frame as a PNG, to look at.
+  std::string mode = argc > 1 ? argv[1] : "";
+  Scene scene;
+  Renderer renderer(scene.stage.rasters(), kBenchStage.background);
+  renderer.resize(kBenchStage.width, kBenchStage.height);
+
+  warm(scene, renderer);
 
   if (mode == "shot" && argc > 2) {
     for (int i = 0; i < 30; ++i) {
@@ -197,6 +256,31 @@ int main(int argc, char** argv) {
   Figures still = measure(tick, [&] { composited |= renderer.render(scene.stage); }, drawn);
   scene.falling = true;
 
+  // Present: the frame into a window surface of the stage's size.
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  std::unique_ptr<Window> window;
+  try {
+    window = std::make_unique<Window>(WindowSetup{kBenchStage.width, kBenchStage.height, kBenchStage.height,
+                                                  kBenchStage.width, false});
+  } catch (const std::exception& e) {
+    std::printf("no window (%s): present rows skipped\n", e.what());
+  }
+  Figures presented, presentedStill;
+  if (window) {
+    window->poll();
+    window->present(renderer, true);
+    presented = measure(nullptr, [&] {
+      tick();
+      window->present(renderer, renderer.render(scene.stage));
+    }, drawn);
+    scene.falling = false;
+    presentedStill = measure(nullptr, [&] {
+      tick();
+      window->present(renderer, renderer.render(scene.stage));
+    });
+    scene.falling = true;
+  }
+
   std::printf("frame 640 x 960, %d repetitions of %d ticks, mean per tick\n", kReps, kTicksPerRep);
   print("floor: copy one frame (memcpy)", floor, floor, "");
   print("copy one frame with Cairo", cairoCopy, floor, "");
@@ -204,23 +288,50 @@ int main(int argc, char** argv) {
   print("tick: only the pieces move", pieces, floor, "(goal <= 2x)");
   print("tick: a layer changed its item", changed, floor, "(goal <= 30x)");
   print("tick: nothing changed", still, floor, composited ? "COMPOSITED (goal: nothing)" : "(composited nothing)");
+  if (window) {
+    print("tick+render+present: pieces move", presented, floor, "");
+    print("tick+render+present: nothing moves", presentedStill, floor, "(goal <= 0.05x)");
+  }
 
   if (bench::allocationCountAvailable()) {
-    for (int i = 0; i < 5; ++i) {
+    auto steady = [&] {
       tick();
-      render();
-    }
+      bool changedNow = renderer.render(scene.stage);
+      if (window) window->present(renderer, changedNow);
+    };
+    for (int i = 0; i < 5; ++i) steady();
     bench::countAllocations(true);
     const int n = 100;
-    for (int i = 0; i < n; ++i) {
-      tick();
-      render();
-    }
+    for (int i = 0; i < n; ++i) steady();
     bench::countAllocations(false);
-    std::printf("heap allocations in %d steady ticks (tick + render): %zu (goal: none)\n", n,
-                bench::allocationsCounted());
+    std::printf("heap allocations in %d steady ticks (tick + render%s): %zu (goal: none)\n", n,
+                window ? " + present" : "", bench::allocationsCounted());
   } else {
     std::printf("heap allocations: not counted under the address sanitizer\n");
   }
+  // Each of these makes its own stage: the scene's stage is not used after this.
+  char folder[] = "/tmp/kavela-bench-rasters-XXXXXX";
+  if (mkdtemp(folder)) {
+    Figures fromDisk = firstChange(folder);
+    std::printf("first change of an item (single ticks, %s)\n", "disk load + tint + render");
+    print("  from the warm disk cache", fromDisk, floor, "(goal <= 30x)");
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
+  print("  from no cache (librsvg)", firstChange(""), floor, "");
+  std::printf("piece sweep (tick + render; scale 2 against the scale-1 floor, its frame is 4 times larger)\n");
+  Figures twenty[3];
+  for (double scale : {1.0, 2.0})
+    for (int n : {20, 50, 100, 200}) {
+      Figures f = sweep(n, scale);
+      char what[64];
+      std::snprintf(what, sizeof what, "  %3d pieces at scale %.0f", n, scale);
+      if (n == 20) twenty[int(scale)] = f;
+      char goal[64] = "";
+      if (n == 200)
+        std::snprintf(goal, sizeof goal, "%.1fx the 20 pieces (goal <= 10x)", f.median / twenty[int(scale)].median);
+      print(what, f, floor, goal);
+    }
+
   return 0;
 }

@@ -44,7 +44,7 @@ void RasterCache::warmDiskCache(std::vector<const Drawing*> drawings, double sca
   stopWarming_ = false;
   warmer_ = std::thread([this, drawings = std::move(drawings), scale] {
     lowerThisThreadsPriority();
-    disk_.trim();
+    disk_.trim(scale);
     for (const Drawing* d : drawings) {
       if (stopWarming_) return;
       if (!disk_.has(d, scale)) disk_.save(d, scale, rasteriseSvg(d, scale));

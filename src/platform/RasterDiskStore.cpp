@@ -1,6 +1,7 @@
 #include "platform/RasterDiskStore.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -37,22 +38,27 @@ std::string RasterDiskStore::key(const Drawing* d, double scale) const {
   return d->sheet().path() + "#" + d->id() + buf;
 }
 
-std::string RasterDiskStore::path(const std::string& key) const {
-  char name[32];
-  std::snprintf(name, sizeof name, "/%016zx.raw", std::hash<std::string>{}(key));
+namespace {
+// Files start with their scale in thousandths, so trimming can tell the scales apart.
+long scaleTag(double scale) { return std::lround(scale * 1000); }
+}  // namespace
+
+std::string RasterDiskStore::path(const std::string& key, double scale) const {
+  char name[48];
+  std::snprintf(name, sizeof name, "/%05ld-%016zx.raw", scaleTag(scale), std::hash<std::string>{}(key));
   return folder_ + name;
 }
 
 bool RasterDiskStore::has(const Drawing* d, double scale) const {
   if (!enabled()) return false;
   std::error_code ec;
-  return std::filesystem::exists(path(key(d, scale)), ec);
+  return std::filesystem::exists(path(key(d, scale), scale), ec);
 }
 
 std::optional<Raster> RasterDiskStore::load(const Drawing* d, double scale) const {
   if (!enabled()) return std::nullopt;
   std::string k = key(d, scale);
-  File file(std::fopen(path(k).c_str(), "rb"));
+  File file(std::fopen(path(k, scale).c_str(), "rb"));
   if (!file.f) return std::nullopt;
   DiskHeader h;
   bool ok = std::fread(&h, sizeof h, 1, file.f) == 1 && std::memcmp(h.magic, "KVR1", 4) == 0 && h.keyLength < 4096 &&
@@ -70,7 +76,7 @@ std::optional<Raster> RasterDiskStore::load(const Drawing* d, double scale) cons
 void RasterDiskStore::save(const Drawing* d, double scale, const Raster& r) const {
   if (!enabled() || !r.surface) return;
   std::string k = key(d, scale);
-  std::string target = path(k), temp = target + ".tmp";
+  std::string target = path(k, scale), temp = target + ".tmp";
   bool ok;
   {
     File file(std::fopen(temp.c_str(), "wb"));
@@ -85,16 +91,20 @@ void RasterDiskStore::save(const Drawing* d, double scale, const Raster& r) cons
   else std::remove(temp.c_str());
 }
 
-void RasterDiskStore::trim() const {
+void RasterDiskStore::trim(double current) const {
   if (!enabled()) return;
   namespace fs = std::filesystem;
   constexpr uintmax_t kLimit = 320u << 20, kKeep = 240u << 20;
   std::vector<std::pair<fs::file_time_type, fs::path>> files;
   uintmax_t total = 0;
   std::error_code ec;
+  char mine[16];
+  std::snprintf(mine, sizeof mine, "%05ld-", scaleTag(current));
   for (auto& entry : fs::directory_iterator(folder_, ec)) {
     if (entry.path().extension() != ".raw") continue;
-    total += entry.file_size(ec);
+    uintmax_t size = entry.file_size(ec);
+    if (entry.path().filename().string().rfind(mine, 0) == 0) continue;  // the current scale stays
+    total += size;
     files.emplace_back(entry.last_write_time(ec), entry.path());
   }
   if (total <= kLimit) return;

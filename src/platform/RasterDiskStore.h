@@ -24,12 +24,15 @@ class RasterDiskStore {
   std::optional<Raster> load(const Drawing* d, double scale) const;
   void save(const Drawing* d, double scale, const Raster& r) const;
   bool has(const Drawing* d, double scale) const;
-  // Every scale the window took keeps its own files: past a limit the oldest go.
-  void trim() const;
+  // Every scale the window took keeps its own files. Past a limit the oldest files of the
+  // other scales go; the files of `current` always stay, so a large scale (a 4K screen) is not
+  // rasterised again at every start. The folder stays bounded: the limit for the other scales,
+  // plus one file per drawing of the art at the current scale.
+  void trim(double current) const;
 
  private:
   std::string key(const Drawing* d, double scale) const;
-  std::string path(const std::string& key) const;
+  std::string path(const std::string& key, double scale) const;
 
   std::string folder_;
 };

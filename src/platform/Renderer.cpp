@@ -144,6 +144,10 @@ void Renderer::drawLayer(pixman_image_t* target, const Layer& layer, RasterCache
   pixman_image_composite32(PIXMAN_OP_OVER, src.image, mask, target, bx, by, 0, 0, bx, by, bw, bh);
 }
 
+namespace {
+double area(const Rect& a) { return a.width * a.height; }
+}  // namespace
+
 void Renderer::DirtySet::add(const Rect& r, const Rect& bounds) {
   Rect box = r.intersected(bounds);
   if (box.empty()) return;
@@ -152,13 +156,22 @@ void Renderer::DirtySet::add(const Rect& r, const Rect& bounds) {
       rects[i] = rects[i].united(box);
       return;
     }
-  if (count == kMaxDirty) {
-    for (int i = 1; i < count; ++i) rects[0] = rects[0].united(rects[i]);
-    count = 1;
-    rects[0] = rects[0].united(box);
+  if (count < kMaxDirty) {
+    rects[count++] = box;
     return;
   }
-  rects[count++] = box;
+  // Full: the box joins the rectangle that grows the least by taking it, so many small
+  // changes far apart redraw a few boxes around their clusters, never the whole frame.
+  int best = 0;
+  double bestExtra = 1e300;
+  for (int i = 0; i < count; ++i) {
+    double extra = area(rects[i].united(box)) - area(rects[i]);
+    if (extra < bestExtra) {
+      bestExtra = extra;
+      best = i;
+    }
+  }
+  rects[best] = rects[best].united(box);
 }
 
 void Renderer::DirtySet::merge() {

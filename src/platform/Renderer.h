@@ -50,6 +50,8 @@ class Renderer {
   // The rectangles of the frame the last render redrew, in device pixels.
   int changedCount() const { return dirty_.count; }
   const Rect& changedRect(int i) const { return dirty_.rects[i]; }
+  // At most this many rectangles change per render; more changes merge into them.
+  static constexpr int kMaxDirty = 64;
 
   // Draws `root` at stage scale into a new bitmap of the clip's size: stage point (x, y) lands
   // at (x + translateX - clip.x, y + translateY - clip.y), on a background of `fill` (ARGB).
@@ -78,7 +80,6 @@ class Renderer {
 
  private:
   // Rectangles of the frame to redraw, merged as they come.
-  static constexpr int kMaxDirty = 24;
   struct DirtySet {
     Rect rects[kMaxDirty];
     int count = 0;

@@ -109,6 +109,7 @@ Window::Window(const WindowSetup& setup)
 Window::~Window() {
   if (hand_) SDL_FreeCursor(hand_);
   if (arrow_) SDL_FreeCursor(arrow_);
+  if (frameView_) SDL_FreeSurface(frameView_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -334,7 +335,22 @@ void Window::windowEvent(int event) {
 }
 
 namespace {
-constexpr int kMaxChanged = 64;
+constexpr int kMaxChanged = Renderer::kMaxDirty;  // the renderer never changes more
+}
+
+// The SDL view of the renderer's frame, made again only when the frame is a new one, so a
+// steady present allocates nothing of its own.
+SDL_Surface* Window::frameSurface(Renderer& renderer) {
+  cairo_surface_t* frame = renderer.frame();
+  void* pixels = cairo_image_surface_get_data(frame);
+  if (frameView_ && frameView_->pixels == pixels && frameView_->w == renderer.width() &&
+      frameView_->h == renderer.height())
+    return frameView_;
+  if (frameView_) SDL_FreeSurface(frameView_);
+  frameView_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, renderer.width(), renderer.height(), 32,
+                                                  cairo_image_surface_get_stride(frame), SDL_PIXELFORMAT_ARGB8888);
+  if (frameView_) SDL_SetSurfaceBlendMode(frameView_, SDL_BLENDMODE_NONE);
+  return frameView_;
 }
 
 // The strip's frame, whole, below the stage's.
@@ -354,12 +370,8 @@ void Window::present(Renderer& renderer, bool changed, Renderer* strip, bool str
   if (!changed && !stripChanged && !exposed_) return;
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (!target) return;
-  cairo_surface_t* frame = renderer.frame();
-  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-      cairo_image_surface_get_data(frame), renderer.width(), renderer.height(), 32,
-      cairo_image_surface_get_stride(frame), SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* source = frameSurface(renderer);
   if (!source) return;
-  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
   if (exposed_) {
     SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 24, 18, 28));
     SDL_Rect dst{viewX_, viewY_, renderer.width(), renderer.height()};
@@ -370,7 +382,7 @@ void Window::present(Renderer& renderer, bool changed, Renderer* strip, bool str
     SDL_Rect rects[kMaxChanged + 1];
     int n = 0;
     if (strip && stripChanged) rects[n++] = blitStrip(*strip, target);
-    for (int i = 0; changed && i < renderer.changedCount() && n < kMaxChanged; ++i) {
+    for (int i = 0; changed && i < renderer.changedCount(); ++i) {  // at most kMaxChanged
       const Rect& r = renderer.changedRect(i);
       SDL_Rect from{int(r.x), int(r.y), int(r.width), int(r.height)};
       SDL_Rect to{viewX_ + from.x, viewY_ + from.y, from.w, from.h};
@@ -379,7 +391,6 @@ void Window::present(Renderer& renderer, bool changed, Renderer* strip, bool str
     }
     if (n > 0) SDL_UpdateWindowSurfaceRects(window_, rects, n);
   }
-  SDL_FreeSurface(source);
   exposed_ = false;
 }
 

@@ -99,6 +99,7 @@ class Window {
   std::function<void(const std::string& path)> onDrop;  // a file dropped onto the window
 
  private:
+  SDL_Surface* frameSurface(Renderer& renderer);
   void layout();
   void place();
   void settleScale();
@@ -117,6 +118,7 @@ class Window {
   int stageW_, stageH_;
   double scale_ = 1, targetScale_ = 1;
   int surfaceW_ = 0, surfaceH_ = 0;
+  SDL_Surface* frameView_ = nullptr;
   unsigned lastResize_ = 0;
   int viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0;  // device pixels
   double windowToDevice_ = 1;

@@ -96,6 +96,38 @@ TEST(RasterDiskCache, TrimsTheOldestPastItsLimit) {
   EXPECT_TRUE(fs::exists(folder.path / "notes.txt"));
 }
 
+// A large scale (a 4K screen) may need more than the limit by itself: its files stay, even the
+// oldest, and the other scales' files go first, so its next start loads every raster.
+TEST(RasterDiskCache, KeepsTheCurrentScalePastTheLimit) {
+  TempFolder folder;
+  auto now = fs::file_time_type::clock::now();
+  auto file = [&](const std::string& name, int hoursAgo) {
+    fs::path p = folder.path / name;
+    std::ofstream(p).put('x');
+    fs::resize_file(p, 40u << 20);  // sparse: large, but takes no disk
+    fs::last_write_time(p, now - std::chrono::hours(hoursAgo));
+  };
+  for (int i = 0; i < 10; ++i) file("02250-" + std::to_string(i) + ".raw", 20 - i);  // 400 MB at 2.25
+  for (int i = 0; i < 8; ++i) file("01000-" + std::to_string(i) + ".raw", 8 - i);   // 320 MB at 1
+  file("02000-0.raw", 1);
+  {
+    RasterCache cache;
+    cache.setDiskCache(folder.path.string());
+    cache.warmDiskCache({}, 2.25);
+    cache.stopWarming();
+  }
+  uintmax_t others = 0;
+  int current = 0;
+  for (auto& f : fs::directory_iterator(folder.path)) {
+    if (f.path().filename().string().rfind("02250-", 0) == 0) ++current;
+    else others += f.file_size();
+  }
+  EXPECT_EQ(current, 10) << "the current scale lost files";
+  EXPECT_LE(others, 240u << 20);
+  EXPECT_FALSE(fs::exists(folder.path / "01000-0.raw")) << "the oldest of another scale goes first";
+  EXPECT_TRUE(fs::exists(folder.path / "02000-0.raw"));
+}
+
 // The store alone: a raster comes back with its origin, and a file holding another drawing's
 // raster under this one's name (a hash collision, a copied folder) is never taken for it.
 TEST(RasterDiskStore, KeepsTheOriginAndRefusesAnotherDrawingsFile) {
