@@ -23,6 +23,7 @@
 #include "AllocationCount.h"
 #include "platform/ArtLibrary.h"
 #include "platform/Clip.h"
+#include "platform/Drawing.h"
 #include "platform/RasterCache.h"
 #include "platform/Renderer.h"
 #include "platform/Stage.h"
@@ -193,6 +194,54 @@ Figures firstChange(const std::string& diskFolder) {
   return f;
 }
 
+Figures spread(std::vector<double> v) {
+  Figures f;
+  if (v.empty()) return f;
+  std::sort(v.begin(), v.end());
+  f.min = v.front();
+  f.median = v[v.size() / 2];
+  f.max = v.back();
+  return f;
+}
+
+// The game's own doll art (up to 80 of its drawings, spread over every layer), one drawing at
+// a time as a new item shows it: rasterised from the SVG, and loaded from a warm disk cache
+// and tinted as the colour editor leaves a layer.
+void gameDollArt(const std::string& folder, double scale, const Figures& floor) {
+  Stage stage{kBenchStage, 7};
+  ArtLibrary art(ArtLibrary::defaultDir());
+  std::vector<const Drawing*> all;
+  for (const Drawing* d : art.drawingsInOrder({}))
+    if (d->sheet().path().find("/Doll") != std::string::npos) all.push_back(d);
+  std::vector<const Drawing*> doll;
+  size_t step = std::max<size_t>(1, all.size() / 80);
+  for (size_t i = 0; i < all.size(); i += step) doll.push_back(all[i]);
+  using clock = std::chrono::steady_clock;
+  auto ms = [](clock::time_point t) { return std::chrono::duration<double, std::milli>(clock::now() - t).count(); };
+  std::vector<double> svg, disk;
+  {
+    RasterCache cache;
+    cache.setDiskCache(folder);
+    for (const Drawing* d : doll) {
+      auto t = clock::now();
+      cache.get(d, scale, ColorTransform{});
+      svg.push_back(ms(t));
+    }
+  }
+  RasterCache cache;
+  cache.setDiskCache(folder);
+  const ColorTransform hair = ColorTransform::rgb(0.6, 0.6, 0.6, 60, 30, 30);
+  for (const Drawing* d : doll) {
+    auto t = clock::now();
+    cache.get(d, scale, hair);
+    disk.push_back(ms(t));
+  }
+  std::printf("the game's doll art, %zu of its %zu drawings, one at a time at scale %.2f (single draws)\n",
+              doll.size(), all.size(), scale);
+  print("  rasterised from the SVG", spread(svg), floor, "");
+  print("  loaded from the disk cache + tinted", spread(disk), floor, "(goal: tick <= 30x)");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -315,10 +364,17 @@ int main(int argc, char** argv) {
     Figures fromDisk = firstChange(folder);
     std::printf("first change of an item (single ticks, %s)\n", "disk load + tint + render");
     print("  from the warm disk cache", fromDisk, floor, "(goal <= 30x)");
+    print("  from no cache (librsvg)", firstChange(""), floor, "");
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
+    std::filesystem::create_directories(folder, ec);
+    for (double scale : {1.0, 2.25}) {
+      gameDollArt(folder, scale, floor);
+      std::filesystem::remove_all(folder, ec);
+      std::filesystem::create_directories(folder, ec);
+    }
+    std::filesystem::remove_all(folder, ec);
   }
-  print("  from no cache (librsvg)", firstChange(""), floor, "");
   std::printf("piece sweep (tick + render; scale 2 against the scale-1 floor, its frame is 4 times larger)\n");
   Figures twenty[3];
   for (double scale : {1.0, 2.0})

@@ -95,9 +95,33 @@ RsvgHandle* ArtSheet::handle() {
   return handle_;
 }
 
+namespace {
+// The ink of a group is measured at this scale: precise to two user units, and quick.
+constexpr double kInkScale = 0.5;
+// Margin around the measured ink, in user units: antialiased edges and faint parts that the
+// small measure rounds away.
+constexpr double kInkPad = 4;
+}  // namespace
+
+Rect ArtSheet::inkOf(const std::string& id) {
+  {
+    std::lock_guard lock(mutex_);
+    auto it = inks_.find(id);
+    if (it != inks_.end()) return it->second;
+  }
+  Cropped c = renderCropped(id, kInkScale, true);
+  Rect ink;
+  if (c.surface) ink = {c.originX, c.originY, c.surface.width() / kInkScale, c.surface.height() / kInkScale};
+  std::lock_guard lock(mutex_);
+  inks_[id] = ink;
+  return ink;
+}
+
 // librsvg's own measure of a group is not reliable (it counts invisible parts and misplaces
-// the box), so a group is rendered over the whole sheet and cropped to the pixels it covers.
-ArtSheet::Cropped ArtSheet::renderCropped(const std::string& id, double scale) {
+// the box), so a group is rendered over its measured ink (or the whole sheet) and cropped to
+// the pixels it covers. The box sits on the whole sheet's pixel grid, so the pixels are the
+// same either way.
+ArtSheet::Cropped ArtSheet::renderCropped(const std::string& id, double scale, bool wholeSheet) {
   Cropped out;
   {
     std::lock_guard lock(mutex_);
@@ -107,8 +131,19 @@ ArtSheet::Cropped ArtSheet::renderCropped(const std::string& id, double scale) {
   double ax = viewBox_[0] - viewBox_[2] * margin, ay = viewBox_[1] - viewBox_[3] * margin;
   int w = static_cast<int>(std::ceil(viewBox_[2] * (1 + 2 * margin) * scale));
   int h = static_cast<int>(std::ceil(viewBox_[3] * (1 + 2 * margin) * scale));
+  int px = 0, py = 0;  // the box's top-left pixel on the whole sheet's grid
+  if (!wholeSheet && scale > kInkScale) {
+    Rect ink = inkOf(id);
+    if (ink.empty()) return out;
+    px = std::clamp(static_cast<int>(std::floor((ink.x - kInkPad - ax) * scale)), 0, w);
+    py = std::clamp(static_cast<int>(std::floor((ink.y - kInkPad - ay) * scale)), 0, h);
+    w = std::clamp(static_cast<int>(std::ceil((ink.right() + kInkPad - ax) * scale)), px, w) - px;
+    h = std::clamp(static_cast<int>(std::ceil((ink.bottom() + kInkPad - ay) * scale)), py, h) - py;
+    if (w == 0 || h == 0) return out;
+  }
   Surface full(w, h);
   cairo_t* cr = cairo_create(full.get());
+  cairo_translate(cr, -px, -py);
   cairo_scale(cr, scale, scale);
   cairo_translate(cr, -ax, -ay);
   renderGroup(cr, id);
@@ -126,8 +161,8 @@ ArtSheet::Cropped ArtSheet::renderCropped(const std::string& id, double scale) {
       }
   }
   if (x1 >= 0) {
-    out.originX = ax + x0 / scale;
-    out.originY = ay + y0 / scale;
+    out.originX = ax + (px + x0) / scale;
+    out.originY = ay + (py + y0) / scale;
     out.surface = Surface(x1 - x0 + 1, y1 - y0 + 1);
     cairo_t* crop = cairo_create(out.surface.get());
     cairo_set_operator(crop, CAIRO_OPERATOR_SOURCE);
@@ -149,9 +184,7 @@ void ArtSheet::renderGroup(cairo_t* cr, const std::string& id) {
 
 const Rect& Drawing::inkRect() const {
   if (!measured_) {
-    constexpr double kScale = 0.5;  // precise to two stage pixels, and quick
-    ArtSheet::Cropped c = sheet_->renderCropped(id_, kScale);
-    if (c.surface) ink_ = {c.originX, c.originY, c.surface.width() / kScale, c.surface.height() / kScale};
+    ink_ = sheet_->inkOf(id_);
     measured_ = true;
   }
   return ink_;

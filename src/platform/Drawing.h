@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -31,7 +32,11 @@ class ArtSheet {
     Surface surface;
     double originX = 0, originY = 0;
   };
-  Cropped renderCropped(const std::string& id, double scale);
+  // Only the box around the group's ink (measured once at a small scale) is rendered, so a
+  // drawing costs what it covers, not the whole sheet; `wholeSheet` renders all of it.
+  Cropped renderCropped(const std::string& id, double scale, bool wholeSheet = false);
+  // The box a group covers in user units (empty when it draws nothing), measured once.
+  Rect inkOf(const std::string& id);
   // Renders one group into `cr` with the sheet's user units mapped by cr's current matrix.
   void renderGroup(cairo_t* cr, const std::string& id);
 
@@ -44,6 +49,7 @@ class ArtSheet {
   RsvgHandle* handle_ = nullptr;
   double viewBox_[4] = {0, 0, 640, 960};
   std::mutex mutex_;
+  std::map<std::string, Rect> inks_;  // under mutex_
 };
 
 // A drawing of the art: one group of one sheet.

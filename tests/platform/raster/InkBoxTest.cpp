@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ArtLibrary.h"
+#include "platform/Drawing.h"
+#include "platform/Stage.h"
+#include "support/TestStage.h"
+
+namespace kavela {
+namespace {
+
+// A drawing rendered over its measured ink box has exactly the pixels and origin it has when
+// the whole sheet is rendered: thin strokes, faint gradients and edges are not cut away, at
+// the scales a window takes (a 4K screen is 2.25).
+TEST(InkBox, RendersTheSamePixelsAsTheWholeSheet) {
+  Stage stage{test::kTestStage};
+  ArtLibrary art(ArtLibrary::defaultDir());
+  std::vector<const Drawing*> all = art.drawingsInOrder({});
+  ASSERT_GT(all.size(), 40u);
+  int compared = 0;
+  for (size_t i = 0; i < all.size(); i += all.size() / 40) {
+    const Drawing* d = all[i];
+    for (double scale : {1.0, 2.25}) {
+      SCOPED_TRACE(d->sheet().path() + "#" + d->id() + " at " + std::to_string(scale));
+      ArtSheet::Cropped box = d->sheet().renderCropped(d->id(), scale);
+      ArtSheet::Cropped whole = d->sheet().renderCropped(d->id(), scale, true);
+      ASSERT_EQ(bool(box.surface), bool(whole.surface));
+      if (!whole.surface) continue;
+      ASSERT_EQ(box.surface.width(), whole.surface.width());
+      ASSERT_EQ(box.surface.height(), whole.surface.height());
+      EXPECT_DOUBLE_EQ(box.originX, whole.originX);
+      EXPECT_DOUBLE_EQ(box.originY, whole.originY);
+      int differing = 0;
+      for (int y = 0; y < whole.surface.height(); ++y)
+        for (int x = 0; x < whole.surface.width(); ++x) differing += box.surface.row(y)[x] != whole.surface.row(y)[x];
+      EXPECT_EQ(differing, 0);
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 40);
+}
+
+}  // namespace
+}  // namespace kavela
