@@ -120,7 +120,7 @@ Rect ArtSheet::inkOf(const std::string& id) {
 // librsvg's own measure of a group is not reliable (it counts invisible parts and misplaces
 // the box), so a group is rendered over its measured ink (or the whole sheet) and cropped to
 // the pixels it covers. The box sits on the whole sheet's pixel grid, so the pixels are the
-// same either way.
+// same either way (gradients may round one level apart).
 ArtSheet::Cropped ArtSheet::renderCropped(const std::string& id, double scale, bool wholeSheet) {
   Cropped out;
   {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,9 +13,10 @@
 namespace kavela {
 namespace {
 
-// A drawing rendered over its measured ink box has exactly the pixels and origin it has when
-// the whole sheet is rendered: thin strokes, faint gradients and edges are not cut away, at
-// the scales a window takes (a 4K screen is 2.25).
+// A drawing rendered over its measured ink box has the size, origin and pixels it has when the
+// whole sheet is rendered (within one level of rounding where a gradient is computed from
+// another surface origin): thin strokes, faint gradients and edges are not cut away, at the
+// scales a window takes (a 4K screen is 2.25).
 TEST(InkBox, RendersTheSamePixelsAsTheWholeSheet) {
   Stage stage{test::kTestStage};
   ArtLibrary art(ArtLibrary::defaultDir());
@@ -32,10 +35,14 @@ TEST(InkBox, RendersTheSamePixelsAsTheWholeSheet) {
       ASSERT_EQ(box.surface.height(), whole.surface.height());
       EXPECT_DOUBLE_EQ(box.originX, whole.originX);
       EXPECT_DOUBLE_EQ(box.originY, whole.originY);
-      int differing = 0;
+      int worst = 0;
       for (int y = 0; y < whole.surface.height(); ++y)
-        for (int x = 0; x < whole.surface.width(); ++x) differing += box.surface.row(y)[x] != whole.surface.row(y)[x];
-      EXPECT_EQ(differing, 0);
+        for (int x = 0; x < whole.surface.width(); ++x)
+          for (int shift = 0; shift < 32; shift += 8) {
+            int a = (box.surface.row(y)[x] >> shift) & 255, b = (whole.surface.row(y)[x] >> shift) & 255;
+            worst = std::max(worst, std::abs(a - b));
+          }
+      EXPECT_LE(worst, 1) << "more than the rounding of a gradient";
       ++compared;
     }
   }
