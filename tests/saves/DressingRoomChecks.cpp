@@ -28,6 +28,7 @@ struct Watch {
   int stillTicks = 0, ticksShown = 0;
   std::size_t placedChildren = 0;
   long cameraTaps = 0, photosBefore = 0;
+  bool beganOnCamera[2] = {false, false};
 };
 
 bool hits(Stage& stage, Point p, DisplayObject& element) {
@@ -54,12 +55,15 @@ void RandomPlayer::addDressingRoomChecks() {
   };
 
   // Camera taps the armed bar takes. A start that ends a visit mid-photo owes no photo.
-  watchTaps([this, watch](Point begin, Point end) {
+  // The touch must begin and end on the button, each judged when it happens.
+  watchTaps([this, watch](Point p, bool ending) {
     AtChange* room = screen<AtChange>();
-    if (!room) return;
-    for (Clip* camera : {&room->menuBs.cameraButton, &room->menuBs.faceCameraButton})
-      if (!camera->onTap.empty() && room->menuBs.shown() && hits(stage, begin, *camera) && hits(stage, end, *camera))
-        ++watch->cameraTaps;
+    Clip* cameras[] = {room ? &room->menuBs.cameraButton : nullptr, room ? &room->menuBs.faceCameraButton : nullptr};
+    for (int i = 0; i < 2; ++i) {
+      bool on = cameras[i] && hits(stage, p, *cameras[i]);
+      if (!ending) watch->beganOnCamera[i] = on;
+      else if (on && watch->beganOnCamera[i] && !cameras[i]->onTap.empty()) ++watch->cameraTaps;
+    }
   });
   watchStarts([this, watch] {
     watch->cameraTaps = 0;

@@ -55,12 +55,13 @@ void RandomPlayer::oneEvent() {
       Point from = point(), to = point();
       int steps = 1 + pick(12);
       lastEvent_ = "drag from " + std::to_string(from.x) + ", " + std::to_string(from.y);
+      for (auto& watch : tapWatches_) watch(from, false);
       stage.touchBegin(0, from);
       for (int s = 1; s <= steps; ++s) {
         stage.touchMove(0, {from.x + (to.x - from.x) * s / steps, from.y + (to.y - from.y) * s / steps});
         if (pick(3) == 0) tickAndCheck();
       }
-      for (auto& watch : tapWatches_) watch(from, to);
+      for (auto& watch : tapWatches_) watch(to, true);
       stage.touchEnd(0, to);
     } else if (roll < 680) {
       kind = "key";
@@ -90,8 +91,10 @@ void RandomPlayer::oneEvent() {
 }
 
 void RandomPlayer::tap(Point p) {
-  for (auto& watch : tapWatches_) watch(p, p);
-  tapAt(p.x, p.y);
+  for (auto& watch : tapWatches_) watch(p, false);
+  stage.touchBegin(0, p);
+  for (auto& watch : tapWatches_) watch(p, true);
+  stage.touchEnd(0, p);
 }
 
 void RandomPlayer::tickAndCheck() {

@@ -32,9 +32,9 @@ class RandomPlayer : public GameFixture {
   void invariant(std::string name, std::function<std::string()> check) {
     invariants_.push_back({std::move(name), std::move(check)});
   }
-  // Told of every touch (where it began and where it will end) before it ends, and of every
-  // new start.
-  void watchTaps(std::function<void(Point, Point)> watch) { tapWatches_.push_back(std::move(watch)); }
+  // Told of every touch as it begins (ending false) and just before it ends (ending true),
+  // with its point then; and of every new start.
+  void watchTaps(std::function<void(Point, bool ending)> watch) { tapWatches_.push_back(std::move(watch)); }
   void watchStarts(std::function<void()> watch) { startWatches_.push_back(std::move(watch)); }
 
   // The dressing room's invariants (DressingRoomChecks.cpp).
@@ -64,7 +64,7 @@ class RandomPlayer : public GameFixture {
 
   std::mt19937_64 random_;
   std::vector<Invariant> invariants_;
-  std::vector<std::function<void(Point, Point)>> tapWatches_;
+  std::vector<std::function<void(Point, bool)>> tapWatches_;
   std::vector<std::function<void()>> startWatches_;
   Report report_;
   std::string lastEvent_;
