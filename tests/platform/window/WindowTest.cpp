@@ -3,6 +3,8 @@
 // window box where the IME shows its candidates, through the same letterbox as the frame.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -192,6 +194,26 @@ TEST(WindowKeys, EditingKeysBecomeTheGameKeyNamesAndTextPassesThrough) {
   ASSERT_TRUE(w->window.poll());
   EXPECT_EQ(w->keys, (std::vector<std::string>{"Return", "Return", "BackSpace", "Escape", "Left", "Right"}));
   EXPECT_EQ(w->texts, std::vector<std::string>{"ね"});
+}
+
+TEST(WindowKeys, CtrlLettersAreTheGameKeysWithTheirModifiersAndDroppedFilesTellTheirPath) {
+  auto w = open(640, 960);
+  std::vector<std::string> dropped;
+  w->window.onDrop = [&](const std::string& path) { dropped.push_back(path); };
+  w->key(SDLK_z, KMOD_LCTRL);
+  w->key(SDLK_z, KMOD_RCTRL | KMOD_LSHIFT);
+  w->key(SDLK_y, KMOD_LCTRL);
+  w->key(SDLK_z);                // typing
+  w->key(SDLK_z, KMOD_LSHIFT);   // typing
+  SDL_Event drop{};
+  drop.type = SDL_DROPFILE;
+  const char path[] = "/home/someone/Pictures/Kavela 2026-12-24 00-00-00.png";
+  drop.drop.file = static_cast<char*>(SDL_malloc(sizeof path));
+  std::memcpy(drop.drop.file, path, sizeof path);
+  w->push(drop);
+  ASSERT_TRUE(w->window.poll());
+  EXPECT_EQ(w->keys, (std::vector<std::string>{"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y"}));
+  EXPECT_EQ(dropped, std::vector<std::string>{path});
 }
 
 TEST(WindowClose, AQuitEventEndsThePoll) {
