@@ -1,6 +1,7 @@
 #!/bin/sh
 # Start-up benchmark: launch to the first presented frame, against an empty SDL window program
-# launched the same way (the floor). Needs a display (run under Xvfb in CI-like machines):
+# launched the same way (the floor), with a warm raster cache (the bench's own, filled once)
+# and with an empty one at every launch. Needs a display (run under Xvfb in CI-like machines):
 #   xvfb-run -a bench/startup.sh build/release
 set -e
 BUILD=${1:-build/release}
@@ -16,9 +17,15 @@ measure() {  # min median max in ms from launch to the first frame, over RUNS la
   done | sort -n | awk '{a[NR]=$1} END {printf "%d %d %d\n", a[1], a[int((NR+1)/2)], a[NR]}'
 }
 
-$GAME >/dev/null 2>&1 || true  # warm the file cache and the raster cache once
+cold() {  # the game with an empty raster cache
+  d=$(mktemp -d); XDG_CACHE_HOME=$d $GAME; rm -rf "$d"
+}
+export XDG_CACHE_HOME=${TMPDIR:-/tmp}/kavela-bench-cache
+$GAME >/dev/null 2>&1 || true  # warm the file cache and the raster cache (the first screen's art) once
 set -- $(measure $FLOOR); fmin=$1 fmed=$2 fmax=$3
 set -- $(measure $GAME); gmin=$1 gmed=$2 gmax=$3
-echo "floor (empty SDL window): min ${fmin} ms, median ${fmed} ms, max ${fmax} ms"
-echo "kavela to first frame:    min ${gmin} ms, median ${gmed} ms, max ${gmax} ms"
-awk -v g="$gmed" -v f="$fmed" 'BEGIN {printf "ratio (median): %.2fx (goal <= 1.5x)\n", g / f}'
+set -- $(measure cold); cmin=$1 cmed=$2 cmax=$3
+echo "floor (empty SDL window):     min ${fmin} ms, median ${fmed} ms, max ${fmax} ms"
+echo "kavela, warm raster cache:    min ${gmin} ms, median ${gmed} ms, max ${gmax} ms"
+echo "kavela, empty raster cache:   min ${cmin} ms, median ${cmed} ms, max ${cmax} ms"
+awk -v g="$gmed" -v c="$cmed" -v f="$fmed" 'BEGIN {printf "ratio (median): warm %.2fx (goal <= 1.5x), cold %.2fx\n", g / f, c / f}'
