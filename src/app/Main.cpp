@@ -1,9 +1,11 @@
 #include "app/Main.h"
 
+#include "app/CloseButtons.h"
 #include "app/Home.h"
 #include "app/StartPage.h"
 #include "platform/Application.h"
 #include "platform/DebugLog.h"
+#include "platform/KeyPlay.h"
 #include "platform/Memory.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
@@ -63,6 +65,7 @@ void Main::addedToStage() {
   tick_ = onTick.connect([this] { handOver(); });
   deactivate_ = app.onDeactivate.connect([&app] { app.exit(); });  // writes nothing
   banner.start(Services::get().ads(), Services::get().settings.bannerAdUnit);
+  keys = std::make_unique<KeyPlay>(*stage(), *this, [this] { return closeButtonOfWhatIsOpen(*this); });
   // The stage is flat: the root's perspective projection (55 degrees, centred on the stage
   // centre) has nothing to project, since no element is shown with depth.
 }

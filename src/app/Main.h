@@ -13,6 +13,7 @@ namespace kavela {
 
 class StartPage;
 class Home;
+class KeyPlay;
 
 // The document root: the parent of everything ever shown, and the state the whole game
 // shares (the save record, the music and its channels, the shared volume, the falling
@@ -44,6 +45,8 @@ class Main : public DisplayObject {
   // A look from a photo the run started with: the hub wears it instead of the saved one, which
   // it replaces only when the player leaves the dressing room.
   std::optional<OutfitState> lookFromPhoto;
+  // Play from the keyboard and game controllers, through the same taps.
+  std::unique_ptr<KeyPlay> keys;
 
  protected:
   void addedToStage() override;

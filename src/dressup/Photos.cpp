@@ -2,6 +2,7 @@
 
 #include "app/LookJson.h"
 #include "platform/DebugLog.h"
+#include "platform/Overlay.h"
 #include "platform/Renderer.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
@@ -16,11 +17,13 @@ constexpr double kFaceLeft = 75, kFaceTop = 35, kFaceSide = 220;
 
 Bitmap wholeStagePicture() {
   Stage& stage = Stage::get();
+  Overlay::HiddenInPictures hidden;  // the focus ring and the keys' help are the player's alone
   return Renderer::capture(stage, stage.rasters(), 0, 0, {0, 0, double(stage.stageWidth()), double(stage.stageHeight())}, kOpaqueWhite);
 }
 
 Bitmap facePicture() {
   Stage& stage = Stage::get();
+  Overlay::HiddenInPictures hidden;
   return Renderer::capture(stage, stage.rasters(), -kFaceLeft, -kFaceTop, {0, 0, kFaceSide, kFaceSide}, kOpaqueWhite);
 }
 

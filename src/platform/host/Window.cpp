@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/Renderer.h"
+#include "platform/host/KeyNames.h"
 
 namespace kavela {
 
@@ -243,7 +244,9 @@ void Window::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       windowEvent(e.window.event);
       break;
-    default: break;
+    default:
+      gamepad_.handle(e, [this](int keycode) { key(keycode, 0); });
+      break;
   }
 }
 
@@ -286,23 +289,8 @@ void Window::key(int keycode, int modifiers) {
     if (onClose) onClose();
     return;
   }
-  const char* name = nullptr;
-  switch (keycode) {
-    case SDLK_RETURN: case SDLK_KP_ENTER: name = "Return"; break;
-    case SDLK_BACKSPACE: name = "BackSpace"; break;
-    case SDLK_ESCAPE: name = "Escape"; break;
-    case SDLK_LEFT: name = "Left"; break;
-    case SDLK_RIGHT: name = "Right"; break;
-    default: break;
-  }
-  // A letter is a key of the game only with Ctrl held ("Ctrl+Z", "Ctrl+Shift+Z"); else it is typing.
-  std::string shortcut;
-  if (keycode >= SDLK_a && keycode <= SDLK_z && (modifiers & KMOD_CTRL)) {
-    shortcut = std::string("Ctrl+") + (modifiers & KMOD_SHIFT ? "Shift+" : "") + (modifiers & KMOD_ALT ? "Alt+" : "") +
-               char('A' + (keycode - SDLK_a));
-    name = shortcut.c_str();
-  }
-  if (name && onKey) onKey(name);
+  std::string name = gameKeyName(keycode, modifiers);
+  if (!name.empty() && onKey) onKey(name);
 }
 
 void Window::windowEvent(int event) {

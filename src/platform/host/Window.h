@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Matrix.h"
+#include "platform/host/Gamepad.h"
 
 struct SDL_Window;
 struct SDL_Cursor;
@@ -38,8 +39,8 @@ struct NoDisplay : std::runtime_error {
 
 // The game's window: keeps the stage's shape (letterboxed), draws it at the window's pixel
 // scale, and alone translates between the platform and the game: mouse and fingers become the
-// stage's touch points, keys become the game's key names, and a stage box becomes the window
-// box where the IME shows its candidates.
+// stage's touch points, keys and game controllers become the game's key names, and a stage
+// box becomes the window box where the IME shows its candidates.
 class Window {
  public:
   // Starts SDL's video before anything else of the game starts a thread (SDL may fork a
@@ -114,6 +115,7 @@ class Window {
     if (onTouch) onTouch(phase, id, stage);
   }
 
+  Gamepad gamepad_;  // its presses come in as keys
   SDL_Window* window_ = nullptr;
   int stageW_, stageH_;
   double scale_ = 1, targetScale_ = 1;

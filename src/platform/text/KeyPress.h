@@ -5,8 +5,8 @@
 namespace kavela {
 
 // A key pressed with its modifiers, named as the game names keys: "Return", "BackSpace",
-// "Escape", "Left", "Right" or a letter "A".."Z", after "Ctrl+", "Shift+", "Alt+" in this
-// order ("Ctrl+Shift+Z").
+// "Escape", "Left", "Right", "Up", "Down", "Tab", "space", "F1" or a letter "A".."Z", after
+// "Ctrl+", "Shift+", "Alt+" in this order ("Ctrl+Shift+Z", "Shift+Tab").
 struct KeyPress {
   std::string key;
   bool ctrl = false;

@@ -1,0 +1,74 @@
+#include "platform/KeyHelp.h"
+
+#include <pango/pangocairo.h>
+
+#include "platform/text/ArtWords.h"
+#include "platform/text/GameFont.h"
+
+namespace kavela {
+
+namespace {
+constexpr double kFontSize = 22, kPadding = 22, kRound = 20;
+
+const char* helpText(ArtLanguage language) {
+  if (language == ArtLanguage::Japanese)
+    return "Tab / やじるし　えらぶ\n"
+           "Shift+Tab　もどる\n"
+           "Enter / スペース　タップ\n"
+           "Esc　とじる\n"
+           "F11　フルスクリーン\n"
+           "F1　このヘルプ\n"
+           "パッド：十字キー・A・B";
+  return "Tab / arrows  choose\n"
+         "Shift+Tab  back\n"
+         "Enter / Space  tap\n"
+         "Esc  close\n"
+         "F11  full screen\n"
+         "F1  this help\n"
+         "Gamepad: d-pad, A, B";
+}
+}  // namespace
+
+KeyHelp::KeyHelp() : text_(helpText(artLanguage())) {
+  name = "keyHelp";
+  PangoContext* context = pango_font_map_create_context(gameFontMap());
+  layout_ = pango_layout_new(context);
+  g_object_unref(context);
+  PangoFontDescription* font = pango_font_description_new();
+  pango_font_description_set_family(font, kGameFontFamily);
+  pango_font_description_set_absolute_size(font, kFontSize * PANGO_SCALE);
+  pango_layout_set_font_description(layout_, font);
+  pango_font_description_free(font);
+  pango_layout_set_spacing(layout_, static_cast<int>(6 * PANGO_SCALE));
+  pango_layout_set_text(layout_, text_.data(), static_cast<int>(text_.size()));
+  PangoRectangle logical;
+  pango_layout_get_pixel_extents(layout_, nullptr, &logical);
+  width_ = logical.width + 2 * kPadding;
+  height_ = logical.height + 2 * kPadding;
+}
+
+KeyHelp::~KeyHelp() { g_object_unref(layout_); }
+
+// Centred on its origin.
+Rect KeyHelp::box() const { return {-width_ / 2, -height_ / 2, width_, height_}; }
+
+void KeyHelp::draw(cairo_t* cr) const {
+  Rect r = box();
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, r.right() - kRound, r.y + kRound, kRound, -G_PI / 2, 0);
+  cairo_arc(cr, r.right() - kRound, r.bottom() - kRound, kRound, 0, G_PI / 2);
+  cairo_arc(cr, r.x + kRound, r.bottom() - kRound, kRound, G_PI / 2, G_PI);
+  cairo_arc(cr, r.x + kRound, r.y + kRound, kRound, G_PI, 3 * G_PI / 2);
+  cairo_close_path(cr);
+  cairo_set_source_rgba(cr, 1, 0.97, 0.98, 0.94);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgb(cr, 0.96, 0.33, 0.62);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  cairo_move_to(cr, r.x + kPadding, r.y + kPadding);
+  cairo_set_source_rgb(cr, 0.35, 0.2, 0.3);
+  pango_cairo_update_layout(cr, layout_);
+  pango_cairo_show_layout(cr, layout_);
+}
+
+}  // namespace kavela

@@ -1,0 +1,52 @@
+#include "platform/KeyPlay.h"
+
+#include "platform/KeyHelp.h"
+#include "platform/Stage.h"
+#include "platform/text/KeyPress.h"
+#include "platform/text/Keyboard.h"
+
+namespace kavela {
+
+KeyPlay::KeyPlay(Stage& stage, DisplayObject& layer, std::function<DisplayObject*()> closeButton)
+    : stage_(stage), layer_(layer), closeButton_(std::move(closeButton)), ring_(stage, layer) {
+  keys_ = Keyboard::get().onKeyDown.connect([this](const KeyPress& key) { press(key); });
+}
+
+KeyPlay::~KeyPlay() = default;
+
+bool KeyPlay::helpShown() const { return help_ != nullptr; }
+
+void KeyPlay::press(const KeyPress& key) {
+  const std::string& k = key.key;
+  if (key.ctrl || key.alt) return;  // shortcuts belong to the game's screens
+  if (k == "Tab") key.shift ? ring_.previous() : ring_.next();
+  else if (key.shift) return;
+  else if (k == "Right" || k == "Down") ring_.next();
+  else if (k == "Left" || k == "Up") ring_.previous();
+  else if (k == "Return" || k == "space") ring_.tap();
+  else if (k == "F1") toggleHelp();
+  else if (k == "Escape") {
+    if (help_) toggleHelp();
+    else if (DisplayObject* close = closeButton_ ? closeButton_() : nullptr) tapElement(stage_, *close);
+  }
+}
+
+// The help shows in the middle of the stage, above the focus ring.
+void KeyPlay::toggleHelp() {
+  if (help_) {
+    helpGone_.reset();
+    layer_.removeChild(*help_);
+    help_ = nullptr;
+    return;
+  }
+  help_ = &layer_.add(std::make_unique<KeyHelp>());
+  Point middle = layer_.globalToLocal({stage_.stageWidth() / 2.0, stage_.stageHeight() / 2.0});
+  help_->x = middle.x;
+  help_->y = middle.y;
+  helpGone_ = help_->onRemoved.connect([this] {
+    helpGone_.reset();
+    help_ = nullptr;
+  });
+}
+
+}  // namespace kavela
