@@ -114,6 +114,17 @@ class Playing : public EngineTest {
   }
 };
 
+// Every key of the game plays from a script by its name, modifiers included; others are errors.
+TEST_F(Playing, KeysPlayByTheirNamesWithModifiers) {
+  std::vector<std::string> keys;
+  ScriptHooks hooks;
+  hooks.key = [&keys](const std::string& k) { keys.push_back(k); };
+  play("key Tab\nkey Shift+Tab\nkey Escape\nkey F1\nkey Return\nkey space\nkey Up\nkey Ctrl+Z\n", hooks);
+  EXPECT_EQ(keys, (std::vector<std::string>{"Tab", "Shift+Tab", "Escape", "F1", "Return", "space", "Up", "Ctrl+Z"}));
+  for (const char* bad : {"key Tabs\n", "key Shift+Shift+Tab\n", "key Super+Tab\n", "key F2\n"})
+    EXPECT_THROW(play(bad, hooks), ScriptError) << bad;
+}
+
 TEST_F(Playing, TapByPathFindsThePlaceWhereTheElementTakesTouches) {
   play("tap holder.inner.okButton\ntap holder.inner.instance1\n");
   EXPECT_EQ(log, "okButton instance1 ");

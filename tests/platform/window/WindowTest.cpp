@@ -75,6 +75,17 @@ struct Recorded {
     e.window.event = event;
     push(e);
   }
+  void pad(Uint32 type, int buttonOrAxis, int value = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_CONTROLLERAXISMOTION) {
+      e.caxis.axis = static_cast<Uint8>(buttonOrAxis);
+      e.caxis.value = static_cast<Sint16>(value);
+    } else {
+      e.cbutton.button = static_cast<Uint8>(buttonOrAxis);
+    }
+    push(e);
+  }
 };
 
 std::unique_ptr<Recorded> open(int width, int height) { return std::make_unique<Recorded>(width, height); }
@@ -192,7 +203,7 @@ TEST(WindowKeys, EditingKeysBecomeTheGameKeyNamesAndTextPassesThrough) {
   std::snprintf(text.text.text, sizeof text.text.text, "%s", "ね");
   w->push(text);
   ASSERT_TRUE(w->window.poll());
-  EXPECT_EQ(w->keys, (std::vector<std::string>{"Return", "Return", "BackSpace", "Escape", "Left", "Right"}));
+  EXPECT_EQ(w->keys, (std::vector<std::string>{"Return", "Return", "BackSpace", "Escape", "Left", "Right", "Up"}));
   EXPECT_EQ(w->texts, std::vector<std::string>{"ね"});
 }
 
@@ -214,6 +225,56 @@ TEST(WindowKeys, CtrlLettersAreTheGameKeysWithTheirModifiersAndDroppedFilesTellT
   ASSERT_TRUE(w->window.poll());
   EXPECT_EQ(w->keys, (std::vector<std::string>{"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y"}));
   EXPECT_EQ(dropped, std::vector<std::string>{path});
+}
+
+// The keys of playing from the keyboard, with the modifiers held; a letter is a key only with
+// Ctrl (else it is typing), and keys the game has no use for say nothing.
+TEST(WindowKeys, PlayingKeysCarryTheirModifiers) {
+  struct Case {
+    SDL_Keycode key;
+    Uint16 modifiers;
+    const char* name;  // "" for none
+  };
+  const Case cases[] = {{SDLK_TAB, KMOD_NONE, "Tab"},       {SDLK_TAB, KMOD_LSHIFT, "Shift+Tab"},
+                        {SDLK_TAB, KMOD_RSHIFT, "Shift+Tab"}, {SDLK_SPACE, KMOD_NONE, "space"},
+                        {SDLK_F1, KMOD_NONE, "F1"},         {SDLK_DOWN, KMOD_NONE, "Down"},
+                        {SDLK_z, KMOD_LCTRL, "Ctrl+Z"},     {SDLK_z, KMOD_CTRL | KMOD_SHIFT, "Ctrl+Shift+Z"},
+                        {SDLK_z, KMOD_SHIFT, ""},           {SDLK_F2, KMOD_NONE, ""}};
+  auto w = open(640, 960);
+  for (const Case& c : cases) {
+    w->keys.clear();
+    w->key(c.key, c.modifiers);
+    ASSERT_TRUE(w->window.poll());
+    EXPECT_EQ(w->keys, *c.name ? std::vector<std::string>{c.name} : std::vector<std::string>{}) << c.name;
+  }
+}
+
+// A game controller plays as the keys: the d-pad is the arrows, A is Return, B is Escape, and
+// the left stick steps once for each push past its middle, not once for each event.
+TEST(WindowGamepad, ButtonsAndTheLeftStickBecomeKeys) {
+  auto w = open(640, 960);
+  for (int b : {SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X})
+    w->pad(SDL_CONTROLLERBUTTONDOWN, b);
+  w->pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A);
+  for (int v : {5000, 20000, 30000, 25000, 4000, 20000, 0, -32768})  // down, back, down again, up
+    w->pad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_LEFTY, v);
+  w->pad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+  w->pad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_RIGHTX, 32767);  // the other stick is no key
+  ASSERT_TRUE(w->window.poll());
+  EXPECT_EQ(w->keys, (std::vector<std::string>{"Down", "Up", "Left", "Right", "Return", "Escape", "Down", "Down", "Up",
+                                                "Right"}));
+}
+
+// A controller plugged in is opened (none exists under the dummy driver: nothing breaks).
+TEST(WindowGamepad, AControllerAnnouncedThatCannotOpenIsLeftAlone) {
+  auto w = open(640, 960);
+  SDL_Event added{};
+  added.type = SDL_CONTROLLERDEVICEADDED;
+  added.cdevice.which = 7;
+  w->push(added);
+  ASSERT_TRUE(w->window.poll());
+  EXPECT_TRUE(w->keys.empty());
 }
 
 TEST(WindowClose, AQuitEventEndsThePoll) {
