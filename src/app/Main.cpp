@@ -65,7 +65,7 @@ void Main::addedToStage() {
   tick_ = onTick.connect([this] { handOver(); });
   deactivate_ = app.onDeactivate.connect([&app] { app.exit(); });  // writes nothing
   banner.start(Services::get().ads(), Services::get().settings.bannerAdUnit);
-  keys = std::make_unique<KeyPlay>(*stage(), *this, [this] { return closeButtonOfWhatIsOpen(*this); });
+  keys = std::make_unique<KeyPlay>(*stage(), *stage(), [this] { return closeButtonOfWhatIsOpen(*this); });
   // The stage is flat: the root's perspective projection (55 degrees, centred on the stage
   // centre) has nothing to project, since no element is shown with depth.
 }

@@ -45,7 +45,8 @@ class Main : public DisplayObject {
   // A look from a photo the run started with: the hub wears it instead of the saved one, which
   // it replaces only when the player leaves the dressing room.
   std::optional<OutfitState> lookFromPhoto;
-  // Play from the keyboard and game controllers, through the same taps.
+  // Play from the keyboard and game controllers, through the same taps (its ring and help
+  // are drawn on the stage above the root, never part of the game's tree).
   std::unique_ptr<KeyPlay> keys;
 
  protected:

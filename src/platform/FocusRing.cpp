@@ -82,17 +82,24 @@ bool tapElement(Stage& stage, DisplayObject& element) {
 }
 
 FocusRing::FocusRing(Stage& stage, DisplayObject& layer)
-    : stage_(stage), layer_(layer), outline_(layer.add(std::make_unique<FocusOutline>())) {
-  outline_.visible = false;
-  tick_ = outline_.onTick.connect([this] { follow(); });
+    : stage_(stage), layer_(layer), outline_(&layer.add(std::make_unique<FocusOutline>())) {
+  outline_->visible = false;
+  tick_ = outline_->onTick.connect([this] { follow(); });
+  outlineGone_ = outline_->onRemoved.connect([this] {
+    if (!raising_) outline_ = nullptr;
+  });
   touch_ = stage.onAnyTouchBegin.connect([this](DisplayObject*) {
     if (!tapping_) active_ = false;
   });
 }
 
-FocusRing::~FocusRing() = default;
+// The ring goes with its owner (at once: this may run while the stage destroys what left it).
+FocusRing::~FocusRing() {
+  outlineGone_.reset();
+  if (outline_) layer_.detachChild(*outline_);
+}
 
-bool FocusRing::shown() const { return outline_.visible; }
+bool FocusRing::shown() const { return outline_ && outline_->visible; }
 
 void FocusRing::next() { move(1); }
 void FocusRing::previous() { move(-1); }
@@ -130,14 +137,19 @@ bool FocusRing::tap() {
 
 // The ring stays over the focused element as it moves, above everything else of its layer.
 void FocusRing::follow() {
+  if (!outline_) return;
   bool show = active_ && focused_ && focused_->onStage();
   for (DisplayObject* d = focused_; show && d && d != &stage_; d = d->parent()) show = d->shown();
-  outline_.visible = show;
+  outline_->visible = show;
   if (!show) return;
   Rect box = stageBox(*focused_);
   Point from = layer_.globalToLocal({box.x, box.y}), to = layer_.globalToLocal({box.right(), box.bottom()});
-  outline_.surround({from.x, from.y, to.x - from.x, to.y - from.y});
-  if (layer_.children().back().get() != &outline_) layer_.addChild(layer_.detachChild(outline_));
+  outline_->surround({from.x, from.y, to.x - from.x, to.y - from.y});
+  if (layer_.children().back().get() != outline_) {
+    raising_ = true;
+    layer_.addChild(layer_.detachChild(*outline_));
+    raising_ = false;
+  }
 }
 
 }  // namespace kavela

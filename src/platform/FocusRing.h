@@ -49,11 +49,12 @@ class FocusRing {
 
   Stage& stage_;
   DisplayObject& layer_;
-  FocusOutline& outline_;
+  FocusOutline* outline_;  // nullptr once its layer let it go
   DisplayObject* focused_ = nullptr;
   bool active_ = false;
   bool tapping_ = false;
-  Connection removed_, tick_, touch_;
+  bool raising_ = false;
+  Connection removed_, tick_, touch_, outlineGone_;
 };
 
 }  // namespace kavela

@@ -12,7 +12,10 @@ KeyPlay::KeyPlay(Stage& stage, DisplayObject& layer, std::function<DisplayObject
   keys_ = Keyboard::get().onKeyDown.connect([this](const KeyPress& key) { press(key); });
 }
 
-KeyPlay::~KeyPlay() = default;
+KeyPlay::~KeyPlay() {
+  helpGone_.reset();
+  if (help_) layer_.detachChild(*help_);
+}
 
 bool KeyPlay::helpShown() const { return help_ != nullptr; }
 

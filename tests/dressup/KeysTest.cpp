@@ -117,7 +117,7 @@ TEST_F(Keys, PhotosLeaveTheRingOut) {
   ticks(1);
   Bitmap withRing = wholeStagePicture(), faceWithRing = facePicture();
   key("F1");
-  for (auto& child : root->children())
+  for (auto& child : stage.children())
     if (child->name == "focusRing") child->visible = false;  // until the next tick
   EXPECT_TRUE(withRing.pixels == wholeStagePicture().pixels);
   EXPECT_TRUE(faceWithRing.pixels == facePicture().pixels);
