@@ -27,7 +27,10 @@ TEST(KeyPress, NamesReadWithModifiersInAnyOrderAndUnknownOnesAreRefused) {
       {"Ctrl+", std::nullopt, ""},
       {"Meta+Z", std::nullopt, ""},
       {"Z+Ctrl", std::nullopt, ""},
-      {"F1", std::nullopt, ""},
+      {"Shift+Tab", KeyPress{"Tab", false, true}, "Shift+Tab"},
+      {"F1", KeyPress{"F1"}, "F1"},
+      {"space", KeyPress{"space"}, "space"},
+      {"F2", std::nullopt, ""},
       {"", std::nullopt, ""},
       {"ZZ", std::nullopt, ""},
   };
