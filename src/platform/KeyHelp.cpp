@@ -16,6 +16,9 @@ const char* helpText(ArtLanguage language) {
            "Shift+Tab　もどる\n"
            "Enter / スペース　タップ\n"
            "Esc　とじる\n"
+           "Ctrl+Z　もとにもどす\n"
+           "Ctrl+Shift+Z / Ctrl+Y　やりなおす\n"
+           "しゃしんをドロップ　そのコーデに\n"
            "F11　フルスクリーン\n"
            "F1　このヘルプ\n"
            "パッド：十字キー・A・B";
@@ -23,6 +26,9 @@ const char* helpText(ArtLanguage language) {
          "Shift+Tab  back\n"
          "Enter / Space  tap\n"
          "Esc  close\n"
+         "Ctrl+Z  undo\n"
+         "Ctrl+Shift+Z / Ctrl+Y  redo\n"
+         "Drop a photo  wear its look\n"
          "F11  full screen\n"
          "F1  this help\n"
          "Gamepad: d-pad, A, B";
