@@ -4,6 +4,7 @@
 
 #include "platform/FocusOutline.h"
 #include "platform/Stage.h"
+#include "platform/TapPoint.h"
 
 namespace kavela {
 
@@ -27,23 +28,11 @@ bool collect(DisplayObject& node, std::vector<DisplayObject*>& out) {
 
 Rect stageBox(const DisplayObject& d) { return d.parent()->stageMatrix().mapRect(d.bounds()); }
 
-// As a finger would find it: a point of the stage's visible area where hit-testing gives the
-// element, its middle first, then a finer and finer grid over what of it is in view.
+// A point of the stage's visible area where a tap reaches the element.
 bool tapPoint(Stage& stage, DisplayObject& element, Point& at) {
-  if (!element.onStage() || !element.parent()) return false;
-  Rect box = stageBox(element).intersected({0, 0, double(stage.stageWidth()), double(stage.stageHeight())});
-  if (box.empty()) return false;
-  for (int n = 1; n <= 33; n += 4)
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j) {
-        Point p{box.x + box.width * (i + 0.5) / n, box.y + box.height * (j + 0.5) / n};
-        DisplayObject* hit = stage.hitTest(p);
-        if (hit && element.contains(*hit)) {
-          at = p;
-          return true;
-        }
-      }
-  return false;
+  auto found = tapPointOf(stage, element, Rect{0, 0, double(stage.stageWidth()), double(stage.stageHeight())});
+  if (found) at = *found;
+  return found.has_value();
 }
 }  // namespace
 

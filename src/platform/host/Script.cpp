@@ -17,6 +17,7 @@
 #include "platform/RasterCache.h"
 #include "platform/Renderer.h"
 #include "platform/Stage.h"
+#include "platform/TapPoint.h"
 #include "platform/text/KeyPress.h"
 #include "platform/text/TextField.h"
 
@@ -210,22 +211,11 @@ void ScriptPlayer::run(const ScriptCommand& c) {
 }
 
 bool findTapPoint(Stage& stage, DisplayObject& element, double& x, double& y) {
-  if (!element.onStage() || !element.parent()) return false;
-  Rect box = element.parent()->stageMatrix().mapRect(element.bounds());
-  if (box.empty()) return false;
-  // Try the centre first, then a finer and finer grid over the element's box.
-  for (int n = 1; n <= 33; n += 4)
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j) {
-        Point p{box.x + box.width * (i + 0.5) / n, box.y + box.height * (j + 0.5) / n};
-        DisplayObject* hit = stage.hitTest(p);
-        if (hit && element.contains(*hit)) {
-          x = p.x;
-          y = p.y;
-          return true;
-        }
-      }
-  return false;
+  auto found = tapPointOf(stage, element);
+  if (!found) return false;
+  x = found->x;
+  y = found->y;
+  return true;
 }
 
 void ScriptPlayer::tapPath(const ScriptCommand& c) {

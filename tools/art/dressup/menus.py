@@ -168,10 +168,10 @@ def finger(sheet):
 def build():
     sheet = Sheet("ItemMenus", (-40, -500, 380, 1560))
     sheet.symbol("ItemMenu", [item_menu(sheet)])
-    for spec in FIXED:
-        fixed_menu(sheet, *spec)
-    for spec in STRIPS:
-        strip_menu(sheet, *spec)
+    for menu in FIXED:
+        fixed_menu(sheet, *menu)
+    for menu in STRIPS:
+        strip_menu(sheet, *menu)
     sheet.symbol("MenuUpArrow", [arrow(sheet, "arrow_up", True)])
     sheet.symbol("MenuDownArrow", [arrow(sheet, "arrow_down", False)])
     finger(sheet)
