@@ -27,15 +27,12 @@ install: release
 test: debug
 	ctest --preset debug -j $$(nproc)
 
-# Compositing figures, then start-up against an empty SDL window (needs a display: under
-# CI-like machines it starts its own Xvfb when xvfb-run is there).
+# Every benchmark (compositing, the game's screens, the dress-up walk, start-up against an
+# empty SDL window), then one table of every speed goal beside its figure. Start-up needs a
+# display: on CI-like machines it starts its own Xvfb when xvfb-run is there.
 bench: release
 	cmake --build --preset release --target render_bench dressup_bench kavela_empty_window
-	./build/release/bench/render_bench
-	./build/release/bench/dressup_bench 2>/dev/null
-	@if [ -n "$$DISPLAY" ]; then bench/startup.sh build/release; \
-	elif command -v xvfb-run >/dev/null; then xvfb-run -a bench/startup.sh build/release; \
-	else echo "start-up benchmark skipped: no display and no xvfb-run"; fi
+	bench/run-all.sh build/release
 
 # Contact sheets of the heroine's art (every frame of every doll layer, the doll in every
 # colour variant) into build/contact-sheets/.

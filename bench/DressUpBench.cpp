@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "Goal.h"
 #include "app/GameConfig.h"
 #include "app/Home.h"
 #include "app/Main.h"
@@ -286,7 +287,12 @@ int main(int argc, char** argv) {
   std::vector<double> shows = w.itemTicks;
   shows.insert(shows.end(), w.variantTicks.begin(), w.variantTicks.end());
   Figures f = figures(shows);
-  std::printf("goals: a tick showing a new item or variant <= 30x floor: %s (max %.1fx); no tick over 33 ms: %s (max %.1f ms)\n",
-              f.max <= 30 * floor ? "met" : "NOT met", f.max / floor, all.max <= 33 ? "met" : "NOT met", all.max);
+  char figure[128];
+  std::snprintf(figure, sizeof figure, "%.1fx / %.1fx / %.1fx a frame copy", f.min / floor, f.median / floor,
+                f.max / floor);
+  bench::printGoal("dress-up walk: a tick showing a new item or variant <= 30x a frame copy", figure,
+                   f.max <= 30 * floor);
+  std::snprintf(figure, sizeof figure, "%.2f / %.2f / %.2f ms", all.min, all.median, all.max);
+  bench::printGoal("dress-up walk: no tick over 33 ms", figure, all.max <= 33);
   return 0;
 }

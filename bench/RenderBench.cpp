@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "AllocationCount.h"
+#include "Goal.h"
 #include "platform/ArtLibrary.h"
 #include "platform/Clip.h"
 #include "platform/Drawing.h"
@@ -124,6 +125,14 @@ Figures measure(const std::function<void()>& untimed, const std::function<void()
   f.max = means.back();
   f.area = areaSum / (kReps * kTicksPerRep);
   return f;
+}
+
+// "min / median / max" as multiples of the floor's median.
+std::string timesFloor(const Figures& f, const Figures& floor) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%.2fx / %.2fx / %.2fx a frame copy", f.min / floor.median,
+                f.median / floor.median, f.max / floor.median);
+  return text;
 }
 
 void print(const char* what, const Figures& f, const Figures& floor, const char* goal) {
@@ -340,6 +349,8 @@ int main(int argc, char** argv) {
   if (window) {
     print("tick+render+present: pieces move", presented, floor, "");
     print("tick+render+present: nothing moves", presentedStill, floor, "(goal <= 0.05x)");
+    bench::printGoal("a tick where nothing changed (tick + render + present) <= 0.05x a frame copy",
+                     timesFloor(presentedStill, floor), presentedStill.median <= 0.05 * floor.median);
   }
 
   if (bench::allocationCountAvailable()) {
@@ -355,6 +366,9 @@ int main(int argc, char** argv) {
     bench::countAllocations(false);
     std::printf("heap allocations in %d steady ticks (tick + render%s): %zu (goal: none)\n", n,
                 window ? " + present" : "", bench::allocationsCounted());
+    bench::printGoal("no heap allocation per steady tick, present included",
+                     std::to_string(bench::allocationsCounted()) + " in " + std::to_string(n) + " ticks",
+                     window && bench::allocationsCounted() == 0);
   } else {
     std::printf("heap allocations: not counted under the address sanitizer\n");
   }
@@ -387,6 +401,14 @@ int main(int argc, char** argv) {
       if (n == 200)
         std::snprintf(goal, sizeof goal, "%.1fx the 20 pieces (goal <= 10x)", f.median / twenty[int(scale)].median);
       print(what, f, floor, goal);
+      if (n == 200) {
+        const Figures& t = twenty[int(scale)];
+        char figure[128];
+        std::snprintf(figure, sizeof figure, "%.1fx (min %.1fx, max %.1fx)", f.median / t.median, f.min / t.min,
+                      f.max / t.max);
+        bench::printGoal("200 moving pieces cost <= 10x what 20 cost, scale " + std::to_string(int(scale)), figure,
+                         f.median / t.median <= 10);
+      }
     }
 
   return 0;

@@ -28,4 +28,11 @@ set -- $(measure cold); cmin=$1 cmed=$2 cmax=$3
 echo "floor (empty SDL window):     min ${fmin} ms, median ${fmed} ms, max ${fmax} ms"
 echo "kavela, warm raster cache:    min ${gmin} ms, median ${gmed} ms, max ${gmax} ms"
 echo "kavela, empty raster cache:   min ${cmin} ms, median ${cmed} ms, max ${cmax} ms"
-awk -v g="$gmed" -v c="$cmed" -v f="$fmed" 'BEGIN {printf "ratio (median): warm %.2fx (goal <= 1.5x), cold %.2fx\n", g / f, c / f}'
+awk -v g="$gmed" -v c="$cmed" -v f="$fmed" 'BEGIN {printf "ratio (median): warm %.2fx (goal <= 1.5x), cold %.2fx (goal <= 2.5x)\n", g / f, c / f}'
+# The goal lines `make bench` gathers: min / median / max as multiples of the floor's median.
+goal() {  # goal text, min, median, max, limit
+  awk -v t="$1" -v a="$2" -v m="$3" -v z="$4" -v f="$fmed" -v l="$5" 'BEGIN {
+    printf "goal | %s | %.2fx / %.2fx / %.2fx the empty window | %s\n", t, a / f, m / f, z / f, (m / f <= l ? "met" : "NOT met") }'
+}
+goal "start-up to the first frame, warm raster cache, <= 1.5x the empty window" "$gmin" "$gmed" "$gmax" 1.5
+goal "start-up to the first frame, empty raster cache, <= 2.5x the empty window" "$cmin" "$cmed" "$cmax" 2.5

@@ -1,0 +1,14 @@
+#!/bin/sh
+# Runs every benchmark of the release build, keeps what they print in one report, and ends
+# with the table of every speed goal beside its figure.
+#   bench/run-all.sh build/release
+BUILD=${1:-build/release}
+REPORT="$BUILD/bench/report.txt"
+: > "$REPORT"
+run() { "$@" 2>/dev/null | tee -a "$REPORT"; }
+run "$BUILD/bench/render_bench"
+run "$BUILD/bench/dressup_bench"
+if [ -n "$DISPLAY" ]; then run bench/startup.sh "$BUILD"
+elif command -v xvfb-run >/dev/null; then run xvfb-run -a bench/startup.sh "$BUILD"
+else echo "start-up benchmark skipped: no display and no xvfb-run" | tee -a "$REPORT"; fi
+bench/goals-table.sh "$REPORT"
