@@ -144,47 +144,6 @@ void Renderer::drawLayer(pixman_image_t* target, const Layer& layer, RasterCache
   pixman_image_composite32(PIXMAN_OP_OVER, src.image, mask, target, bx, by, 0, 0, bx, by, bw, bh);
 }
 
-namespace {
-double area(const Rect& a) { return a.width * a.height; }
-}  // namespace
-
-void Renderer::DirtySet::add(const Rect& r, const Rect& bounds) {
-  Rect box = r.intersected(bounds);
-  if (box.empty()) return;
-  for (int i = 0; i < count; ++i)
-    if (rects[i].intersects(box)) {
-      rects[i] = rects[i].united(box);
-      return;
-    }
-  if (count < kMaxDirty) {
-    rects[count++] = box;
-    return;
-  }
-  // Full: the box joins the rectangle that grows the least by taking it, so many small
-  // changes far apart redraw a few boxes around their clusters, never the whole frame.
-  int best = 0;
-  double bestExtra = 1e300;
-  for (int i = 0; i < count; ++i) {
-    double extra = area(rects[i].united(box)) - area(rects[i]);
-    if (extra < bestExtra) {
-      bestExtra = extra;
-      best = i;
-    }
-  }
-  rects[best] = rects[best].united(box);
-}
-
-void Renderer::DirtySet::merge() {
-  // Adding may leave overlapping boxes; merge them so no pixel is drawn twice.
-  for (int i = 0; i < count; ++i)
-    for (int j = i + 1; j < count; ++j)
-      if (rects[i].intersects(rects[j])) {
-        rects[i] = rects[i].united(rects[j]);
-        rects[j] = rects[--count];
-        j = i;  // the grown box may now meet one already passed
-      }
-}
-
 void Renderer::redrawStill(const Rect& area) {
   pixman_fill(stillPixels_.data(), width_, 32, static_cast<int>(area.x), static_cast<int>(area.y),
               static_cast<int>(area.width), static_cast<int>(area.height), background_);
@@ -224,8 +183,8 @@ bool Renderer::render(DisplayObject& root) {
   double scale = rasters_.scale();
   layers_.clear();
   collect(root, Matrix{scale, 0, 0, scale, 0, 0}, 1, ColorTransform{}, rasters_, scale, layers_);
-  dirty_.count = 0;
-  stillDirty_.count = 0;
+  dirty_.clear();
+  stillDirty_.clear();
   lastArea_ = 0;
   const Rect all{0, 0, double(width_), double(height_)};
   size_t firstChanged = layers_.size();
@@ -259,12 +218,12 @@ bool Renderer::render(DisplayObject& root) {
   stillCount_ = std::min(stillCount_, layers_.size());
   dirty_.merge();
   stillDirty_.merge();
-  for (int i = 0; i < stillDirty_.count; ++i) redrawStill(stillDirty_.rects[i]);
-  for (int i = 0; i < dirty_.count; ++i) redraw(dirty_.rects[i]);
+  for (const Rect& r : stillDirty_) redrawStill(r);
+  for (const Rect& r : dirty_) redraw(r);
   settleStill(firstChanged);
-  if (dirty_.count > 0) frame_.markDirty();
+  if (!dirty_.empty()) frame_.markDirty();
   layers_.swap(previous_);
-  return dirty_.count > 0;
+  return !dirty_.empty();
 }
 
 Bitmap Renderer::capture(DisplayObject& root, RasterCache& rasters, double translateX, double translateY,

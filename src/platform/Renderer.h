@@ -5,6 +5,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/ColorTransform.h"
+#include "platform/DirtyRegion.h"
 #include "platform/Matrix.h"
 #include "platform/Surface.h"
 
@@ -48,10 +49,10 @@ class Renderer {
   // Area composited by the last render, in device pixels (for benchmarks).
   double lastDrawnArea() const { return lastArea_; }
   // The rectangles of the frame the last render redrew, in device pixels.
-  int changedCount() const { return dirty_.count; }
-  const Rect& changedRect(int i) const { return dirty_.rects[i]; }
+  int changedCount() const { return dirty_.count(); }
+  const Rect& changedRect(int i) const { return dirty_.rect(i); }
   // At most this many rectangles change per render; more changes merge into them.
-  static constexpr int kMaxDirty = 64;
+  static constexpr int kMaxDirty = DirtyRegion::kMaxRects;
 
   // Draws `root` at stage scale into a new bitmap of the clip's size: stage point (x, y) lands
   // at (x + translateX - clip.x, y + translateY - clip.y), on a background of `fill` (ARGB).
@@ -79,13 +80,6 @@ class Renderer {
   static void drawLayer(pixman_image_t* target, const Layer& layer, RasterCache& rasters, const Rect& area);
 
  private:
-  // Rectangles of the frame to redraw, merged as they come.
-  struct DirtySet {
-    Rect rects[kMaxDirty];
-    int count = 0;
-    void add(const Rect& r, const Rect& bounds);
-    void merge();
-  };
   // The still part: the bottom layers that have not changed for a few renders, composited
   // once into their own image; a redrawn rectangle starts as a copy of it.
   static constexpr int kCalmRenders = 4;
@@ -106,7 +100,7 @@ class Renderer {
   bool full_ = true;
   double lastArea_ = 0;
   std::vector<Layer> layers_, previous_;
-  DirtySet dirty_, stillDirty_;
+  DirtyRegion dirty_, stillDirty_;
 };
 
 }  // namespace kavela
