@@ -1,0 +1,345 @@
+// The steady tick of every real screen, as the window shows it: the game's tick, the frame
+// drawn and presented into a window surface (SDL's dummy video driver unless SDL_VIDEODRIVER
+// says otherwise), against the cost of copying one 640 x 960 frame measured in the same run.
+//
+// The whole game starts with the test adapters and the game's own art and is walked by taps
+// through its screens: the title, the study room (lamp off, lamp on, the window's petals),
+// the home room with its sparkles and the petals, the guide's three pages, the dressing room
+// idle and with an item menu, the face editor or the colour editor open, and the study room
+// once more with the snow. Each screen first settles (its art made and in memory, its
+// entrance over), then many of its ticks are timed, at window scales 1 and 2.
+//
+//   screens_bench [--reps N] [--ticks N] [--scale S] [--only NAME] [--shots FOLDER]
+//   --shots: the stage of each screen as a PNG (NN-name.png) once it has settled, at scale 1.
+#include <SDL.h>
+#include <cairo.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Goal.h"
+#include "app/GameConfig.h"
+#include "app/Home.h"
+#include "app/Main.h"
+#include "dressup/AtChange.h"
+#include "platform/ArtLibrary.h"
+#include "platform/RasterCache.h"
+#include "platform/Renderer.h"
+#include "platform/Services.h"
+#include "platform/Stage.h"
+#include "platform/browser/Browser.h"
+#include "platform/host/Script.h"
+#include "platform/host/Window.h"
+#include "platform/photos/RecordingPhotoLibrary.h"
+#include "platform/sound/SilentSoundDevice.h"
+#include "platform/store/MemoryStore.h"
+#include "rooms/AtHome.h"
+
+using namespace kavela;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+int reps = 9;           // timed runs per screen
+int ticksPerRep = 30;   // ticks per run: one second of play
+std::string only;       // one screen by name ("" for all)
+std::string shots;      // a folder for a shot of each screen ("" for none)
+
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+struct Figures {
+  double min = 0, median = 0, max = 0;
+};
+
+Figures spread(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return {v.front(), v[v.size() / 2], v.back()};
+}
+
+// The floor: one frame of this size copied; the mean of a run of copies, min/median/max of runs.
+Figures frameCopy(int width, int height) {
+  std::vector<uint32_t> from(size_t(width) * height, 0xFF808080), to(from.size());
+  std::vector<double> means;
+  for (int r = 0; r < 15; ++r) {
+    auto t = Clock::now();
+    for (int i = 0; i < 40; ++i) {
+      std::memcpy(to.data(), from.data(), from.size() * 4);
+      asm volatile("" ::: "memory");
+    }
+    means.push_back(msSince(t) / 40);
+  }
+  return spread(means);
+}
+
+// The whole game with the test adapters, its frames drawn at the window's scale and presented.
+class ShownGame {
+ public:
+  explicit ShownGame(int scale)
+      : stage_(gameConfig().stage, 7), art_(ArtLibrary::defaultDir()),
+        renderer_(stage_.rasters(), gameConfig().stage.background) {
+    const StageSetup& s = gameConfig().stage;
+    window_ = std::make_unique<Window>(WindowSetup{s.width, s.height, s.height * scale, s.width * scale, false, 0, ""});
+    char folder[] = "/tmp/kavela-screens-bench-XXXXXX";
+    cacheDir_ = mkdtemp(folder);
+    SoundDevice::setCurrent(&sound_);
+    Services& services = Services::get();
+    services.setStore(&store_);
+    services.setPhotos(&photos_);
+    services.setBrowser(&browser_);
+    RasterCache& rasters = stage_.rasters();
+    rasters.setScale(window_->pixelScale());
+    rasters.setDiskCache(cacheDir_);
+    rasters.setPreparing(true);
+    rasters.warmDiskCache(art_.drawingsInOrder(gameConfig().rasteriseAhead), window_->pixelScale());
+    renderer_.resize(window_->frameWidth(), window_->frameHeight());
+    root_ = &stage_.add(std::make_unique<Main>());
+    window_->poll();
+  }
+  ~ShownGame() {
+    stage_.rasters().stopWarming();
+    while (!stage_.children().empty()) stage_.removeChild(*stage_.children().back());
+    stage_.tick();
+    SoundDevice::setCurrent(nullptr);
+    std::filesystem::remove_all(cacheDir_);
+  }
+
+  // One tick as the game's window plays it: tick, render, present.
+  void tick() {
+    stage_.tick();
+    window_->present(renderer_, renderer_.render(stage_));
+  }
+  void ticks(int n) {
+    for (int i = 0; i < n; ++i) tick();
+  }
+  template <typename F>
+  bool tickUntil(F done, int limit = 600) {
+    for (int i = 0; i < limit && !done(); ++i) tick();
+    return done();
+  }
+  bool tap(const std::string& path) {
+    DisplayObject* e = root_->findPath(path);
+    double x, y;
+    if (!e || !findTapPoint(stage_, *e, x, y)) {
+      std::printf("  (no tap reaches %s)\n", path.c_str());
+      return false;
+    }
+    stage_.touchBegin(0, {x, y});
+    stage_.touchEnd(0, {x, y});
+    return true;
+  }
+  // Lets the screen come to rest: its entrance played, the art it asked for made and taken in,
+  // and a few seconds of its own motion drawn once so every frame it shows is in memory.
+  void settle() {
+    ticks(45);
+    auto start = Clock::now();
+    while (stage_.rasters().preparing() && msSince(start) < 5000) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      tick();
+    }
+    ticks(150);
+  }
+  // Mean milliseconds per tick of each timed run.
+  std::vector<double> timeSteady() {
+    std::vector<double> means;
+    area_ = 0;
+    for (int r = 0; r < reps; ++r) {
+      auto t = Clock::now();
+      for (int i = 0; i < ticksPerRep; ++i) {
+        stage_.tick();
+        window_->present(renderer_, renderer_.render(stage_));
+        area_ += renderer_.lastDrawnArea();
+      }
+      means.push_back(msSince(t) / ticksPerRep);
+    }
+    area_ /= reps * ticksPerRep;
+    return means;
+  }
+  double meanArea() const { return area_; }
+  Main& root() { return *root_; }
+  Home& hub() { return *root_->home; }
+  Stage& stage() { return stage_; }
+
+ private:
+  Stage stage_;
+  ArtLibrary art_;
+  SilentSoundDevice sound_;
+  MemoryStore store_;
+  RecordingPhotoLibrary photos_;
+  RecordingBrowser browser_;
+  Renderer renderer_;
+  std::unique_ptr<Window> window_;
+  std::string cacheDir_;
+  Main* root_ = nullptr;
+  double area_ = 0;
+};
+
+// One screen of the walk: how to reach it from the one before, by taps.
+struct Screen {
+  const char* name;
+  std::function<void(ShownGame&)> reach;
+};
+
+const std::vector<Screen>& walk() {
+  static const std::vector<Screen> screens = {
+      {"title", [](ShownGame&) {}},
+      {"study room, lamp off",
+       [](ShownGame& g) {
+         g.tap("startPage.startButton");
+         g.tickUntil([&] { return g.root().home && g.hub().atHome; });
+         g.ticks(30);
+         g.tap("home.atHome.rightButton");
+         g.ticks(10);
+         g.tap("home.atHome.homeMenu.onedariButton");
+         g.tickUntil([&] { return g.hub().studyRoom != nullptr; });
+       }},
+      {"study room, lamp on", [](ShownGame& g) { g.tap("home.studyRoom.light"); }},
+      {"study room, lamp on, petals", [](ShownGame& g) { g.tap("home.studyRoom.landscape"); }},
+      {"home room, sparkles + petals",
+       [](ShownGame& g) {
+         g.tap("home.studyRoom.closeStudy");
+         g.tickUntil([&] { return g.hub().atHome != nullptr; });
+         g.ticks(10);
+         g.tap("home.atHome.leftButton");  // back to the middle view
+       }},
+      {"guide page 1, petals",
+       [](ShownGame& g) {
+         g.tap("home.atHome.leftButton");
+         g.ticks(10);
+         g.tap("home.atHome.homeMenu.dekakeruButton");
+         g.tickUntil([&] { return g.hub().howToPlay != nullptr; });
+       }},
+      {"guide page 2, petals", [](ShownGame& g) { g.tap("home.howToPlay.nextButton1"); }},
+      {"guide page 3, petals", [](ShownGame& g) { g.tap("home.howToPlay.nextButton2"); }},
+      {"dressing room, petals",
+       [](ShownGame& g) {
+         g.tap("home.howToPlay.closeHTP");
+         g.tickUntil([&] { return g.hub().atHome != nullptr; });
+         g.ticks(10);
+         g.tap("home.atHome.rightButton");  // the middle view
+         g.ticks(10);
+         g.tap("home.atHome.homeMenu.kigaeruButton");
+         g.tickUntil([&] { return g.hub().atChange != nullptr; });
+       }},
+      {"dressing room, tops menu, petals", [](ShownGame& g) { g.tap("home.atChange.menuBs.topsButton"); }},
+      {"dressing room, face editor, petals",
+       [](ShownGame& g) {
+         g.tap("home.atChange._closeTops");
+         g.ticks(10);
+         g.tap("home.atChange.menuBs.faceButton");
+       }},
+      {"dressing room, colour editor, petals",
+       [](ShownGame& g) {
+         g.tap("home.atChange._closeFaceEditer");
+         g.ticks(20);
+         g.tap("home.atChange.menuBs.colorButton");
+       }},
+      {"study room, lamp on, snow",
+       [](ShownGame& g) {
+         g.tap("home.atChange._closeColorEditer");
+         g.ticks(20);
+         g.tap("home.atChange.menuBs.back1Button");
+         g.tickUntil([&] { return g.hub().atHome != nullptr; }, 900);
+         g.ticks(10);
+         g.tap("home.atHome.rightButton");
+         g.ticks(10);
+         g.tap("home.atHome.homeMenu.onedariButton");
+         g.tickUntil([&] { return g.hub().studyRoom != nullptr; });
+         g.ticks(45);
+         g.tap("home.studyRoom.landscape");  // the petals off
+         g.ticks(2);
+         g.tap("home.studyRoom.landscape");  // the snow on
+       }},
+  };
+  return screens;
+}
+
+struct Row {
+  std::string screen;
+  Figures ms[3];  // by scale
+  double area[3] = {0, 0, 0};
+};
+
+std::string times(const Figures& f, double floor) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%.2fx / %.2fx / %.2fx", f.min / floor, f.median / floor, f.max / floor);
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<int> scales = {1, 2};
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string a = argv[i];
+    if (a == "--reps") reps = std::atoi(argv[i + 1]);
+    if (a == "--ticks") ticksPerRep = std::atoi(argv[i + 1]);
+    if (a == "--scale") scales = {std::atoi(argv[i + 1])};
+    if (a == "--only") only = argv[i + 1];
+    if (a == "--shots") shots = argv[i + 1];
+  }
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  const Figures floor1 = frameCopy(640, 960), floor2 = frameCopy(1280, 1920);
+  std::printf("floor: one 640 x 960 frame copied in %.4f / %.4f / %.4f ms; 1280 x 1920 in %.4f ms (median)\n",
+              floor1.min, floor1.median, floor1.max, floor2.median);
+  std::printf("steady ticks (tick + render + present into the window surface), %d runs of %d ticks, mean per tick\n",
+              reps, ticksPerRep);
+
+  std::vector<Row> rows;
+  for (const Screen& s : walk()) rows.push_back({s.name, {}, {}});
+  for (int scale : scales) {
+    std::unique_ptr<ShownGame> game;
+    try {
+      game = std::make_unique<ShownGame>(scale);
+    } catch (const std::exception& e) {
+      std::printf("no window at scale %d (%s): screens skipped\n", scale, e.what());
+      continue;
+    }
+    for (size_t i = 0; i < walk().size(); ++i) {
+      walk()[i].reach(*game);
+      game->settle();
+      if (!shots.empty() && scale == scales.front()) {
+        std::string file = rows[i].screen;
+        for (char& c : file)
+          if (!std::isalnum(static_cast<unsigned char>(c))) c = '-';
+        char number[24];
+        std::snprintf(number, sizeof number, "%02zu-", i + 1);
+        std::filesystem::create_directories(shots);
+        writeStageShot(game->stage(), shots + "/" + number + file + ".png");
+      }
+      if (!only.empty() && rows[i].screen.find(only) == std::string::npos) continue;
+      Figures f = spread(game->timeSteady());
+      rows[i].ms[scale] = f;
+      rows[i].area[scale] = game->meanArea();
+      std::printf("  scale %d  %-38s min %7.4f  median %7.4f  max %7.4f ms  %s a 640x960 copy  %7.0f px a tick\n",
+                  scale, rows[i].screen.c_str(), f.min, f.median, f.max, times(f, floor1.median).c_str(),
+                  game->meanArea());
+      std::fflush(stdout);
+    }
+  }
+
+  // One goal per screen: at scale 1 against the 640 x 960 copy, at scale 2 against the copy of
+  // its own 1280 x 1920 frame.
+  for (const Row& r : rows) {
+    if (!only.empty() && r.screen.find(only) == std::string::npos) continue;
+    std::string figure;
+    bool met = true;
+    for (int scale : scales) {
+      double floor = scale == 1 ? floor1.median : floor2.median;
+      if (!figure.empty()) figure += "; ";
+      figure += "scale " + std::to_string(scale) + " " + times(r.ms[scale], floor);
+      met = met && r.ms[scale].max > 0 && r.ms[scale].median <= 2 * floor;
+    }
+    bench::printGoal(r.screen + ": steady tick (tick + render + present) <= 2x a frame copy", figure, met);
+  }
+  return 0;
+}
