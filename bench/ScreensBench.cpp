@@ -9,7 +9,9 @@
 // once more with the snow. Each screen first settles (its art made and in memory, its
 // entrance over), then many of its ticks are timed, at window scales 1 and 2.
 //
-//   screens_bench [--reps N] [--ticks N] [--scale S] [--only NAME] [--shots FOLDER]
+//   screens_bench [--reps N] [--ticks N] [--scale S] [--only NAME] [--shots FOLDER] [--rects N]
+//   --rects N: what N more ticks of each screen redrew, box by box.
+//   Under valgrind --tool=callgrind --instr-atstart=no only the timed ticks are counted.
 //   --shots: the stage of each screen as a PNG (NN-name.png) once it has settled, at scale 1.
 #include <SDL.h>
 #include <cairo.h>
@@ -27,6 +29,13 @@
 #include <thread>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>  // under callgrind, only the timed ticks are counted
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
 #include "Goal.h"
 #include "app/GameConfig.h"
 #include "app/Home.h"
@@ -34,6 +43,7 @@
 #include "dressup/AtChange.h"
 #include "platform/ArtLibrary.h"
 #include "platform/RasterCache.h"
+#include "platform/RasterDiskStore.h"
 #include "platform/Renderer.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
@@ -54,6 +64,7 @@ int reps = 9;           // timed runs per screen
 int ticksPerRep = 30;   // ticks per run: one second of play
 std::string only;       // one screen by name ("" for all)
 std::string shots;      // a folder for a shot of each screen ("" for none)
+int rectTicks = 0;      // --rects N: print what N ticks of each screen redrew
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
@@ -100,7 +111,7 @@ class ShownGame {
     rasters.setScale(window_->pixelScale());
     rasters.setDiskCache(cacheDir_);
     rasters.setPreparing(true);
-    rasters.warmDiskCache(art_.drawingsInOrder(gameConfig().rasteriseAhead), window_->pixelScale());
+    waitForWarmCache(art_.drawingsInOrder(gameConfig().rasteriseAhead), window_->pixelScale());
     renderer_.resize(window_->frameWidth(), window_->frameHeight());
     root_ = &stage_.add(std::make_unique<Main>());
     window_->poll();
@@ -111,6 +122,18 @@ class ShownGame {
     stage_.tick();
     SoundDevice::setCurrent(nullptr);
     std::filesystem::remove_all(cacheDir_);
+  }
+
+  // The disk cache holds all the game's art at this scale before the game starts, as on any
+  // start after the first: the background rasteriser is done and competes with no tick.
+  void waitForWarmCache(const std::vector<const Drawing*>& drawings, double scale) {
+    stage_.rasters().warmDiskCache(drawings, scale);
+    RasterDiskStore disk(cacheDir_);
+    auto start = Clock::now();
+    while (msSince(start) < 120000 &&
+           !std::all_of(drawings.begin(), drawings.end(), [&](const Drawing* d) { return disk.has(d, scale); }))
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the last file's worker returns
   }
 
   // One tick as the game's window plays it: tick, render, present.
@@ -152,6 +175,7 @@ class ShownGame {
   std::vector<double> timeSteady() {
     std::vector<double> means;
     area_ = 0;
+    CALLGRIND_START_INSTRUMENTATION;
     for (int r = 0; r < reps; ++r) {
       auto t = Clock::now();
       for (int i = 0; i < ticksPerRep; ++i) {
@@ -161,10 +185,23 @@ class ShownGame {
       }
       means.push_back(msSince(t) / ticksPerRep);
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
     area_ /= reps * ticksPerRep;
     return means;
   }
   double meanArea() const { return area_; }
+  // What the next ticks redraw, box by box.
+  void printRedrawn(int n) {
+    for (int t = 0; t < n; ++t) {
+      tick();
+      std::printf("    %6.0f px:", renderer_.lastDrawnArea());
+      for (int i = 0; i < renderer_.changedCount(); ++i) {
+        const Rect& r = renderer_.changedRect(i);
+        std::printf(" [%.0f,%.0f %.0fx%.0f]", r.x, r.y, r.width, r.height);
+      }
+      std::printf("\n");
+    }
+  }
   Main& root() { return *root_; }
   Home& hub() { return *root_->home; }
   Stage& stage() { return stage_; }
@@ -286,6 +323,7 @@ int main(int argc, char** argv) {
     if (a == "--scale") scales = {std::atoi(argv[i + 1])};
     if (a == "--only") only = argv[i + 1];
     if (a == "--shots") shots = argv[i + 1];
+    if (a == "--rects") rectTicks = std::atoi(argv[i + 1]);
   }
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   const Figures floor1 = frameCopy(640, 960), floor2 = frameCopy(1280, 1920);
@@ -318,6 +356,7 @@ int main(int argc, char** argv) {
       }
       if (!only.empty() && rows[i].screen.find(only) == std::string::npos) continue;
       Figures f = spread(game->timeSteady());
+      if (rectTicks) game->printRedrawn(rectTicks);
       rows[i].ms[scale] = f;
       rows[i].area[scale] = game->meanArea();
       std::printf("  scale %d  %-38s min %7.4f  median %7.4f  max %7.4f ms  %s a 640x960 copy  %7.0f px a tick\n",
