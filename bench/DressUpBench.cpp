@@ -9,184 +9,21 @@
 //   3. Of those, the ticks that show a new item or a new variant: the tick right after a tap
 //      on a card or on a variant chooser, against the floor.
 //
-//   dressup_bench [--fast] [--unprepared]
-//   --fast: no pacing, the worst case for art made ready ahead; --unprepared: none is.
-#include <cairo.h>
-#include <stdlib.h>
-
+//   dressup_bench [--fast] [--unprepared] [--settled] [--why]
+//   --fast: no pacing, the worst case for art made ready ahead; --unprepared: none is;
+//   --settled: each tap waits for that art; --why: the slow ticks name what they changed.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Goal.h"
-#include "app/GameConfig.h"
-#include "app/Home.h"
-#include "app/Main.h"
+#include "PlayedGame.h"
 #include "dressup/AtChange.h"
-#include "platform/ArtLibrary.h"
-#include "platform/Drawing.h"
-#include "platform/RasterCache.h"
-#include "platform/Renderer.h"
-#include "platform/Services.h"
-#include "platform/Stage.h"
-#include "platform/browser/Browser.h"
-#include "platform/host/Script.h"
-#include "platform/photos/RecordingPhotoLibrary.h"
-#include "platform/sound/SilentSoundDevice.h"
-#include "platform/store/MemoryStore.h"
-#include "rooms/AtHome.h"
 
 using namespace kavela;
-using Clock = std::chrono::steady_clock;
 
 namespace {
-
-double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
-
-struct Figures {
-  double min = 0, median = 0, max = 0;
-  size_t count = 0;
-};
-
-Figures figures(std::vector<double> v) {
-  Figures f;
-  if (v.empty()) return f;
-  std::sort(v.begin(), v.end());
-  f.min = v.front();
-  f.median = v[v.size() / 2];
-  f.max = v.back();
-  f.count = v.size();
-  return f;
-}
-
-// The floor: one 640 x 960 frame copied (the best of many).
-double frameCopyMs() {
-  std::vector<uint32_t> from(640 * 960, 0xFF808080), to(640 * 960);
-  double best = 1e9;
-  for (int i = 0; i < 400; ++i) {
-    auto t = Clock::now();
-    std::memcpy(to.data(), from.data(), from.size() * 4);
-    asm volatile("" ::: "memory");
-    best = std::min(best, msSince(t));
-  }
-  return best;
-}
-
-// The whole game with the test adapters, drawn by a renderer as the window would draw it.
-class PlayedGame {
- public:
-  PlayedGame(bool paced, bool prepare)
-      : paced_(paced), stage_(gameConfig().stage, 7), art_(ArtLibrary::defaultDir()),
-        renderer_(stage_.rasters(), gameConfig().stage.background) {
-    char folder[] = "/tmp/kavela-bench-XXXXXX";
-    cacheDir_ = mkdtemp(folder);
-    SoundDevice::setCurrent(&sound_);
-    Services& s = Services::get();
-    s.setStore(&store_);
-    s.setPhotos(&photos_);
-    s.setBrowser(&browser_);
-    renderer_.resize(640, 960);
-    stage_.rasters().setDiskCache(cacheDir_);
-    stage_.rasters().setPreparing(prepare);
-    stage_.rasters().warmDiskCache(art_.drawingsInOrder(gameConfig().rasteriseAhead), 1.0);
-    root_ = &stage_.add(std::make_unique<Main>());
-    next_ = Clock::now();
-  }
-  ~PlayedGame() {
-    stage_.rasters().stopWarming();
-    while (!stage_.children().empty()) stage_.removeChild(*stage_.children().back());
-    stage_.tick();
-    SoundDevice::setCurrent(nullptr);
-    std::filesystem::remove_all(cacheDir_);
-  }
-
-  // One tick and its frame; returns the time they took.
-  double tick() {
-    if (paced_) {
-      next_ += std::chrono::microseconds(33333);
-      std::this_thread::sleep_until(next_);
-    }
-    auto t = Clock::now();
-    stage_.tick();
-    lastTickMs_ = msSince(t);
-    renderer_.render(stage_);
-    double ms = msSince(t);
-    if (timing_) ticks_.push_back(ms);
-    return ms;
-  }
-  void ticks(int n) {
-    for (int i = 0; i < n; ++i) tick();
-  }
-  template <typename F>
-  bool tickUntil(F done, int limit = 600) {
-    for (int i = 0; i < limit && !done(); ++i) tick();
-    return done();
-  }
-  bool tap(DisplayObject* e) {
-    double x, y;
-    if (!e || !findTapPoint(stage_, *e, x, y) || y > 955) return false;
-    stage_.touchBegin(0, {x, y});
-    stage_.touchEnd(0, {x, y});
-    return true;
-  }
-  bool tap(const std::string& path) { return tap(root_->findPath(path)); }
-  // Drags a strip menu up by most of the stage's height.
-  void dragUp() {
-    stage_.touchBegin(0, {480, 860});
-    for (int i = 1; i <= 8; ++i) {
-      stage_.touchMove(0, {480, 860 - 80.0 * i});
-      tick();
-    }
-    stage_.touchEnd(0, {480, 220});
-    ticks(10);
-  }
-
-  // Waits (ticking) until the art asked for ahead is made and taken in, two seconds at most.
-  void settle() {
-    auto start = Clock::now();
-    while (stage_.rasters().preparing() && msSince(start) < 2000) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      tick();
-    }
-  }
-  Main& root() { return *root_; }
-  Home& hub() { return *root_->home; }
-  void startTiming() { timing_ = true; }
-  // What the last tick did: the game's part, and the area the frame redrew.
-  std::string lastTickParts() const {
-    char buf[128];
-    std::snprintf(buf, sizeof buf, " (game %.3f ms, %.0f px redrawn", lastTickMs_, renderer_.lastDrawnArea());
-    std::string parts = buf;
-    for (int i = 0; i < renderer_.changedCount(); ++i) {
-      const Rect& r = renderer_.changedRect(i);
-      std::snprintf(buf, sizeof buf, " [%.0f,%.0f %.0fx%.0f]", r.x, r.y, r.width, r.height);
-      parts += buf;
-    }
-    return parts + ")";
-  }
-  const std::vector<double>& timedTicks() const { return ticks_; }
-
- private:
-  bool paced_;
-  Stage stage_;
-  ArtLibrary art_;
-  SilentSoundDevice sound_;
-  MemoryStore store_;
-  RecordingPhotoLibrary photos_;
-  RecordingBrowser browser_;
-  Renderer renderer_;
-  std::string cacheDir_;
-  Main* root_ = nullptr;
-  Clock::time_point next_;
-  bool timing_ = false;
-  double lastTickMs_ = 0;
-  std::vector<double> ticks_;
-};
 
 struct Menu {
   const char* button;
@@ -263,16 +100,20 @@ void print(const char* what, const Figures& f, double floor) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool paced = true, prepare = true;
+  PlaySetup setup;
+  bool why = false;
   for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--fast") paced = false;
-    if (std::string(argv[i]) == "--unprepared") prepare = false;
+    if (std::string(argv[i]) == "--fast") setup.paced = false;
+    if (std::string(argv[i]) == "--unprepared") setup.prepare = false;
     if (std::string(argv[i]) == "--settled") settled = true;
+    if (std::string(argv[i]) == "--why") why = true;
   }
+  const bool paced = setup.paced, prepare = setup.prepare;
   const double floor = frameCopyMs();
   std::printf("floor: one 640 x 960 frame copied in %.4f ms\n", floor);
 
-  PlayedGame game(paced, prepare);
+  PlayedGame game(setup);
+  game.watchChanges(why);
   Walk w = walk(game);
   std::printf("walk %s, art %s: %d cards tapped (%d out of reach), every menu in every variant\n",
               paced ? "at 30 ticks a second" : "as fast as possible", prepare ? "made ready ahead" : "not made ready",

@@ -179,6 +179,51 @@ void Renderer::settleStill(size_t firstChanged) {
   windowRenders_ = 0;
 }
 
+// A layer came or went (an item with no drawing, a panel): the two lists are matched in order,
+// a layer equal to one a few places further on in the other list being the same layer shifted.
+// Only the layers without a partner, and those changed in place, are redrawn, so an item worn
+// under a menu whose finger hint moves does not redraw the menu. Returns where the still part
+// ends in the new list: the same old layers stay in it, and what came or went inside it is
+// redrawn there.
+template <typename Changed>
+size_t Renderer::matchShifted(Changed&& changed) {
+  const size_t n = layers_.size(), m = previous_.size();
+  const size_t reach = (n > m ? n - m : m - n) + 16;
+  size_t i = 0, j = 0, still = stillCount_;
+  bool stillFound = false;
+  auto passing = [&] {
+    if (!stillFound && j >= stillCount_) {
+      still = i;
+      stillFound = true;
+    }
+  };
+  while (i < n && j < m) {
+    passing();
+    if (layers_[i] == previous_[j]) {
+      ++i, ++j;
+      continue;
+    }
+    size_t came = 0, went = 0;
+    for (size_t k = 1; k <= reach && !came && !went; ++k) {
+      if (i + k < n && layers_[i + k] == previous_[j]) came = k;
+      else if (j + k < m && layers_[i] == previous_[j + k]) went = k;
+    }
+    if (came) {
+      for (; came > 0; --came, ++i) changed(i, layers_[i].box, j < stillCount_);
+    } else if (went) {
+      for (; went > 0; --went, ++j) changed(i, previous_[j].box, j < stillCount_);
+    } else {
+      changed(i, previous_[j].box, j < stillCount_);
+      changed(i, layers_[i].box, j < stillCount_);
+      ++i, ++j;
+    }
+  }
+  for (; j < m; ++j) changed(i, previous_[j].box, j < stillCount_);
+  passing();
+  for (; i < n; ++i) changed(i, layers_[i].box, false);
+  return still;
+}
+
 bool Renderer::render(DisplayObject& root) {
   double scale = rasters_.scale();
   layers_.clear();
@@ -188,10 +233,10 @@ bool Renderer::render(DisplayObject& root) {
   lastArea_ = 0;
   const Rect all{0, 0, double(width_), double(height_)};
   size_t firstChanged = layers_.size();
-  auto changed = [&](size_t i, const Rect& box) {
+  auto changed = [&](size_t i, const Rect& box, bool inStill) {
     firstChanged = std::min(firstChanged, i);
     dirty_.add(box, all);
-    if (i < stillCount_) stillDirty_.add(box, all);
+    if (inStill) stillDirty_.add(box, all);
   };
   if (full_) {
     full_ = false;
@@ -202,18 +247,11 @@ bool Renderer::render(DisplayObject& root) {
   } else if (layers_.size() == previous_.size()) {
     for (size_t i = 0; i < layers_.size(); ++i)
       if (!(layers_[i] == previous_[i])) {
-        changed(i, previous_[i].box);
-        changed(i, layers_[i].box);
+        changed(i, previous_[i].box, i < stillCount_);
+        changed(i, layers_[i].box, i < stillCount_);
       }
   } else {
-    // A layer came or went (an item with no drawing, a panel): the layers above it are the same
-    // ones one place further, so the frame is compared from both ends.
-    size_t common = std::min(layers_.size(), previous_.size());
-    size_t front = 0, back = 0;
-    while (front < common && layers_[front] == previous_[front]) ++front;
-    while (back < common - front && layers_[layers_.size() - 1 - back] == previous_[previous_.size() - 1 - back]) ++back;
-    for (size_t i = front; i < previous_.size() - back; ++i) changed(front, previous_[i].box);
-    for (size_t i = front; i < layers_.size() - back; ++i) changed(front, layers_[i].box);
+    stillCount_ = matchShifted(changed);
   }
   stillCount_ = std::min(stillCount_, layers_.size());
   dirty_.merge();

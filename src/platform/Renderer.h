@@ -86,6 +86,8 @@ class Renderer {
   void redrawStill(const Rect& area);
   void redraw(const Rect& area);
   void settleStill(size_t firstChanged);
+  template <typename Changed>
+  size_t matchShifted(Changed&& changed);
 
   RasterCache& rasters_;
   uint32_t background_;

@@ -82,6 +82,18 @@ TEST_F(Rendering, RemovingTheBottomLayerRedrawsOnlyItsPlace) {
   EXPECT_EQ(pixelsOf(renderer.frame()), fresh());
 }
 
+// A layer that goes from under others while the top one moves (an item taken off under a menu
+// whose finger hint swipes): the layers between stay where they were and are not redrawn.
+TEST_F(Rendering, ALayerGoneUnderAMovingOneRedrawsOnlyTheirPlaces) {
+  Clip& mover = place("Square", 40, 40);
+  renderer.render(stage);
+  mover.y += 30;
+  stage.removeChild(*a);
+  EXPECT_TRUE(renderer.render(stage));
+  EXPECT_LE(renderer.lastDrawnArea(), 3 * 24 * 24) << "the panel, the ring and the timeline stay";
+  EXPECT_EQ(pixelsOf(renderer.frame()), fresh());
+}
+
 struct Change {
   const char* what;
   std::function<void(Rendering&, Clip*[5])> apply;
@@ -169,6 +181,15 @@ TEST_F(Rendering, FramesStayRightAsTheStillPartSettlesAndChanges) {
       {"the top moves", 5, [&](int i) { flake.rotation += 10; }},
       {"an element is added below the top", 1,
        [&](int) { stage.addChild(stage.detachChild(flake)); place("Black", 330, 330); }},
+      {"a bottom element goes while the top moves", 1,
+       [&](int) { stage.removeChild(*panel); flake.y -= 9; }},
+      {"the top moves", 5, [&](int i) { flake.x -= 4; }},
+      {"an element comes at the bottom while the top moves", 1,
+       [&](int) {
+         place("Black", 90, 90);
+         for (int k = 0; k < 3; ++k) stage.addChild(stage.detachChild(*stage.children().front()));
+         flake.y += 11;
+       }},
       {"a middle element fades", 6, [&](int i) { ring->alpha = 1 - 0.1 * i; }},
       {"the middle element moves onto the bottom one", 4, [&](int i) { ring->x -= 50; ring->y -= 50; }},
   };
