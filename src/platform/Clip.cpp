@@ -63,13 +63,18 @@ void Clip::advance() {
   arrive(frame_ >= totalFrames() ? 1 : frame_ + 1);
 }
 
+void Clip::setPlaying(bool playing) {
+  playing_ = playing;
+  if (playing && stage()) stage()->enlist(*this);
+}
+
 void Clip::goTo(int frame, bool play) {
   frame = std::clamp(frame, 1, totalFrames());
   if (inRule_) {
     pending_ = {frame, play};
     return;
   }
-  playing_ = play;
+  setPlaying(play);
   if (frame != frame_) arrive(frame);
 }
 
@@ -88,7 +93,7 @@ void Clip::arrive(int frame) {
     if (!pending_) return;
     auto [next, play] = *pending_;
     pending_.reset();
-    playing_ = play;
+    setPlaying(play);
     if (next == frame_) return;
     frame_ = next;
     showFrame();

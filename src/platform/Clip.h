@@ -24,8 +24,8 @@ class Clip : public DisplayObject {
   void gotoAndStop(const std::string& label);
   void gotoAndPlay(int frame);
   void gotoAndPlay(const std::string& label);
-  void play() { playing_ = true; }
-  void stop() { playing_ = false; }
+  void play() { setPlaying(true); }
+  void stop() { setPlaying(false); }
   void nextFrame();
   void prevFrame();
   int currentFrame() const { return frame_; }
@@ -48,6 +48,7 @@ class Clip : public DisplayObject {
 
   const SymbolDef* symbolDef() const { return def_; }
   std::string kind() const override;
+  bool stepsOnTick() const override { return playing_ && totalFrames() > 1; }
 
  protected:
   // Binds a placed child of the art to a field of the class; a missing or mistyped child is an
@@ -69,6 +70,7 @@ class Clip : public DisplayObject {
  private:
   void addedToStage() final;
   void removedFromStage() final;
+  void setPlaying(bool playing);
   void goTo(int frame, bool play);
   std::optional<int> resolve(const std::string& label) const;
   void arrive(int frame);

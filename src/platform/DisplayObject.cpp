@@ -10,7 +10,12 @@
 
 namespace kavela {
 
-DisplayObject::DisplayObject() = default;
+DisplayObject::DisplayObject() { onTick.onListenerJoined(&DisplayObject::tickListenerJoined, this); }
+
+void DisplayObject::tickListenerJoined(void* self) {
+  auto* e = static_cast<DisplayObject*>(self);
+  if (e->stage_) e->stage_->enlist(*e);
+}
 
 DisplayObject::~DisplayObject() {
   if (auto* s = Stage::current()) s->forgetObject(this);
@@ -21,6 +26,7 @@ DisplayObject& DisplayObject::addChild(std::unique_ptr<DisplayObject> child) {
   if (ref.parent_) ref.parent_->detachChild(ref).release();
   ref.parent_ = this;
   children_.push_back(std::move(child));
+  markChanged();
   if (stage_) ref.setStage(stage_);
   return ref;
 }
@@ -31,6 +37,7 @@ std::unique_ptr<DisplayObject> DisplayObject::detachChild(DisplayObject& child) 
   KAVELA_VERIFY(!child.bound_, "a child bound to a field of its parent was taken out of it");
   std::unique_ptr<DisplayObject> owned = std::move(*it);
   children_.erase(it);
+  markChanged();
   owned->parent_ = nullptr;
   if (stage_) owned->setStage(nullptr);
   return owned;
@@ -66,6 +73,11 @@ void DisplayObject::setStage(Stage* stage) {
   if (stage_ == stage) return;
   if (stage) {
     stage_ = stage;
+    // Moved to another place within one tick, it still takes part in the tick it was in.
+    long now = stage->ticking() ? stage->tickCount() : 0;
+    bool movedInTick = now != 0 && leftTick_ == now && joinedTick_ != now;
+    if (!movedInTick) joinedTick_ = now;
+    stage->enlist(*this);
     addedToStage();
     onAdded.emit();
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->setStage(stage);
@@ -73,12 +85,16 @@ void DisplayObject::setStage(Stage* stage) {
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->setStage(nullptr);
     removedFromStage();
     onRemoved.emit();
+    if (stage_->ticking()) leftTick_ = stage_->tickCount();
+    stage_->delist(*this);
     stage_ = nullptr;
   }
 }
 
 void DisplayObject::setColorTransform(const ColorTransform& ct) {
+  if (ct == colorTransform_) return;
   colorTransform_ = ct;
+  markChanged();
 }
 
 Matrix DisplayObject::localMatrix() const {

@@ -8,6 +8,7 @@
 #include "platform/ColorTransform.h"
 #include "platform/Matrix.h"
 #include "platform/Signal.h"
+#include "platform/Tracked.h"
 
 namespace kavela {
 
@@ -53,16 +54,19 @@ class DisplayObject {
   DisplayObject* findPath(const std::string& path);
 
   // --- properties ---
+  // What changes the drawing is tracked: a write that changes it marks the element.
+  template <typename T>
+  using Drawn = Tracked<T, DisplayObject>;
   std::string name;
-  double x = 0, y = 0;
-  double scaleX = 1, scaleY = 1;
-  double shearX = 0;  // x gained per unit of y
-  double shearY = 0;  // y gained per unit of x
-  double rotation = 0;  // degrees
-  double alpha = 1;
-  bool visible = true;
+  Drawn<double> x{this, 0}, y{this, 0};
+  Drawn<double> scaleX{this, 1}, scaleY{this, 1};
+  Drawn<double> shearX{this, 0};  // x gained per unit of y
+  Drawn<double> shearY{this, 0};  // y gained per unit of x
+  Drawn<double> rotation{this, 0};  // degrees
+  Drawn<double> alpha{this, 1};
+  Drawn<bool> visible{this, true};
   // Whether the parent's timeline shows this element on its current frame.
-  bool presentOnFrame = true;
+  Drawn<bool> presentOnFrame{this, true};
   bool shown() const { return visible && presentOnFrame; }
   // Bound to a field of its parent's class: code holds a reference to it, so it never leaves
   // its parent.
@@ -94,6 +98,25 @@ class DisplayObject {
   // The class or symbol name, for dumps.
   virtual std::string kind() const { return "DisplayObject"; }
 
+  // --- change tracking ---
+  // Something about how this element draws changed: a property, its children, its own
+  // pixels. Stamps it, and its ancestors as holding a change, with the current change epoch.
+  void markChanged();
+  // The epoch of this element's last own change, and of the last change anywhere in its
+  // subtree (itself included); 0 for none.
+  uint64_t changedAt() const { return changedAt_; }
+  uint64_t subtreeChangedAt() const { return subtreeChangedAt_; }
+  // The epoch changes are stamped with now. A reader (the renderer) starts a new epoch after
+  // it has read the tree: everything stamped with it or later changed since.
+  static uint64_t changeEpoch() { return epoch_; }
+  static uint64_t newChangeEpoch() { return ++epoch_; }
+  // Counts changes that touch every element's drawing at once (overlays hidden for a photo).
+  static void markChangedEverywhere() { ++everywhere_; }
+  static uint64_t everywhereChanges() { return everywhere_; }
+
+  // Whether the stage steps this element on each tick (a playing timeline).
+  virtual bool stepsOnTick() const { return false; }
+
   // --- events ---
   Signal<> onAdded;    // this element joined the stage (also when an ancestor did)
   Signal<> onRemoved;  // this element left the stage (also when an ancestor did)
@@ -111,12 +134,26 @@ class DisplayObject {
  private:
   friend class Stage;
   friend class Clip;
+  friend class TickList;
   void setStage(Stage* stage);
+  static void tickListenerJoined(void* self);
+  static inline uint64_t epoch_ = 1, everywhere_ = 0;
+  uint64_t changedAt_ = 0, subtreeChangedAt_ = 0;
+  // The stage's lists of what takes part in a tick (kept in tree order).
+  bool inSteppers_ = false, inListeners_ = false;
+  // The tick in which the element joined the stage (0: between ticks), and last left it.
+  long joinedTick_ = 0, leftTick_ = -1;
   bool bound_ = false;
   DisplayObject* parent_ = nullptr;
   Stage* stage_ = nullptr;
   std::vector<std::unique_ptr<DisplayObject>> children_;
   ColorTransform colorTransform_;
 };
+
+inline void DisplayObject::markChanged() {
+  changedAt_ = epoch_;
+  // An ancestor stamped in this epoch has all of its own ancestors stamped too.
+  for (DisplayObject* n = this; n && n->subtreeChangedAt_ != epoch_; n = n->parent_) n->subtreeChangedAt_ = epoch_;
+}
 
 }  // namespace kavela

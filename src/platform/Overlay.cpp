@@ -10,7 +10,10 @@ namespace kavela {
 const Raster* Overlay::ownRaster(double scale) {
   if (hidden_ > 0 || scale <= 0) return nullptr;
   if (drawn_ != version_ || raster_.scale != scale || !raster_.surface) {
-    if (drawn_ == version_) ++version_;  // the same look at another scale: still new pixels
+    if (drawn_ == version_) {  // the same look at another scale: still new pixels
+      ++version_;
+      markChanged();
+    }
     Rect box = this->box();
     int w = std::max(1, static_cast<int>(std::ceil(box.width * scale)));
     int h = std::max(1, static_cast<int>(std::ceil(box.height * scale)));

@@ -14,8 +14,14 @@ class Overlay : public DisplayObject {
  public:
   // While one lives, overlays draw nothing: a photo of the stage is being taken.
   struct HiddenInPictures {
-    HiddenInPictures() { ++hidden_; }
-    ~HiddenInPictures() { --hidden_; }
+    HiddenInPictures() {
+      ++hidden_;
+      markChangedEverywhere();
+    }
+    ~HiddenInPictures() {
+      --hidden_;
+      markChangedEverywhere();
+    }
     HiddenInPictures(const HiddenInPictures&) = delete;
     HiddenInPictures& operator=(const HiddenInPictures&) = delete;
   };
@@ -29,7 +35,10 @@ class Overlay : public DisplayObject {
   virtual Rect box() const = 0;
   virtual void draw(cairo_t* cr) const = 0;
   // The look changed: drawn again the next time it shows.
-  void redraw() { ++version_; }
+  void redraw() {
+    ++version_;
+    markChanged();
+  }
 
  private:
   static inline int hidden_ = 0;

@@ -8,7 +8,7 @@ enum class Property { X, Y, ScaleX, ScaleY, Rotation, Alpha };
 // The field a property names, in an element or in anything with the same fields (a layout
 // entry).
 template <typename T>
-constexpr double T::*fieldOf(Property p) {
+constexpr auto fieldOf(Property p) -> decltype(&T::x) {
   switch (p) {
     case Property::X: return &T::x;
     case Property::Y: return &T::y;

@@ -9,6 +9,7 @@
 #include "platform/DisplayObject.h"
 #include "platform/Drawing.h"
 #include "platform/RasterCache.h"
+#include "platform/Verify.h"
 
 namespace kavela {
 
@@ -224,8 +225,36 @@ size_t Renderer::matchShifted(Changed&& changed) {
   return still;
 }
 
-bool Renderer::render(DisplayObject& root) {
+bool Renderer::unchangedSince(const DisplayObject& root) const {
+  return !full_ && &root == lastRoot_ && rasters_.scale() == lastScale_ && root.subtreeChangedAt() < seenEpoch_ &&
+         DisplayObject::everywhereChanges() == seenEverywhere_;
+}
+
+// Debug builds prove the shortcut: the tree walked afresh draws what the last render drew.
+void Renderer::verifyUnchanged(DisplayObject& root) {
   double scale = rasters_.scale();
+  std::vector<Layer> now;
+  collect(root, Matrix{scale, 0, 0, scale, 0, 0}, 1, ColorTransform{}, rasters_, scale, now);
+  KAVELA_VERIFY(now == previous_, "an element changed how it draws without marking the change: the frame would be wrong");
+}
+
+bool Renderer::render(DisplayObject& root) {
+  if (unchangedSince(root)) {
+#ifndef NDEBUG
+    verifyUnchanged(root);
+#endif
+    // Nothing to walk or draw; the still part settles as after any render.
+    dirty_.clear();
+    lastArea_ = 0;
+    layers_.swap(previous_);
+    settleStill(layers_.size());
+    layers_.swap(previous_);
+    return false;
+  }
+  double scale = rasters_.scale();
+  lastRoot_ = &root;
+  lastScale_ = scale;
+  seenEverywhere_ = DisplayObject::everywhereChanges();
   layers_.clear();
   collect(root, Matrix{scale, 0, 0, scale, 0, 0}, 1, ColorTransform{}, rasters_, scale, layers_);
   dirty_.clear();
@@ -261,6 +290,7 @@ bool Renderer::render(DisplayObject& root) {
   settleStill(firstChanged);
   if (!dirty_.empty()) frame_.markDirty();
   layers_.swap(previous_);
+  seenEpoch_ = DisplayObject::newChangeEpoch();  // what changes from now on is stamped later
   return !dirty_.empty();
 }
 

@@ -98,8 +98,15 @@ class Renderer {
   size_t stillCount_ = 0;  // layers_[0, stillCount_) are in the still image
   size_t windowFirst_ = SIZE_MAX, windowLast_ = 0;  // lowest and highest first change lately
   int windowRenders_ = 0;
+  // Whether nothing the last render drew from changed since (then nothing is walked).
+  bool unchangedSince(const DisplayObject& root) const;
+  void verifyUnchanged(DisplayObject& root);
   int width_ = 0, height_ = 0;
   bool full_ = true;
+  // What the last render read: the tree's change epoch after it, and the rest it drew from.
+  const DisplayObject* lastRoot_ = nullptr;
+  uint64_t seenEpoch_ = 0, seenEverywhere_ = 0;
+  double lastScale_ = 0;
   double lastArea_ = 0;
   std::vector<Layer> layers_, previous_;
   DirtyRegion dirty_, stillDirty_;

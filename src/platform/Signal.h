@@ -51,6 +51,8 @@ class Signal {
     std::vector<std::shared_ptr<Slot>> slots;
     std::vector<std::shared_ptr<Slot>> snapshot;
     int depth = 0;
+    void (*joined)(void*) = nullptr;  // told of each new listener
+    void* joinedArg = nullptr;
   };
 
  public:
@@ -64,6 +66,7 @@ class Signal {
   [[nodiscard]] Connection connect(std::function<void(Args...)> fn) {
     auto slot = std::make_shared<Slot>(Slot{std::move(fn), true});
     state_->slots.push_back(slot);
+    if (state_->joined) state_->joined(state_->joinedArg);
     std::weak_ptr<State> weakState = state_;
     std::weak_ptr<Slot> weakSlot = slot;
     return Connection([weakState, weakSlot] {
@@ -94,6 +97,12 @@ class Signal {
     }
     --state->depth;
     state->snapshot.clear();
+  }
+
+  // Calls hook(arg) each time a listener is connected (the stage learns what listens to ticks).
+  void onListenerJoined(void (*hook)(void*), void* arg) {
+    state_->joined = hook;
+    state_->joinedArg = arg;
   }
 
   bool empty() const { return state_->slots.empty(); }

@@ -20,7 +20,6 @@ Stage::Stage(const StageSetup& setup, uint64_t seed)
     : setup_(setup), random_(seed), rasters_(std::make_unique<RasterCache>()) {
   currentStage = this;
   name = "stage";
-  snapshot_.reserve(1024);
   tweens_.reserve(64);
   tweenSnapshot_.reserve(64);
   timerSnapshot_.reserve(16);
@@ -43,23 +42,13 @@ Stage& Stage::get() {
   return *currentStage;
 }
 
-void Stage::collect(DisplayObject* node) {
-  for (auto& c : node->children()) {
-    snapshot_.push_back(c.get());
-    collect(c.get());
-  }
-}
-
 void Stage::tick() {
   ++ticks_;
   ticking_ = true;
   nowMs_ = ticks_ * 1000.0 / setup_.frameRate;
 
-  // What exists when the tick begins takes part in it; what is made during the tick starts
-  // with the next one. An element destroyed meanwhile is wiped from the list (forgetObject).
-  snapshot_.clear();
-  snapshot_.push_back(this);
-  collect(this);
+  // What is on the stage when the tick begins takes part in it; what joins during the tick
+  // starts with the next one. Only what plays or listens is visited, in tree order.
   tweenSnapshot_.assign(tweens_.begin(), tweens_.end());
 
   timerSnapshot_.assign(timers_.begin(), timers_.end());
@@ -68,19 +57,25 @@ void Stage::tick() {
 
   MainQueue::instance().drain();
 
-  for (DisplayObject* node : snapshot_)
-    if (node && node->onStage())
-      if (auto* clip = dynamic_cast<Clip*>(node)) clip->advance();
-  for (DisplayObject* node : snapshot_)
-    if (node && node->onStage() && !node->onTick.empty()) node->onTick.emit();
+  auto tookPart = [this](DisplayObject& e) { return e.onStage() && e.joinedTick_ != ticks_; };
+  steppers_.visit([&](DisplayObject& e) {
+    if (tookPart(e)) static_cast<Clip&>(e).advance();
+  });
+  listeners_.visit([&](DisplayObject& e) {
+    if (tookPart(e) && !e.onTick.empty()) e.onTick.emit();
+  });
 
   for (auto& t : tweenSnapshot_) t->step();
   tweenSnapshot_.clear();
   std::erase_if(tweens_, [](auto& t) { return !t->running(); });
 
-  snapshot_.clear();
+  steppers_.prune([](DisplayObject& e) { return e.stepsOnTick(); });
+  listeners_.prune([](DisplayObject& e) { return !e.onTick.empty(); });
   ticking_ = false;
   graveyard_.clear();
+#ifndef NDEBUG
+  changeCheck_.verify(*this);
+#endif
 }
 
 void Stage::addTween(std::shared_ptr<Tween> tween) { tweens_.push_back(std::move(tween)); }
@@ -93,8 +88,20 @@ void Stage::removeTimer(Timer* timer) { std::erase(timers_, timer); }
 
 void Stage::destroyLater(std::unique_ptr<DisplayObject> object) { graveyard_.push_back(std::move(object)); }
 
+void Stage::enlist(DisplayObject& element) {
+  if (element.stage_ != this) return;
+  if (element.stepsOnTick()) steppers_.add(element);
+  if (!element.onTick.empty()) listeners_.add(element);
+}
+
+void Stage::delist(DisplayObject& element) {
+  steppers_.remove(element);
+  listeners_.remove(element);
+}
+
 void Stage::forgetObject(DisplayObject* object) {
-  std::replace(snapshot_.begin(), snapshot_.end(), object, static_cast<DisplayObject*>(nullptr));
+  delist(*object);
+  changeCheck_.forget(object);
   for (auto* chain : chains_) std::replace(chain->begin(), chain->end(), object, static_cast<DisplayObject*>(nullptr));
   for (auto& t : tweens_)
     if (t->target() == object) t->targetGone();

@@ -3,9 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ChangeCheck.h"
 #include "platform/DisplayObject.h"
 #include "platform/Random.h"
 #include "platform/StageSetup.h"
+#include "platform/TickList.h"
 
 namespace kavela {
 
@@ -60,10 +62,16 @@ class Stage : public DisplayObject {
   void removeTimer(Timer* timer);
   void destroyLater(std::unique_ptr<DisplayObject> object);
   void forgetObject(DisplayObject* object);
+  // What takes part in the ticks: the element's timeline when it plays, its tick listeners
+  // when it has some. Told when either may have started; what stopped is dropped after a tick.
+  void enlist(DisplayObject& element);
+  // The element left the stage.
+  void delist(DisplayObject& element);
+  size_t steppedCount() const { return steppers_.size(); }
+  size_t listenerCount() const { return listeners_.size(); }
   std::string kind() const override { return "Stage"; }
 
  private:
-  void collect(DisplayObject* node);
   DisplayObject* hitNode(DisplayObject* node, Point p);
   void dispatch(Signal<const TouchEvent&> DisplayObject::*event, DisplayObject* target, int id, Point p);
 
@@ -85,7 +93,8 @@ class Stage : public DisplayObject {
   bool ticking_ = false;
   Random random_;
   std::unique_ptr<RasterCache> rasters_;
-  std::vector<DisplayObject*> snapshot_;
+  TickList steppers_{&DisplayObject::inSteppers_};
+  TickList listeners_{&DisplayObject::inListeners_};
   std::vector<std::shared_ptr<Tween>> tweens_;
   std::vector<std::shared_ptr<Tween>> tweenSnapshot_;
   std::vector<Timer*> timers_;
@@ -94,6 +103,7 @@ class Stage : public DisplayObject {
   std::map<int, TouchState> touches_;
   std::vector<std::vector<DisplayObject*>*> chains_;  // touch deliveries under way
   std::vector<Drag> drags_;
+  ChangeCheck changeCheck_;  // after each tick, in debug builds
 };
 
 }  // namespace kavela

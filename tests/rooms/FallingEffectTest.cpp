@@ -62,7 +62,7 @@ TEST_F(Falling, TwentyPiecesAtTheirDepthsAndRandomPlaces) {
     EXPECT_EQ(p.clip->kind(), "Sakura");
     EXPECT_DOUBLE_EQ(p.clip->scaleX, 1.0 / (i + 1));
     EXPECT_DOUBLE_EQ(p.clip->scaleY, 1.0 / (i + 1));
-    for (double v : {p.clip->shearX, p.clip->shearY, p.vx}) {
+    for (double v : {p.clip->shearX.get(), p.clip->shearY.get(), p.vx}) {
       EXPECT_GE(v, -0.5);
       EXPECT_LT(v, 0.5);
     }

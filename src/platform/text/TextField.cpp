@@ -126,10 +126,12 @@ void TextField::blink() {
   blinkTicks_ = 0;
   caretOn_ = !caretOn_;
   ++version_;
+  markChanged();
 }
 
 void TextField::changed() {
   ++version_;
+  markChanged();
   caretOn_ = true;  // the caret stays in sight while the player types or moves it
   blinkTicks_ = 0;
 }
@@ -211,7 +213,10 @@ Rect TextField::stageBox() const { return stageMatrix().mapRect(localBounds()); 
 const Raster* TextField::ownRaster(double scale) {
   if (width_ <= 0 || height_ <= 0 || scale <= 0) return nullptr;
   if (drawn_ != version_ || raster_.scale != scale || !raster_.surface) {
-    if (drawn_ == version_) ++version_;  // the same look at another scale: still new pixels
+    if (drawn_ == version_) {  // the same look at another scale: still new pixels
+      ++version_;
+      markChanged();
+    }
     render(scale);
     drawn_ = version_;
   }

@@ -134,8 +134,11 @@ const Change kChanges[] = {
     {"an element is removed", [](Rendering& t, Clip* e[5]) { t.stage.removeChild(*e[0]); }, true},
     {"two elements swap places",
      [](Rendering&, Clip* e[5]) {
-       std::swap(e[0]->x, e[2]->x);
-       std::swap(e[0]->y, e[2]->y);
+       double x = e[0]->x, y = e[0]->y;
+       e[0]->x = e[2]->x;
+       e[0]->y = e[2]->y;
+       e[2]->x = x;
+       e[2]->y = y;
      },
      true},
     {"the square moves onto the panel", [](Rendering&, Clip* e[5]) { e[0]->x = 295; e[0]->y = 295; }, true},
