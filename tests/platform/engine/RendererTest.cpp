@@ -8,6 +8,7 @@
 #include "EngineTest.h"
 #include "platform/RasterCache.h"
 #include "platform/Renderer.h"
+#include "platform/Tween.h"
 
 namespace kavela::test {
 namespace {
@@ -142,7 +143,42 @@ const Change kChanges[] = {
      },
      true},
     {"the square moves onto the panel", [](Rendering&, Clip* e[5]) { e[0]->x = 295; e[0]->y = 295; }, true},
+    {"the ring fades out", [](Rendering&, Clip* e[5]) { e[2]->alpha = 0; }, true},
+    {"the hidden element shows", [](Rendering&, Clip* e[5]) { e[4]->visible = true; }, true},
+    {"a child of the panel is removed",
+     [](Rendering&, Clip* e[5]) { e[1]->removeChild(*e[1]->children().back()); }, true},
+    {"an element is added inside the panel",
+     [](Rendering& t, Clip* e[5]) { t.place("Ring", 30, 30, e[1]); }, true},
+    {"a frame rule sends the timeline on",
+     [](Rendering& t, Clip* e[5]) {
+       Clip* timeline = e[3];
+       timeline->addFrameRule(2, [timeline] { timeline->gotoAndStop(4); });
+       timeline->gotoAndStop(2);
+     },
+     true},
+    {"the playing timeline steps in a tick",
+     [](Rendering& t, Clip* e[5]) {
+       e[3]->play();
+       t.ticks(1);
+       e[3]->stop();
+     },
+     true},
+    {"a tween moves the square by a tick",
+     [](Rendering& t, Clip* e[5]) {
+       Tween::start(*e[0], Property::X, Ease::Linear, 100, 160, 4);
+       t.ticks(1);
+     },
+     true},
+    {"a tick listener turns the ring",
+     [](Rendering& t, Clip* e[5]) {
+       Clip* ring = e[2];
+       Connection c = ring->onTick.connect([ring] { ring->rotation += 15; });
+       t.ticks(1);
+     },
+     true},
     {"a hidden element moves", [](Rendering&, Clip* e[5]) { e[4]->x = 10; }, false},
+    {"the timeline is sent to the frame it shows", [](Rendering&, Clip* e[5]) { e[3]->gotoAndStop(1); }, false},
+    {"a stopped timeline ticks", [](Rendering& t, Clip*[5]) { t.ticks(3); }, false},
     {"a name changes", [](Rendering&, Clip* e[5]) { e[1]->name = "renamed"; }, false},
     {"an element without art moves",
      [](Rendering& t, Clip*[5]) { t.stage.add(std::make_unique<Clip>()).x = 50; }, false},
