@@ -254,7 +254,8 @@ void gameDollArt(const std::string& folder, double scale, const Figures& floor) 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // "render_bench pieces [N]" runs only N falling pieces (20) for a while, for a profiler;
+  // "render_bench pieces [N]" runs N ticks (3000) of the 20 falling pieces alone, for a
+  // profiler ("still": the same ticks with nothing moving);
   // "render_bench shot FILE" writes the scene's frame as a PNG, to look at.
   std::string mode = argc > 1 ? argv[1] : "";
   Scene scene;
@@ -270,8 +271,11 @@ int main(int argc, char** argv) {
     }
     return cairo_surface_write_to_png(renderer.frame(), argv[2]) == CAIRO_STATUS_SUCCESS ? 0 : 1;
   }
-  if (mode == "pieces") {
-    for (int i = 0; i < 3000; ++i) {
+  if (mode == "pieces" || mode == "still") {
+    // "still": nothing moves, for the cost of a tick that changes nothing.
+    scene.falling = mode == "pieces";
+    int ticks = argc > 2 ? std::atoi(argv[2]) : 3000;
+    for (int i = 0; i < ticks; ++i) {
       scene.stage.tick();
       renderer.render(scene.stage);
     }

@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+#include <cairo.h>
+
+#include "platform/DisplayObject.h"
+#include "platform/RasterCache.h"
+#include "platform/Renderer.h"
 #include "platform/host/Window.h"
 
 namespace kavela {
@@ -275,6 +280,33 @@ TEST(WindowGamepad, AControllerAnnouncedThatCannotOpenIsLeftAlone) {
   w->push(added);
   ASSERT_TRUE(w->window.poll());
   EXPECT_TRUE(w->keys.empty());
+}
+
+// A tick that drew nothing presents nothing: the window keeps what it shows, even where the
+// frame's pixels were touched behind the renderer's back.
+TEST(WindowPresent, NothingDrawnIsNothingPresented) {
+  Recorded w(640, 960);
+  RasterCache rasters;
+  Renderer renderer(rasters, 0xFFFFF0F5);
+  renderer.resize(w.window.frameWidth(), w.window.frameHeight());
+  DisplayObject root;
+  w.window.present(renderer, renderer.render(root));
+  SDL_Window* sdl = nullptr;
+  for (Uint32 id = 64; id > 0 && !sdl; --id) sdl = SDL_GetWindowFromID(id);  // the newest window
+  ASSERT_NE(sdl, nullptr);
+  SDL_Surface* shown = SDL_GetWindowSurface(sdl);
+  ASSERT_NE(shown, nullptr);
+  auto pixel = [&] { return static_cast<const Uint32*>(shown->pixels)[100 * shown->pitch / 4 + 100]; };
+  const Uint32 before = pixel();
+  EXPECT_EQ(before, SDL_MapRGB(shown->format, 0xFF, 0xF0, 0xF5));
+  cairo_surface_flush(renderer.frame());
+  reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(renderer.frame()) +
+                              100 * cairo_image_surface_get_stride(renderer.frame()))[100] = 0xFF000000;
+  cairo_surface_mark_dirty(renderer.frame());
+  bool drawn = renderer.render(root);
+  EXPECT_FALSE(drawn);
+  w.window.present(renderer, drawn);
+  EXPECT_EQ(pixel(), before);
 }
 
 TEST(WindowClose, AQuitEventEndsThePoll) {
