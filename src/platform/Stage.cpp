@@ -101,7 +101,9 @@ void Stage::delist(DisplayObject& element) {
 
 void Stage::forgetObject(DisplayObject* object) {
   delist(*object);
+#ifndef NDEBUG
   changeCheck_.forget(object);
+#endif
   for (auto* chain : chains_) std::replace(chain->begin(), chain->end(), object, static_cast<DisplayObject*>(nullptr));
   for (auto& t : tweens_)
     if (t->target() == object) t->targetGone();
