@@ -9,9 +9,12 @@
 // once more with the snow. Each screen first settles (its art made and in memory, its
 // entrance over), then many of its ticks are timed, at window scales 1 and 2.
 //
-//   screens_bench [--reps N] [--ticks N] [--scale S] [--only NAME] [--shots FOLDER] [--rects N]
+//   screens_bench [--reps N] [--ticks N] [--scale S] [--only NAME] [--shots FOLDER] [--rects N] [--moving N] [--layers 1]
 //   --rects N: what N more ticks of each screen redrew, box by box.
-//   Under valgrind --tool=callgrind --instr-atstart=no only the timed ticks are counted.
+//   --moving N: what moved (every element but the falling pieces) in N more ticks of each screen.
+//   --layers 1: what each part of the tree gives the renderer to walk.
+//   Under valgrind --tool=callgrind --instr-atstart=no only the timed ticks are counted, one
+//   dump per screen (callgrind.out.PID.N, named by the screen).
 //   --shots: the stage of each screen as a PNG (NN-name.png) once it has settled, at scale 1.
 #include <SDL.h>
 #include <cairo.h>
@@ -24,6 +27,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -34,6 +38,8 @@
 #else
 #define CALLGRIND_START_INSTRUMENTATION
 #define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
 #endif
 
 #include "Goal.h"
@@ -42,6 +48,7 @@
 #include "app/Main.h"
 #include "dressup/AtChange.h"
 #include "platform/ArtLibrary.h"
+#include "platform/Clip.h"
 #include "platform/RasterCache.h"
 #include "platform/RasterDiskStore.h"
 #include "platform/Renderer.h"
@@ -65,6 +72,8 @@ int ticksPerRep = 30;   // ticks per run: one second of play
 std::string only;       // one screen by name ("" for all)
 std::string shots;      // a folder for a shot of each screen ("" for none)
 int rectTicks = 0;      // --rects N: print what N ticks of each screen redrew
+int movingTicks = 0;    // --moving N: print what moved in N ticks of each screen
+bool layerCounts = false;  // --layers: print what each part of the tree gives the renderer
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
@@ -172,10 +181,11 @@ class ShownGame {
     ticks(150);
   }
   // Mean milliseconds per tick of each timed run.
-  std::vector<double> timeSteady() {
+  std::vector<double> timeSteady(const std::string& screen) {
     std::vector<double> means;
     area_ = 0;
     CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
     for (int r = 0; r < reps; ++r) {
       auto t = Clock::now();
       for (int i = 0; i < ticksPerRep; ++i) {
@@ -185,11 +195,70 @@ class ShownGame {
       }
       means.push_back(msSince(t) / ticksPerRep);
     }
+    CALLGRIND_DUMP_STATS_AT(screen.c_str());
     CALLGRIND_STOP_INSTRUMENTATION;
     area_ /= reps * ticksPerRep;
     return means;
   }
   double meanArea() const { return area_; }
+  // What moved in the next ticks (every element but the falling pieces), and in how many.
+  void printMoving(int n) {
+    std::map<std::string, int> moved;
+    std::map<std::string, std::vector<double>> before = poses();
+    for (int t = 0; t < n; ++t) {
+      tick();
+      std::map<std::string, std::vector<double>> now = poses();
+      for (auto& [path, pose] : now)
+        if (before[path] != pose) ++moved[path];
+      before = std::move(now);
+    }
+    for (auto& [path, count] : moved) std::printf("    moved in %3d of %d ticks: %s\n", count, n, path.c_str());
+  }
+  std::map<std::string, std::vector<double>> poses() {
+    std::map<std::string, std::vector<double>> out;
+    std::function<void(DisplayObject&, const std::string&)> walk = [&](DisplayObject& node, const std::string& path) {
+      int i = 0;
+      for (auto& child : node.children()) {
+        DisplayObject& c = *child;
+        std::string p = path + "." + (c.name.empty() ? "#" + std::to_string(i) : c.name);
+        ++i;
+        if (c.name == "effectSakura" || c.name == "effectSnow") continue;
+        std::vector<double> pose{c.x, c.y, c.scaleX, c.scaleY, c.rotation, c.alpha, double(c.shown())};
+        if (auto* clip = dynamic_cast<Clip*>(&c)) pose.push_back(clip->currentFrame());
+        out[p] = pose;
+        walk(c, p);
+      }
+    };
+    walk(stage_, "stage");
+    return out;
+  }
+  // The elements the renderer walks, by part of the tree: shown ones, those that draw, and of
+  // those the ones wholly outside the stage.
+  void printLayers() {
+    struct Count {
+      int shown = 0, drawing = 0, outside = 0;
+    };
+    std::map<std::string, Count> counts;
+    const Rect field{0, 0, double(stage_.stageWidth()), double(stage_.stageHeight())};
+    std::function<void(DisplayObject&, const std::string&, int)> walk = [&](DisplayObject& node, const std::string& part,
+                                                                            int depth) {
+      for (auto& child : node.children()) {
+        DisplayObject& c = *child;
+        if (!c.shown() || c.alpha <= 0) continue;
+        std::string p = depth < 4 ? part + "." + c.name : part;
+        Count& n = counts[p];
+        ++n.shown;
+        if (c.drawing()) {
+          ++n.drawing;
+          if (!c.stageMatrix().mapRect(c.localBounds()).intersects(field)) ++n.outside;
+        }
+        walk(c, p, depth + 1);
+      }
+    };
+    walk(stage_, "stage", 0);
+    for (auto& [part, n] : counts)
+      if (n.shown > 2) std::printf("    %-50s %4d shown %4d drawing %4d outside the stage\n", part.c_str(), n.shown, n.drawing, n.outside);
+  }
   // What the next ticks redraw, box by box.
   void printRedrawn(int n) {
     for (int t = 0; t < n; ++t) {
@@ -324,6 +393,8 @@ int main(int argc, char** argv) {
     if (a == "--only") only = argv[i + 1];
     if (a == "--shots") shots = argv[i + 1];
     if (a == "--rects") rectTicks = std::atoi(argv[i + 1]);
+    if (a == "--moving") movingTicks = std::atoi(argv[i + 1]);
+    if (a == "--layers") layerCounts = std::atoi(argv[i + 1]) != 0;
   }
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   const Figures floor1 = frameCopy(640, 960), floor2 = frameCopy(1280, 1920);
@@ -339,7 +410,7 @@ int main(int argc, char** argv) {
     try {
       game = std::make_unique<ShownGame>(scale);
     } catch (const std::exception& e) {
-      std::printf("no window at scale %d (%s): screens skipped\n", scale, e.what());
+      std::printf("the game did not start at scale %d (%s): screens skipped\n", scale, e.what());
       continue;
     }
     for (size_t i = 0; i < walk().size(); ++i) {
@@ -355,8 +426,10 @@ int main(int argc, char** argv) {
         writeStageShot(game->stage(), shots + "/" + number + file + ".png");
       }
       if (!only.empty() && rows[i].screen.find(only) == std::string::npos) continue;
-      Figures f = spread(game->timeSteady());
+      Figures f = spread(game->timeSteady(rows[i].screen));
       if (rectTicks) game->printRedrawn(rectTicks);
+      if (movingTicks) game->printMoving(movingTicks);
+      if (layerCounts) game->printLayers();
       rows[i].ms[scale] = f;
       rows[i].area[scale] = game->meanArea();
       std::printf("  scale %d  %-38s min %7.4f  median %7.4f  max %7.4f ms  %s a 640x960 copy  %7.0f px a tick\n",

@@ -56,7 +56,11 @@ void FallingEffect::tick() {
     c.y += _style.fall / depth;
     c.rotation += _style.turn;
     c.x += _style.drift;
-    const Rect shown = c.bounds();  // after scale, shear and turn
+    // Only a piece past the bottom margin or the right edge can be far enough out to come
+    // back; its shown size (after scale, shear and turn) is measured only then.
+    const bool pastBottom = c.y > _h + kMargin, pastRight = _style.wrapsRight && c.x > _w;
+    if (!pastBottom && !pastRight) continue;
+    const Rect shown = c.bounds();
     if (c.y > _h + shown.height + kMargin) {
       c.x = random01() * _w;
       c.y = -shown.height - kMargin;
