@@ -68,7 +68,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 int reps = 9;           // timed runs per screen
-int ticksPerRep = 30;   // ticks per run: one second of play
+int ticksPerRep = 60;   // ticks per run: two seconds of play
 std::string only;       // one screen by name ("" for all)
 std::string shots;      // a folder for a shot of each screen ("" for none)
 int rectTicks = 0;      // --rects N: print what N ticks of each screen redrew
@@ -173,12 +173,16 @@ class ShownGame {
   // and a few seconds of its own motion drawn once so every frame it shows is in memory.
   void settle() {
     ticks(45);
-    auto start = Clock::now();
-    while (stage_.rasters().preparing() && msSince(start) < 5000) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      tick();
-    }
+    waitForPreparedArt();
     ticks(150);
+    waitForPreparedArt();
+    ticks(15);
+  }
+  // Waits (without ticking, so every run plays the same ticks) for the art asked for ahead.
+  void waitForPreparedArt() {
+    auto start = Clock::now();
+    while (stage_.rasters().preparing() && msSince(start) < 10000)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   // Mean milliseconds per tick of each timed run.
   std::vector<double> timeSteady(const std::string& screen) {
@@ -439,19 +443,19 @@ int main(int argc, char** argv) {
     }
   }
 
-  // One goal per screen: at scale 1 against the 640 x 960 copy, at scale 2 against the copy of
-  // its own 1280 x 1920 frame.
+  // One goal per screen, met when the median run is within it: at scale 1 against the
+  // 640 x 960 copy, at scale 2 against the copy of its own 1280 x 1920 frame.
   for (const Row& r : rows) {
     if (!only.empty() && r.screen.find(only) == std::string::npos) continue;
     std::string figure;
     bool met = true;
     for (int scale : scales) {
       double floor = scale == 1 ? floor1.median : floor2.median;
-      if (!figure.empty()) figure += "; ";
-      figure += "scale " + std::to_string(scale) + " " + times(r.ms[scale], floor);
+      std::string f = times(r.ms[scale], floor);
+      figure += figure.empty() ? f : " (scale " + std::to_string(scale) + ": " + f + ")";
       met = met && r.ms[scale].max > 0 && r.ms[scale].median <= 2 * floor;
     }
-    bench::printGoal(r.screen + ": steady tick (tick + render + present) <= 2x a frame copy", figure, met);
+    bench::printGoal("steady tick (tick + render + present) <= 2x a frame copy: " + r.screen, figure, met);
   }
   return 0;
 }
