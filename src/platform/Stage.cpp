@@ -75,7 +75,15 @@ void Stage::tick() {
   graveyard_.clear();
 #ifndef NDEBUG
   changeCheck_.verify(*this);
+  verifyTickLists(*this);
 #endif
+}
+
+// Debug builds prove the lists: whatever plays or listens on the stage is on them.
+void Stage::verifyTickLists(const DisplayObject& e) const {
+  KAVELA_VERIFY(!e.stepsOnTick() || e.inSteppers_, "a playing timeline is missing from the stage's tick list");
+  KAVELA_VERIFY(e.onTick.empty() || e.inListeners_, "a tick listener is missing from the stage's tick list");
+  for (auto& c : e.children()) verifyTickLists(*c);
 }
 
 void Stage::addTween(std::shared_ptr<Tween> tween) { tweens_.push_back(std::move(tween)); }

@@ -73,6 +73,7 @@ class Stage : public DisplayObject {
 
  private:
   DisplayObject* hitNode(DisplayObject* node, Point p);
+  void verifyTickLists(const DisplayObject& e) const;
   void dispatch(Signal<const TouchEvent&> DisplayObject::*event, DisplayObject* target, int id, Point p);
 
   struct TouchState {
