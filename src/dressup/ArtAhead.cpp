@@ -39,17 +39,32 @@ constexpr const char* kPanels[] = {"ItemMenu",  "CloseButton", "MHair",    "Clot
 
 ArtAhead::ArtAhead(AtChange& screen) : screen_(screen) {
   AtChange& s = screen;
-  for (Clip* garment : {&s.outer, &s.onepeace, &s.tops, &s.bottoms, &s.socks}) add(*garment, variants(VariantTable::Garment));
-  add(s.shoes, variants(VariantTable::Shoes));
-  add(s.hairF, hairColours(true));
-  add(s.hairB, hairColours(false));
-  add(s.body, {skinTransform("black"), skinTransform("yellow"), skinTransform("white")});
-  for (Clip* face : {&s.eyebrrows, &s.eyes, &s.eyesB, &s.eyesW, &s.mouth, &s.effect1, &s.effect2}) add(*face);
-  add(s.wallPaper);
+  add(s.outer, [](const AtChange& s) { return s.changeOuter != nullptr; }, variants(VariantTable::Garment));
+  add(s.onepeace, [](const AtChange& s) { return s.changeOnepeace != nullptr; }, variants(VariantTable::Garment));
+  add(s.tops, [](const AtChange& s) { return s.changeTops != nullptr; }, variants(VariantTable::Garment));
+  add(s.bottoms, [](const AtChange& s) { return s.changeBottoms != nullptr; }, variants(VariantTable::Garment));
+  add(s.socks, [](const AtChange& s) { return s.changeSocks != nullptr; }, variants(VariantTable::Garment));
+  add(s.shoes, [](const AtChange& s) { return s.changeShoes != nullptr; }, variants(VariantTable::Shoes));
+  auto hairMenu = [](const AtChange& s) { return s.changeHair != nullptr; };
+  add(s.hairF, hairMenu, hairColours(true));
+  add(s.hairB, hairMenu, hairColours(false));
+  add(s.body, [](const AtChange&) { return false; }, {skinTransform("black"), skinTransform("yellow"), skinTransform("white")});
+  for (Clip* face : {&s.eyebrrows, &s.eyes, &s.eyesB, &s.eyesW, &s.mouth, &s.effect1, &s.effect2})
+    add(*face, [](const AtChange& s) { return s.faceEditer.visible; });
 }
 
-void ArtAhead::add(Clip& layer, std::vector<ColorTransform> colours) {
-  if (layer.symbolDef()) watched_.push_back({&layer, std::move(colours), layer.colorTransform(), layer.currentFrame()});
+void ArtAhead::add(Clip& layer, PanelOpen open, std::vector<ColorTransform> colours) {
+  if (layer.symbolDef())
+    watched_.push_back({&layer, open, std::move(colours), layer.colorTransform(), layer.currentFrame(), false});
+}
+
+// The wall button steps to the next wallpaper, and from the last one back to the first.
+void ArtAhead::nextWallpaper(std::vector<RasterCache::Wanted>& out) const {
+  Clip& wall = screen_.wallPaper;
+  if (!wall.symbolDef()) return;
+  std::vector<const Drawing*> drawings;
+  for (int frame : {wall.currentFrame() + 1, 1}) drawingsOf(*wall.symbolDef(), frame, drawings);
+  for (const Drawing* d : drawings) out.push_back({d, wall.colorTransform()});
 }
 
 void ArtAhead::wornInEveryColour(const Watched& w, std::vector<RasterCache::Wanted>& out) const {
@@ -70,11 +85,17 @@ void ArtAhead::watch() {
   for (Watched& w : watched_) {
     bool recoloured = !(w.layer->colorTransform() == w.shown);
     bool changed = w.layer->currentFrame() != w.frame;
-    if (started_ && !recoloured && !changed) continue;
+    bool open = w.open(screen_), opened = open && !w.wasOpen;
+    w.wasOpen = open;
+    if (started_ && !recoloured && !changed && !opened) continue;
     w.shown = w.layer->colorTransform();
     w.frame = w.layer->currentFrame();
-    wornInEveryColour(w, wanted);
-    if (!started_ || recoloured) everyItem(w, wanted);
+    if (!started_ || recoloured || changed) wornInEveryColour(w, wanted);
+    if (open && (opened || recoloured)) everyItem(w, wanted);
+  }
+  if (!started_ || wallpaperFrame_ != screen_.wallPaper.currentFrame()) {
+    wallpaperFrame_ = screen_.wallPaper.currentFrame();
+    nextWallpaper(wanted);
   }
   if (!started_) {
     std::vector<const Drawing*> drawings;

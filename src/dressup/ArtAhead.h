@@ -8,11 +8,12 @@ namespace kavela {
 
 class AtChange;
 
-// The art the dress-up screen may show next, made ready before it is asked for, so that
-// showing an item or a colour is a copy: every item of every layer that a menu or the face
-// editor changes, in the colours the layer shows now; the item worn in each colour the layer
-// can take; the wallpapers; the panels and menus. When a layer's colour or item changes, what
-// it may show next is made ready again.
+// The art the dress-up screen may show at the next tap, made ready before it is asked for, so
+// that showing an item or a colour is a copy: the item worn in each colour the layer can take;
+// the panels and menus; the next wallpaper; and, while a menu or the face editor is open, every
+// item of the layers it changes in the colours they show now. When a layer's colour or item
+// changes, what it may show next is made ready again. Only what one tap can reach is asked
+// for, so the raster cache keeps the screen within its memory budget.
 class ArtAhead {
  public:
   explicit ArtAhead(AtChange& screen);
@@ -21,18 +22,24 @@ class ArtAhead {
   void watch();
 
  private:
+  // Whether the panel that changes a layer's item is open.
+  using PanelOpen = bool (*)(const AtChange&);
   struct Watched {
     Clip* layer;
+    PanelOpen open;
     std::vector<ColorTransform> colours;  // the colours the layer can be given
     ColorTransform shown;
     int frame;
+    bool wasOpen;
   };
-  void add(Clip& layer, std::vector<ColorTransform> colours = {});
+  void add(Clip& layer, PanelOpen open, std::vector<ColorTransform> colours = {});
+  void nextWallpaper(std::vector<RasterCache::Wanted>& out) const;
   void wornInEveryColour(const Watched& w, std::vector<RasterCache::Wanted>& out) const;
   void everyItem(const Watched& w, std::vector<RasterCache::Wanted>& out) const;
 
   AtChange& screen_;
   std::vector<Watched> watched_;
+  int wallpaperFrame_ = 0;
   bool started_ = false;
 };
 

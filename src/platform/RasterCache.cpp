@@ -62,6 +62,7 @@ void RasterCache::clear() {
 void RasterCache::setScale(double scale) {
   if (scale == scale_) return;
   scale_ = scale;
+  budget_ = static_cast<size_t>(kBudgetAtScale1 * scale * scale);
   clear();
 }
 

@@ -66,6 +66,9 @@ class RasterCache {
   // Whether the worker still has drawings to make; made ones join the cache at its next use
   // (for benchmarks and tests).
   bool preparing();
+  // Whether a drawing is ready in memory at the current scale in this colour, made or not yet
+  // taken in (for tests); asks for nothing.
+  bool holds(const Drawing* d, const ColorTransform& ct);
 
  private:
   struct Key {
@@ -98,8 +101,12 @@ class RasterCache {
   std::thread warmer_;
   std::atomic<bool> stopWarming_{false};
 
+  // The memory budget follows the pixels of a frame: at scale 1 a screen, the art one tap can
+  // show next and a little of the screens before fit in it; what falls out loads again from the
+  // disk cache. At scale 2 it is four times as large.
+  static constexpr size_t kBudgetAtScale1 = 40u << 20;
   double scale_ = 1;
-  size_t budget_ = 160u << 20;
+  size_t budget_ = kBudgetAtScale1;
   size_t used_ = 0;
   std::map<Key, Entry> entries_;
   std::list<Key> lru_;

@@ -29,6 +29,11 @@ bool RasterCache::preparing() {
   return prepBusy_ || !prepQueue_.empty();
 }
 
+bool RasterCache::holds(const Drawing* d, const ColorTransform& ct) {
+  adoptPrepared();
+  return entries_.count(Key{d, scale_, ct}) > 0;
+}
+
 // The worker yields to the main thread: on a busy machine, waking it must not cost a frame.
 void lowerThisThreadsPriority() {
 #ifdef __linux__
