@@ -9,6 +9,7 @@ run() { "$@" 2>/dev/null | tee -a "$REPORT"; }
 run "$BUILD/bench/render_bench"
 run "$BUILD/bench/dressup_bench"
 run "$BUILD/bench/screens_bench"
+run "$BUILD/bench/walk_bench"
 run "$BUILD/bench/cache_bench"
 if [ -n "$DISPLAY" ]; then run bench/startup.sh "$BUILD"
 elif command -v xvfb-run >/dev/null; then run xvfb-run -a bench/startup.sh "$BUILD"

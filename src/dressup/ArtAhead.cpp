@@ -50,7 +50,7 @@ ArtAhead::ArtAhead(AtChange& screen) : screen_(screen) {
   add(s.hairB, hairMenu, hairColours(false));
   add(s.body, [](const AtChange&) { return false; }, {skinTransform("black"), skinTransform("yellow"), skinTransform("white")});
   for (Clip* face : {&s.eyebrrows, &s.eyes, &s.eyesB, &s.eyesW, &s.mouth, &s.effect1, &s.effect2})
-    add(*face, [](const AtChange& s) { return s.faceEditer.visible; });
+    add(*face, [](const AtChange& s) -> bool { return s.faceEditer.visible; });
 }
 
 void ArtAhead::add(Clip& layer, PanelOpen open, std::vector<ColorTransform> colours) {
