@@ -1,11 +1,33 @@
 // The floor of the start-up benchmark: an SDL program that opens a window of the game's size
 // and shows one filled frame the way the game does (through the window surface), then ends.
+// With --audio it only tells whether a real audio device opens: it prints the driver's name
+// and ends with 0 when one does, 1 when none does.
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
-int main(int, char**) {
+namespace {
+int probeAudio() {
+  if (SDL_Init(SDL_INIT_AUDIO) != 0) return 1;
+  SDL_AudioSpec want{}, got{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
+  const char* driver = SDL_GetCurrentAudioDriver();
+  bool real = device != 0 && driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "disk") != 0;
+  if (real) std::printf("%s\n", driver);
+  if (device) SDL_CloseAudioDevice(device);
+  SDL_Quit();
+  return real ? 0 : 1;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], "--audio") == 0) return probeAudio();
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Window* w = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 614, 921,

@@ -44,14 +44,115 @@ std::set<std::string> scanIds(const std::string& text) {
   }
   return ids;
 }
+
+// The sheet's text in the language it is shown in; "" when that is the file as it stands.
+std::string translatedText(const std::string& path, const std::string& text, const ArtWords* words) {
+  if (!words || words->empty()) return "";
+  std::string changed = words->translate(text, std::filesystem::path(path).stem().string());
+  return changed != text ? changed : "";
+}
+
+// Parses the sheet from its file, or from its translated text (`text`, when not empty).
+RsvgHandle* parseSheet(const std::string& path, const std::string& text) {
+  GError* error = nullptr;
+  RsvgHandle* handle;
+  if (text.empty()) {
+    handle = rsvg_handle_new_from_file(path.c_str(), &error);
+  } else {
+    GInputStream* in = g_memory_input_stream_new_from_data(text.data(), gssize(text.size()), nullptr);
+    GFile* base = g_file_new_for_path(path.c_str());
+    handle = rsvg_handle_new_from_stream_sync(in, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
+    g_object_unref(base);
+    g_object_unref(in);
+  }
+  if (!handle) {
+    std::string msg = error ? error->message : "unknown error";
+    if (error) g_error_free(error);
+    throw std::runtime_error("cannot read art " + path + ": " + msg);
+  }
+  rsvg_handle_set_dpi(handle, 96);
+  return handle;
+}
+
+void readViewBox(RsvgHandle* handle, double viewBox[4]) {
+  gboolean hasW, hasH, hasViewBox;
+  RsvgLength w, h;
+  RsvgRectangle vb;
+  rsvg_handle_get_intrinsic_dimensions(handle, &hasW, &w, &hasH, &h, &hasViewBox, &vb);
+  if (hasViewBox) {
+    viewBox[0] = vb.x;
+    viewBox[1] = vb.y;
+    viewBox[2] = vb.width;
+    viewBox[3] = vb.height;
+  } else if (hasW && hasH) {
+    viewBox[2] = w.length;
+    viewBox[3] = h.length;
+  }
+}
+
+void renderLayer(RsvgHandle* handle, const double viewBox[4], cairo_t* cr, const std::string& id) {
+  RsvgRectangle viewport{viewBox[0], viewBox[1], viewBox[2], viewBox[3]};
+  std::string ref = "#" + id;
+  rsvg_handle_render_layer(handle, cr, ref.c_str(), &viewport, nullptr);
+}
+
+// Drawings may reach a little past the viewBox: the whole sheet's grid has this margin.
+constexpr double kMargin = 0.25;
+
+// The whole sheet's pixel grid at a scale: its top-left corner in user units and its size.
+struct SheetGrid {
+  double ax, ay;
+  int w, h;
+};
+SheetGrid sheetGrid(const double viewBox[4], double scale) {
+  return {viewBox[0] - viewBox[2] * kMargin, viewBox[1] - viewBox[3] * kMargin,
+          static_cast<int>(std::ceil(viewBox[2] * (1 + 2 * kMargin) * scale)),
+          static_cast<int>(std::ceil(viewBox[3] * (1 + 2 * kMargin) * scale))};
+}
+
+// Renders the box (px, py, w, h) of the sheet's grid with `draw` and crops it to the pixels
+// it covers.
+ArtSheet::Cropped renderBox(const std::function<void(cairo_t*)>& draw, const SheetGrid& grid, double scale, int px,
+                            int py, int w, int h) {
+  ArtSheet::Cropped out;
+  Surface full(w, h);
+  cairo_t* cr = cairo_create(full.get());
+  cairo_translate(cr, -px, -py);
+  cairo_scale(cr, scale, scale);
+  cairo_translate(cr, -grid.ax, -grid.ay);
+  draw(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(full.get());
+  int x0 = w, y0 = h, x1 = -1, y1 = -1;
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* row = full.row(y);
+    for (int x = 0; x < w; ++x)
+      if (row[x]) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = y;
+      }
+  }
+  if (x1 >= 0) {
+    out.originX = grid.ax + (px + x0) / scale;
+    out.originY = grid.ay + (py + y0) / scale;
+    out.surface = Surface(x1 - x0 + 1, y1 - y0 + 1);
+    cairo_t* crop = cairo_create(out.surface.get());
+    cairo_set_operator(crop, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(crop, full.get(), -x0, -y0);
+    cairo_paint(crop);
+    cairo_destroy(crop);
+    cairo_surface_flush(out.surface.get());
+  }
+  return out;
+}
 }  // namespace
 
-ArtSheet::ArtSheet(std::string path, const ArtWords* words) : path_(std::move(path)) {
+ArtSheet::ArtSheet(std::string path, const ArtWords* words) : path_(std::move(path)), words_(words) {
   std::string text = readFile(path_);
-  if (words && !words->empty()) {
-    std::string changed = words->translate(text, std::filesystem::path(path_).stem().string());
-    if (changed != text) text = translated_ = std::move(changed);
-  }
+  translated_ = translatedText(path_, text, words_);
+  if (!translated_.empty()) text = translated_;
   ids_ = scanIds(text);
   fingerprint_ = std::hash<std::string>{}(text);
 }
@@ -62,37 +163,22 @@ ArtSheet::~ArtSheet() {
 
 RsvgHandle* ArtSheet::handle() {
   if (handle_) return handle_;
-  GError* error = nullptr;
-  if (translated_.empty()) {
-    handle_ = rsvg_handle_new_from_file(path_.c_str(), &error);
-  } else {
-    GInputStream* in = g_memory_input_stream_new_from_data(translated_.data(), gssize(translated_.size()), nullptr);
-    GFile* base = g_file_new_for_path(path_.c_str());
-    handle_ = rsvg_handle_new_from_stream_sync(in, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
-    g_object_unref(base);
-    g_object_unref(in);
-    std::string().swap(translated_);
-  }
-  if (!handle_) {
-    std::string msg = error ? error->message : "unknown error";
-    if (error) g_error_free(error);
-    throw std::runtime_error("cannot read art " + path_ + ": " + msg);
-  }
-  rsvg_handle_set_dpi(handle_, 96);
-  gboolean hasW, hasH, hasViewBox;
-  RsvgLength w, h;
-  RsvgRectangle vb;
-  rsvg_handle_get_intrinsic_dimensions(handle_, &hasW, &w, &hasH, &h, &hasViewBox, &vb);
-  if (hasViewBox) {
-    viewBox_[0] = vb.x;
-    viewBox_[1] = vb.y;
-    viewBox_[2] = vb.width;
-    viewBox_[3] = vb.height;
-  } else if (hasW && hasH) {
-    viewBox_[2] = w.length;
-    viewBox_[3] = h.length;
-  }
+  handle_ = parseSheet(path_, translated_);
+  std::string().swap(translated_);
+  readViewBox(handle_, viewBox_);
   return handle_;
+}
+
+ArtSheet::Reading::Reading(const ArtSheet& sheet)
+    : handle_(parseSheet(sheet.path_, translatedText(sheet.path_, readFile(sheet.path_), sheet.words_))) {
+  readViewBox(handle_, viewBox_);
+}
+
+ArtSheet::Reading::~Reading() { g_object_unref(handle_); }
+
+ArtSheet::Cropped ArtSheet::Reading::render(const std::string& id, double scale) {
+  SheetGrid grid = sheetGrid(viewBox_, scale);
+  return renderBox([&](cairo_t* cr) { renderLayer(handle_, viewBox_, cr, id); }, grid, scale, 0, 0, grid.w, grid.h);
 }
 
 namespace {
@@ -122,64 +208,27 @@ Rect ArtSheet::inkOf(const std::string& id) {
 // the pixels it covers. The box sits on the whole sheet's pixel grid, so the pixels are the
 // same either way (gradients may round one level apart).
 ArtSheet::Cropped ArtSheet::renderCropped(const std::string& id, double scale, bool wholeSheet) {
-  Cropped out;
   {
     std::lock_guard lock(mutex_);
     handle();  // reads the viewBox
   }
-  double margin = 0.25;  // drawings may reach a little past the viewBox
-  double ax = viewBox_[0] - viewBox_[2] * margin, ay = viewBox_[1] - viewBox_[3] * margin;
-  int w = static_cast<int>(std::ceil(viewBox_[2] * (1 + 2 * margin) * scale));
-  int h = static_cast<int>(std::ceil(viewBox_[3] * (1 + 2 * margin) * scale));
-  int px = 0, py = 0;  // the box's top-left pixel on the whole sheet's grid
+  SheetGrid grid = sheetGrid(viewBox_, scale);
+  int px = 0, py = 0, w = grid.w, h = grid.h;  // the box on the whole sheet's grid
   if (!wholeSheet && scale > kInkScale) {
     Rect ink = inkOf(id);
-    if (ink.empty()) return out;
-    px = std::clamp(static_cast<int>(std::floor((ink.x - kInkPad - ax) * scale)), 0, w);
-    py = std::clamp(static_cast<int>(std::floor((ink.y - kInkPad - ay) * scale)), 0, h);
-    w = std::clamp(static_cast<int>(std::ceil((ink.right() + kInkPad - ax) * scale)), px, w) - px;
-    h = std::clamp(static_cast<int>(std::ceil((ink.bottom() + kInkPad - ay) * scale)), py, h) - py;
-    if (w == 0 || h == 0) return out;
+    if (ink.empty()) return {};
+    px = std::clamp(static_cast<int>(std::floor((ink.x - kInkPad - grid.ax) * scale)), 0, w);
+    py = std::clamp(static_cast<int>(std::floor((ink.y - kInkPad - grid.ay) * scale)), 0, h);
+    w = std::clamp(static_cast<int>(std::ceil((ink.right() + kInkPad - grid.ax) * scale)), px, w) - px;
+    h = std::clamp(static_cast<int>(std::ceil((ink.bottom() + kInkPad - grid.ay) * scale)), py, h) - py;
+    if (w == 0 || h == 0) return {};
   }
-  Surface full(w, h);
-  cairo_t* cr = cairo_create(full.get());
-  cairo_translate(cr, -px, -py);
-  cairo_scale(cr, scale, scale);
-  cairo_translate(cr, -ax, -ay);
-  renderGroup(cr, id);
-  cairo_destroy(cr);
-  cairo_surface_flush(full.get());
-  int x0 = w, y0 = h, x1 = -1, y1 = -1;
-  for (int y = 0; y < h; ++y) {
-    const uint32_t* row = full.row(y);
-    for (int x = 0; x < w; ++x)
-      if (row[x]) {
-        x0 = std::min(x0, x);
-        x1 = std::max(x1, x);
-        y0 = std::min(y0, y);
-        y1 = y;
-      }
-  }
-  if (x1 >= 0) {
-    out.originX = ax + (px + x0) / scale;
-    out.originY = ay + (py + y0) / scale;
-    out.surface = Surface(x1 - x0 + 1, y1 - y0 + 1);
-    cairo_t* crop = cairo_create(out.surface.get());
-    cairo_set_operator(crop, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(crop, full.get(), -x0, -y0);
-    cairo_paint(crop);
-    cairo_destroy(crop);
-    cairo_surface_flush(out.surface.get());
-  }
-  return out;
+  return renderBox([&](cairo_t* cr) { renderGroup(cr, id); }, grid, scale, px, py, w, h);
 }
 
 void ArtSheet::renderGroup(cairo_t* cr, const std::string& id) {
   std::lock_guard lock(mutex_);
-  RsvgHandle* h = handle();
-  RsvgRectangle viewport{viewBox_[0], viewBox_[1], viewBox_[2], viewBox_[3]};
-  std::string ref = "#" + id;
-  rsvg_handle_render_layer(h, cr, ref.c_str(), &viewport, nullptr);
+  renderLayer(handle(), viewBox_, cr, id);
 }
 
 const Rect& Drawing::inkRect() const {

@@ -40,9 +40,27 @@ class ArtSheet {
   // Renders one group into `cr` with the sheet's user units mapped by cr's current matrix.
   void renderGroup(cairo_t* cr, const std::string& id);
 
+  // A reading of the sheet of one thread's own: threads that each hold one render drawings of
+  // the same sheet side by side (a librsvg handle serves one thread at a time). It renders a
+  // group over the whole sheet, without measuring its ink first: the pixels renderCropped
+  // gives (gradients may round one level apart).
+  class Reading {
+   public:
+    explicit Reading(const ArtSheet& sheet);
+    ~Reading();
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+    Cropped render(const std::string& id, double scale);
+
+   private:
+    RsvgHandle* handle_;
+    double viewBox_[4] = {0, 0, 640, 960};
+  };
+
  private:
   RsvgHandle* handle();
   std::string path_;
+  const ArtWords* words_;
   std::string translated_;  // the sheet's text when words were translated, until it is parsed
   std::set<std::string> ids_;
   size_t fingerprint_ = 0;

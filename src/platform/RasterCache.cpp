@@ -97,6 +97,10 @@ const Raster* RasterCache::get(const Drawing* d, double scale, const ColorTransf
     lru_.splice(lru_.begin(), lru_, it->second.lru);
     return it->second.raster.surface ? &it->second.raster : nullptr;
   }
+  if (listing_) {
+    listed_.push_back({d, scale, ColorTransform{}});
+    return nullptr;
+  }
   Raster made;
   if (ct.isIdentity()) {
     made = rasterise(d, scale);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -53,6 +54,13 @@ class RasterCache {
   // Stops the workers (before the art they read goes away).
   void stopWarming();
 
+  // Makes at once, on several threads, the rasters a frame is about to ask for: `listing` is
+  // run with every raster not yet held only listed (get() returns nullptr meanwhile), then the
+  // listed drawings are read from the disk cache or rendered side by side, each thread with its
+  // own reading of the sheet. For the first frame on an empty cache, which would otherwise
+  // rasterise its art one drawing after the other.
+  void makeTogether(const std::function<void()>& listing);
+
   // Makes drawings ready in memory ahead of need, on a worker: each at the current scale,
   // tinted by its transform, so that the frame that first shows one only composites it. A newer
   // list goes before what is left of older ones. Does nothing until preparing is switched on
@@ -85,6 +93,7 @@ class RasterCache {
   static Raster rasteriseSvg(const Drawing* d, double scale);
   static Raster tint(const Raster& plain, const ColorTransform& ct);
   void evict();
+  void keep(const Key& key, Raster raster);
   void prepareLoop();
   void adoptPrepared();
 
@@ -96,6 +105,9 @@ class RasterCache {
   std::vector<std::pair<Key, Raster>> prepared_;
   std::atomic<bool> hasPrepared_{false};
   bool prepBusy_ = false, stopPreparing_ = false;
+
+  bool listing_ = false;
+  std::vector<Key> listed_;
 
   RasterDiskStore disk_;
   std::thread warmer_;

@@ -1,6 +1,7 @@
 #include "app/FadeOut.h"
 #include "app/SoundOnOff.h"
 #include "app/StartPage.h"
+#include "platform/sound/LateSoundDevice.h"
 #include "support/GameFixture.h"
 
 namespace kavela::testing {
@@ -107,6 +108,59 @@ TEST_F(Music, FadeOutOfAStoppedChannelStillCountsItsTenTicks) {
   EXPECT_TRUE(fade.finished());
   EXPECT_FALSE(root->musicPlaying);
   EXPECT_TRUE(root->finishFadeOut);
+}
+
+// The window's game opens its audio device once the first frame is out (the host's order):
+// the title asks for no sound before then, the toggle set meanwhile still silences the start
+// chime and the tune, and turning it on again is heard on the device's own channel.
+TEST_F(Music, TheAudioOpenedAfterTheFirstFrameStillTakesTheToggle) {
+  SilentSoundDevice* device = nullptr;
+  LateSoundDevice late([&device]() -> std::unique_ptr<SoundDevice> {
+    auto d = std::make_unique<SilentSoundDevice>();
+    d->setLength("Music02", 100);
+    device = d.get();
+    return d;
+  });
+  SoundDevice::setCurrent(&late);
+  struct Back {
+    SoundDevice& to;
+    ~Back() { SoundDevice::setCurrent(&to); }
+  } back{sound};
+  start();
+  ticks(1);  // the first frame
+  EXPECT_FALSE(late.isOpen()) << "the title played a sound before its first frame";
+  ASSERT_TRUE(tap("startPage.sound_startPage.soundButton"));
+  late.open();
+  ASSERT_TRUE(tap("startPage.startButton"));
+  ASSERT_NE(device, nullptr);
+  ASSERT_EQ(device->played.size(), 1u);
+  EXPECT_EQ(device->played[0].asset, "Start01");
+  EXPECT_DOUBLE_EQ(device->played[0].volume, 0);
+  ASSERT_GE(tickUntil([&] { return root->startPage == nullptr; }), 0);
+  ticks(1);
+  ASSERT_EQ(device->played.back().asset, "Music02");
+  EXPECT_DOUBLE_EQ(device->played.back().volume, 0);
+  ticks(10);  // the tune goes on past its first play-throughs
+  EXPECT_EQ(device->played.back().asset, "Music02");
+  EXPECT_EQ(device->played.back().playThroughs, 10);
+  ASSERT_TRUE(tap("home.atHome.sound_atHome.soundButton"));
+  EXPECT_DOUBLE_EQ(device->played.back().channel.lock()->transform().volume, 1);
+}
+
+// A tap that plays a sound before the device has opened opens it at once: nothing is lost.
+TEST_F(Music, ASoundBeforeTheAudioOpenedOpensIt) {
+  LateSoundDevice late([] { return std::make_unique<SilentSoundDevice>(); });
+  SoundDevice::setCurrent(&late);
+  struct Back {
+    SoundDevice& to;
+    ~Back() { SoundDevice::setCurrent(&to); }
+  } back{sound};
+  start();
+  ASSERT_TRUE(tap("startPage.startButton"));
+  EXPECT_TRUE(late.isOpen());
+  ASSERT_EQ(late.played.size(), 1u);
+  EXPECT_EQ(late.played[0].asset, "Start01");
+  EXPECT_TRUE(late.played[0].channel.lock()->playing());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
+#include <functional>
 #include <future>
 #include <cstdio>
 #include <optional>
@@ -9,6 +11,8 @@
 #include <iostream>
 #include <sstream>
 #include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include "platform/Application.h"
 #include "platform/ArtLibrary.h"
@@ -26,9 +30,11 @@
 #include "platform/host/Window.h"
 #include "platform/photos/FilePhotoLibrary.h"
 #include "platform/settings/WindowPlace.h"
+#include "platform/sound/LateSoundDevice.h"
 #include "platform/sound/MixerSoundDevice.h"
 #include "platform/sound/SilentSoundDevice.h"
 #include "platform/store/FileStore.h"
+#include "platform/text/GameFont.h"
 #include "platform/text/Keyboard.h"
 #include "platform/xdg/GameDataFolder.h"
 #include "platform/xdg/MakeFolders.h"
@@ -43,6 +49,7 @@ struct Facilities {
   std::unique_ptr<SystemBrowser> browser;
   std::unique_ptr<HouseBannerService> ads;
   std::unique_ptr<SoundDevice> sound;
+  LateSoundDevice* lateSound = nullptr;  // a window's game opens its audio after the first frame
 };
 
 // SIGINT and SIGTERM end the game as closing its window does.
@@ -97,8 +104,17 @@ Facilities openFacilities(const Options& o, Stage& stage) {
   f.photos = std::make_unique<FilePhotoLibrary>(photoFolder(o.photosDir));
   f.browser = std::make_unique<SystemBrowser>("xdg-open", gameDataFolder());
   f.ads = std::make_unique<HouseBannerService>(stage.stageWidth());
-  if (!o.headless) f.sound = MixerSoundDevice::open();
-  if (!f.sound) f.sound = std::make_unique<SilentSoundDevice>();
+  if (o.headless) {
+    f.sound = std::make_unique<SilentSoundDevice>();
+  } else {
+    auto late = std::make_unique<LateSoundDevice>([]() -> std::unique_ptr<SoundDevice> {
+      auto mixer = MixerSoundDevice::open();
+      if (mixer) mixer->startDecoding();
+      return mixer;
+    });
+    f.lateSound = late.get();
+    f.sound = std::move(late);
+  }
   Services& s = Services::get();
   s.setStore(f.store.get());
   s.setPhotos(f.photos.get());
@@ -110,12 +126,17 @@ Facilities openFacilities(const Options& o, Stage& stage) {
   return f;
 }
 
-// Prints the time of each start-up step when KAVELA_TRACE_STARTUP is set.
+// Prints the time of each start-up step when KAVELA_TRACE_STARTUP is set, and the CPU time the
+// main thread has spent so far (less than the time itself where it waited for others).
 class StartupTrace {
  public:
   void operator()(const char* step) const {
-    if (on_)
-      std::fprintf(stderr, "%6.1f ms %s\n", std::chrono::duration<double, std::milli>(clock::now() - start_).count(), step);
+    if (!on_) return;
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    std::fprintf(stderr, "%6.1f ms (main thread's CPU %5.1f ms) %s\n",
+                 std::chrono::duration<double, std::milli>(clock::now() - start_).count(),
+                 cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6, step);
   }
 
  private:
@@ -129,6 +150,7 @@ class StartupTrace {
 struct ArtAndWindow {
   std::unique_ptr<ArtLibrary> art;
   std::unique_ptr<Window> window;
+  std::future<void> fonts;  // read on, waited for at the end
 };
 
 // The window as asked for on the command line, else as the player left it.
@@ -144,9 +166,18 @@ WindowSetup windowSetup(const Options& o, const StageSetup& stage) {
   return setup;
 }
 
+// The fonts, made ready while the window opens: the game's own font map, for its text fields
+// (the root's set-up waits for it if it is not ready), then the machine's font set-up, which
+// librsvg reads for the words drawn in the art (rasterising it waits likewise).
+void readFonts() {
+  gameFontMap();
+  FcInit();
+}
+
 ArtAndWindow openArtAndWindow(const Options& o, const StageSetup& stage) {
   auto loading = std::async(std::launch::async, [] { return std::make_unique<ArtLibrary>(ArtLibrary::defaultDir()); });
   ArtAndWindow opened;
+  opened.fonts = std::async(std::launch::async, readFonts);
   std::exception_ptr windowError;
   try {
     if (!o.headless) opened.window = std::make_unique<Window>(windowSetup(o, stage));
@@ -181,12 +212,34 @@ class Screen {
         renderer_(stage.rasters(), stage.setup().background),
         stripRenderer_(stage.rasters(), kStripBackground),
         artInOrder_(std::move(artInOrder)) {
-    stage.rasters().warmDiskCache(artInOrder_, stage.rasters().scale());
     stage.rasters().setPreparing(true);  // the game's frames ask for art ahead
   }
   Window& window() { return window_; }
 
+  // The art the stage and the strip show now, made together (on an empty cache, side by side
+  // on several threads) before anything asks for one of them alone: what the frame draws, and
+  // every drawing a look at the pointer may hit-test (those still transparent too).
+  void makeArtShown() {
+    followScale();
+    RasterCache& rasters = stage_.rasters();
+    rasters.makeTogether([&] {
+      std::vector<Renderer::Layer> layers;
+      Matrix scale{rasters.scale(), 0, 0, rasters.scale(), 0, 0};
+      Renderer::collect(stage_, scale, 1, ColorTransform{}, rasters, rasters.scale(), layers);
+      Renderer::collect(strip_, scale, 1, ColorTransform{}, rasters, rasters.scale(), layers);
+      askForShown(stage_);
+    });
+  }
+
+  // Once the first frame is out, the rest of the art goes to the disk cache in the background
+  // (the screens that come next first).
+  void firstFrameShown() { stage_.rasters().warmDiskCache(artInOrder_, stage_.rasters().scale()); }
+
   void show(long tick, const StartupTrace& trace) {
+    if (tick == 0) {
+      makeArtShown();
+      trace("first frame's art made");
+    }
     followScale();
     bool drawn = renderer_.render(stage_);
     bool stripDrawn = stripRenderer_.render(strip_);
@@ -208,6 +261,14 @@ class Screen {
     }
     renderer_.resize(window_.frameWidth(), window_.frameHeight());
     stripRenderer_.resize(window_.stripWidth(), window_.stripHeight());
+  }
+
+  void askForShown(DisplayObject& node) {
+    for (auto& child : node.children()) {
+      if (!child->shown()) continue;
+      if (const Drawing* d = child->drawing()) stage_.rasters().get(d);
+      askForShown(*child);
+    }
   }
 
   static constexpr uint32_t kStripBackground = 0xff18121c;  // the letterbox's colour
@@ -247,8 +308,9 @@ void printFirstFrameMoment() {
 }
 
 // Plays ticks until the game exits, the window closes, a headless script ends or a headless
-// run without one has played its --ticks.
-void playTicks(const Options& o, Stage& stage, ScriptPlayer* script, Screen* screen, const StartupTrace& trace) {
+// run without one has played its --ticks. What waits for the first frame starts after it.
+void playTicks(const Options& o, Stage& stage, ScriptPlayer* script, Screen* screen, const StartupTrace& trace,
+               const std::function<void()>& firstFrameShown) {
   Application& app = Application::instance();
   FramePacer pacer(stage.setup().frameRate);
   for (long tick = 0; !app.exitRequested(); ++tick) {
@@ -263,10 +325,13 @@ void playTicks(const Options& o, Stage& stage, ScriptPlayer* script, Screen* scr
     if (tick == 0) trace("first tick");
     if (!screen) continue;
     screen->show(tick, trace);
-    if (o.quitAfterFirstFrame) {
-      trace("first frame");
-      printFirstFrameMoment();
-      break;
+    if (tick == 0) {
+      if (o.quitAfterFirstFrame) {
+        trace("first frame");
+        printFirstFrameMoment();
+      }
+      firstFrameShown();
+      if (o.quitAfterFirstFrame) break;
     }
     pacer.wait();
   }
@@ -326,7 +391,16 @@ int play(const Options& o, const Game& game) {
     connectWindow(*window, stage, app);
   }
   std::unique_ptr<ScriptPlayer> script = makeScriptPlayer(o, game, stage, root);
-  playTicks(o, stage, script.get(), screen.get(), trace);
+  if (screen) {
+    screen->makeArtShown();  // before the first look at the pointer hit-tests the art
+    trace("first screen's art made");
+  }
+  playTicks(o, stage, script.get(), screen.get(), trace, [&] {
+    // The audio first, while no worker of the game runs (its driver may start a sound server).
+    if (facilities.lateSound) facilities.lateSound->open();
+    screen->firstFrameShown();
+    trace("sound open, art warming");
+  });
   if (window) {
     WindowPlace place{0, 0, window->fullscreen()};
     window->windowedSize(place.width, place.height);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "platform/DebugLog.h"
 #include "platform/MainQueue.h"
@@ -68,7 +70,16 @@ MixerSoundDevice::MixerSoundDevice(std::string dir)
     : dir_(std::move(dir)), channels_(kChannels), generation_(kChannels, 0) {
   openDevice = this;
   Mix_ChannelFinished(&MixerSoundDevice::finished);
-  decoder_ = std::thread([this] { decodeAll(); });
+}
+
+void MixerSoundDevice::startDecoding() {
+  if (decoder_.joinable()) return;
+  decoder_ = std::thread([this] {
+#ifdef __linux__
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);  // the frames go first
+#endif
+    decodeAll();
+  });
 }
 
 MixerSoundDevice::~MixerSoundDevice() {
@@ -101,8 +112,8 @@ void MixerSoundDevice::ended(int index, unsigned gen) {
 }
 
 // Decoding a tune takes a tenth of a second or more, so every sound of the folder is decoded
-// on a worker thread as soon as the device opens; playing one that is not ready yet waits for
-// it (or decodes it here if the worker has not come to it).
+// on a worker thread once the game has shown itself; playing one that is not ready yet waits
+// for it (or decodes it here if the worker has not come to it).
 void MixerSoundDevice::decodeAll() {
   std::error_code ec;
   std::vector<std::string> assets;

@@ -25,6 +25,10 @@ class MixerSoundDevice : public SoundDevice {
                                      const SoundTransform& t) override;
   double lengthMs(const std::string& asset) override;
   void setPaused(bool paused) override;
+  // Decodes every sound of the folder on a worker of low priority, short sounds first, so a
+  // tap finds its sound ready; until then (and for one the worker has not reached) playing a
+  // sound decodes it on the spot.
+  void startDecoding();
 
   class Channel;
 

@@ -95,5 +95,23 @@ TEST(MixerSound, EndOfPlaybackArrivesOnTheMainThreadOnce) {
   EXPECT_EQ(stoppedEnds, 0);
 }
 
+// The tunes are decoded in the background only once asked (after the first frame): a sound
+// played before that decodes on the spot, and one played while the worker decodes is ready too.
+TEST(MixerSound, PlaysBeforeAndWhileTheBackgroundDecodes) {
+  auto device = MixerSoundDevice::open();
+  if (!device) GTEST_SKIP() << "no audio driver";
+  auto early = device->play("Select02", 0, 1, {1});
+  EXPECT_TRUE(early->playing());
+  device->startDecoding();
+  device->startDecoding();  // once is enough
+  auto tune = device->play("Music03", 0, 1, {0.5});
+  EXPECT_TRUE(tune->playing());
+  EXPECT_DOUBLE_EQ(tune->transform().volume, 0.5);
+  auto chime = device->play("Start01", 0, 1, {1});
+  EXPECT_TRUE(chime->playing());
+  tune->stop();
+  chime->stop();
+}
+
 }  // namespace
 }  // namespace kavela

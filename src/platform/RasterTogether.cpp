@@ -1,0 +1,77 @@
+// The raster cache's burst for a frame that needs many rasters at once (the first frame on an
+// empty cache): the drawings it lists are made side by side on several threads.
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "platform/Drawing.h"
+#include "platform/RasterCache.h"
+
+namespace kavela {
+
+void RasterCache::makeTogether(const std::function<void()>& listing) {
+  if (hasPrepared_) adoptPrepared();
+  listing_ = true;
+  listed_.clear();
+  try {
+    listing();
+  } catch (...) {
+    listing_ = false;
+    throw;
+  }
+  listing_ = false;
+  std::vector<Key> jobs;
+  for (const Key& k : listed_)
+    if (!entries_.count(k) && std::none_of(jobs.begin(), jobs.end(), [&](const Key& j) {
+          return j.drawing == k.drawing && j.scale == k.scale;
+        }))
+      jobs.push_back(k);
+  listed_.clear();
+  if (jobs.empty()) return;
+
+  std::vector<std::optional<Raster>> made(jobs.size());
+  std::atomic<size_t> next{0};
+  // Each thread takes the next drawing: from the disk cache if it is there, else rendered with
+  // its own reading of the sheet (kept for the sheet's next drawing). A drawing that fails is
+  // left for get(), which reports the error as it always does.
+  auto work = [&] {
+    std::map<const ArtSheet*, std::unique_ptr<ArtSheet::Reading>> readings;
+    for (size_t i; (i = next++) < jobs.size();) {
+      const Key& job = jobs[i];
+      try {
+        if (std::optional<Raster> kept = disk_.load(job.drawing, job.scale)) {
+          made[i] = std::move(*kept);
+          continue;
+        }
+        auto& reading = readings[&job.drawing->sheet()];
+        if (!reading) reading = std::make_unique<ArtSheet::Reading>(job.drawing->sheet());
+        ArtSheet::Cropped c = reading->render(job.drawing->id(), job.scale);
+        made[i] = Raster{std::move(c.surface), c.originX, c.originY, job.scale};
+        disk_.save(job.drawing, job.scale, *made[i]);
+      } catch (...) {
+        made[i].reset();
+      }
+    }
+  };
+  unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  size_t helpers = std::min<size_t>(jobs.size(), std::min(cores, 8u)) - 1;
+  std::vector<std::thread> threads;
+  for (size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+  work();  // this thread too
+  for (std::thread& t : threads) t.join();
+  for (size_t i = 0; i < jobs.size(); ++i)
+    if (made[i]) keep(jobs[i], std::move(*made[i]));
+  evict();
+}
+
+// A raster made elsewhere joins the cache, newest first.
+void RasterCache::keep(const Key& key, Raster raster) {
+  if (entries_.count(key)) return;
+  lru_.push_front(key);
+  used_ += raster.bytes();
+  entries_[key] = Entry{std::move(raster), lru_.begin()};
+}
+
+}  // namespace kavela

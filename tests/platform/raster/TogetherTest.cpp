@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/ArtLibrary.h"
+#include "platform/Clip.h"
+#include "platform/Drawing.h"
+#include "platform/RasterCache.h"
+#include "platform/Renderer.h"
+#include "platform/Stage.h"
+#include "support/TestStage.h"
+
+namespace kavela {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The largest difference of one colour channel between two pictures of one size.
+int worstDifference(const Bitmap& a, const Bitmap& b) {
+  int worst = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i)
+    for (int shift = 0; shift < 32; shift += 8)
+      worst = std::max(worst, std::abs(int((a.pixels[i] >> shift) & 255) - int((b.pixels[i] >> shift) & 255)));
+  return worst;
+}
+
+// The title screen as a window shows it at `scale`, with its rasters from `cache`.
+Bitmap picture(Stage& stage, RasterCache& cache, double scale) {
+  return Renderer::capture(stage, cache, 0, 0, {0, 0, 640, 960}, 0xFFFFF0F5, scale);
+}
+
+// What the frame draws, listed for the cache to make at once (as the host does before the
+// first frame).
+void makeTogether(Stage& stage, RasterCache& cache) {
+  cache.makeTogether([&] {
+    std::vector<Renderer::Layer> layers;
+    Renderer::collect(stage, Matrix{cache.scale(), 0, 0, cache.scale(), 0, 0}, 1, ColorTransform{}, cache,
+                      cache.scale(), layers);
+  });
+}
+
+struct TitleStage : ::testing::Test {
+  TitleStage() : stage(test::kTestStage), art(ArtLibrary::defaultDir()) {
+    DisplayObject& title = stage.addChild(std::make_unique<Clip>("StartPage"));
+    title.x = 320;
+    title.y = 480;
+    for (int i = 0; i < 16; ++i) stage.tick();  // the title has come in, its sparkles too
+  }
+  ~TitleStage() override { fs::remove_all(folder); }
+  Stage stage;
+  ArtLibrary art;
+  fs::path folder = fs::temp_directory_path() / ("kavela-together-" + std::to_string(::getpid()));
+};
+
+// The first frame made from rasters made together, side by side, is the picture made one
+// drawing after the other (within the one level a gradient may round), at the scales a window
+// takes; nothing is left for the frame to rasterise itself.
+TEST_F(TitleStage, ArtMadeTogetherDrawsTheSamePicture) {
+  for (double scale : {1.0, 0.875, 2.25}) {
+    SCOPED_TRACE("scale " + std::to_string(scale));
+    RasterCache alone, together;
+    alone.setScale(scale);
+    together.setScale(scale);
+    Bitmap expected = picture(stage, alone, scale);
+    makeTogether(stage, together);
+    size_t made = together.bytesUsed();
+    EXPECT_GT(made, 0u);
+    Bitmap shown = picture(stage, together, scale);
+    EXPECT_EQ(together.bytesUsed(), made) << "the frame rasterised art of its own";
+    ASSERT_EQ(shown.width, expected.width);
+    ASSERT_EQ(shown.height, expected.height);
+    EXPECT_LE(worstDifference(shown, expected), 1);
+  }
+}
+
+// Made together, the rasters go to the disk cache too: the next start makes the same picture
+// from the files, and a burst that finds everything held makes nothing.
+TEST_F(TitleStage, ArtMadeTogetherIsKeptOnDisk) {
+  Bitmap first;
+  {
+    RasterCache cache;
+    cache.setDiskCache(folder.string());
+    cache.setScale(0.875);
+    makeTogether(stage, cache);
+    first = picture(stage, cache, 0.875);
+    size_t made = cache.bytesUsed();
+    makeTogether(stage, cache);
+    EXPECT_EQ(cache.bytesUsed(), made);
+  }
+  ASSERT_GT(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
+  RasterCache later;
+  later.setDiskCache(folder.string());
+  later.setScale(0.875);
+  makeTogether(stage, later);
+  EXPECT_EQ(picture(stage, later, 0.875).pixels, first.pixels) << "the files hold other pixels";
+}
+
+// While the cache lists, it makes nothing: the frame's walk only names what it needs.
+TEST_F(TitleStage, ListingMakesNothing) {
+  RasterCache cache;
+  const Drawing* background = art.symbol("StartPage").items.front().drawing;
+  ASSERT_NE(background, nullptr);
+  bool seen = false;
+  cache.makeTogether([&] {
+    EXPECT_EQ(cache.get(background), nullptr);
+    seen = true;
+    EXPECT_EQ(cache.bytesUsed(), 0u);
+  });
+  EXPECT_TRUE(seen);
+  const Raster* made = cache.get(background);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(cache.bytesUsed(), made->bytes()) << "the listed drawing is held, once";
+}
+
+// A reading of a sheet of its own renders a drawing over the whole sheet with the size, origin
+// and pixels the measured ink box gives.
+TEST(SheetReading, RendersWhatTheSheetRenders) {
+  Stage stage{test::kTestStage};
+  ArtLibrary art(ArtLibrary::defaultDir());
+  std::vector<const Drawing*> all = art.drawingsInOrder({"StartPage", "SoundOnOff", "HouseBanner"});
+  ASSERT_GT(all.size(), 12u);
+  for (size_t i = 0; i < 12; ++i) {
+    const Drawing* d = all[i];
+    ArtSheet::Reading reading(d->sheet());
+    for (double scale : {0.875, 1.5}) {
+      SCOPED_TRACE(d->id() + " at " + std::to_string(scale));
+      ArtSheet::Cropped own = reading.render(d->id(), scale);
+      ArtSheet::Cropped shared = d->sheet().renderCropped(d->id(), scale);
+      ASSERT_EQ(bool(own.surface), bool(shared.surface));
+      if (!own.surface) continue;
+      ASSERT_EQ(own.surface.width(), shared.surface.width());
+      ASSERT_EQ(own.surface.height(), shared.surface.height());
+      EXPECT_DOUBLE_EQ(own.originX, shared.originX);
+      EXPECT_DOUBLE_EQ(own.originY, shared.originY);
+      int worst = 0;
+      for (int y = 0; y < own.surface.height(); ++y)
+        for (int x = 0; x < own.surface.width(); ++x)
+          for (int shift = 0; shift < 32; shift += 8)
+            worst = std::max(worst, std::abs(int((own.surface.row(y)[x] >> shift) & 255) -
+                                             int((shared.surface.row(y)[x] >> shift) & 255)));
+      EXPECT_LE(worst, 1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kavela
