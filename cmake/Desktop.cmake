@@ -27,7 +27,7 @@ configure_file("${KAVELA_DESKTOP}/kavela.6" "${CMAKE_BINARY_DIR}/desktop/kavela.
 # The icons in every size (the 64 px one is also the window's icon) and the heroine's page
 # with pictures of her, drawn from the doll's art.
 add_executable(kavela-desktop-art ${CMAKE_SOURCE_DIR}/tools/desktop-art/main.cpp)
-target_link_libraries(kavela-desktop-art PRIVATE kavela_game)
+target_link_libraries(kavela-desktop-art PRIVATE kavela_game PkgConfig::RSVG)
 set(icons "")
 foreach(size ${KAVELA_ICON_SIZES})
   list(APPEND icons "${CMAKE_BINARY_DIR}/desktop/icons/kavela-${size}.png")

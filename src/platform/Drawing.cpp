@@ -1,6 +1,7 @@
 #include "platform/Drawing.h"
 
 #include <cairo.h>
+#include <dlfcn.h>
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
@@ -11,12 +12,47 @@
 #include <functional>
 #include <sstream>
 #include <stdexcept>
+#include <type_traits>
 
 #include "platform/text/ArtWords.h"
 
 namespace kavela {
 
 namespace {
+// librsvg, loaded when the first sheet is parsed rather than with the game: a start whose art
+// is in the disk cache never needs it before its first frame, and linking it (with the XML
+// and Unicode libraries it brings) costs about ten milliseconds.
+struct Rsvg {
+  decltype(&rsvg_handle_new_from_file) newFromFile;
+  decltype(&rsvg_handle_new_from_stream_sync) newFromStream;
+  decltype(&rsvg_handle_set_dpi) setDpi;
+  decltype(&rsvg_handle_get_intrinsic_dimensions) intrinsicDimensions;
+  decltype(&rsvg_handle_render_layer) renderLayer;
+  decltype(&g_memory_input_stream_new_from_data) memoryStream;  // GIO, which librsvg brings
+  decltype(&g_file_new_for_path) fileForPath;
+};
+
+const Rsvg& rsvg() {
+  static const Rsvg loaded = [] {
+    void* lib = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) throw std::runtime_error(std::string("cannot load librsvg: ") + dlerror());
+    Rsvg r;
+    auto take = [lib](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+      if (!fn) throw std::runtime_error(std::string("librsvg lacks ") + name);
+    };
+    take(r.newFromFile, "rsvg_handle_new_from_file");
+    take(r.newFromStream, "rsvg_handle_new_from_stream_sync");
+    take(r.setDpi, "rsvg_handle_set_dpi");
+    take(r.intrinsicDimensions, "rsvg_handle_get_intrinsic_dimensions");
+    take(r.renderLayer, "rsvg_handle_render_layer");
+    take(r.memoryStream, "g_memory_input_stream_new_from_data");
+    take(r.fileForPath, "g_file_new_for_path");
+    return r;
+  }();
+  return loaded;
+}
+
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("art file missing: " + path);
@@ -57,11 +93,11 @@ RsvgHandle* parseSheet(const std::string& path, const std::string& text) {
   GError* error = nullptr;
   RsvgHandle* handle;
   if (text.empty()) {
-    handle = rsvg_handle_new_from_file(path.c_str(), &error);
+    handle = rsvg().newFromFile(path.c_str(), &error);
   } else {
-    GInputStream* in = g_memory_input_stream_new_from_data(text.data(), gssize(text.size()), nullptr);
-    GFile* base = g_file_new_for_path(path.c_str());
-    handle = rsvg_handle_new_from_stream_sync(in, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
+    GInputStream* in = rsvg().memoryStream(text.data(), gssize(text.size()), nullptr);
+    GFile* base = rsvg().fileForPath(path.c_str());
+    handle = rsvg().newFromStream(in, base, RSVG_HANDLE_FLAGS_NONE, nullptr, &error);
     g_object_unref(base);
     g_object_unref(in);
   }
@@ -70,7 +106,7 @@ RsvgHandle* parseSheet(const std::string& path, const std::string& text) {
     if (error) g_error_free(error);
     throw std::runtime_error("cannot read art " + path + ": " + msg);
   }
-  rsvg_handle_set_dpi(handle, 96);
+  rsvg().setDpi(handle, 96);
   return handle;
 }
 
@@ -78,7 +114,7 @@ void readViewBox(RsvgHandle* handle, double viewBox[4]) {
   gboolean hasW, hasH, hasViewBox;
   RsvgLength w, h;
   RsvgRectangle vb;
-  rsvg_handle_get_intrinsic_dimensions(handle, &hasW, &w, &hasH, &h, &hasViewBox, &vb);
+  rsvg().intrinsicDimensions(handle, &hasW, &w, &hasH, &h, &hasViewBox, &vb);
   if (hasViewBox) {
     viewBox[0] = vb.x;
     viewBox[1] = vb.y;
@@ -93,7 +129,7 @@ void readViewBox(RsvgHandle* handle, double viewBox[4]) {
 void renderLayer(RsvgHandle* handle, const double viewBox[4], cairo_t* cr, const std::string& id) {
   RsvgRectangle viewport{viewBox[0], viewBox[1], viewBox[2], viewBox[3]};
   std::string ref = "#" + id;
-  rsvg_handle_render_layer(handle, cr, ref.c_str(), &viewport, nullptr);
+  rsvg().renderLayer(handle, cr, ref.c_str(), &viewport, nullptr);
 }
 
 // Drawings may reach a little past the viewBox: the whole sheet's grid has this margin.
@@ -156,6 +192,8 @@ ArtSheet::ArtSheet(std::string path, const ArtWords* words) : path_(std::move(pa
   ids_ = scanIds(text);
   fingerprint_ = std::hash<std::string>{}(text);
 }
+
+void ArtSheet::loadLibrary() { rsvg(); }
 
 ArtSheet::~ArtSheet() {
   if (handle_) g_object_unref(handle_);

@@ -22,6 +22,8 @@ class ArtSheet {
   // `words`, when given, translates the words of the sheet's text elements as it loads.
   explicit ArtSheet(std::string path, const ArtWords* words = nullptr);
   ~ArtSheet();
+  // Loads librsvg now (the first sheet parsed loads it otherwise); throws if it cannot be.
+  static void loadLibrary();
   const std::string& path() const { return path_; }
   // Changes whenever the sheet's text changes.
   size_t fingerprint() const { return fingerprint_; }

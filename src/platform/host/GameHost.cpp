@@ -166,11 +166,17 @@ WindowSetup windowSetup(const Options& o, const StageSetup& stage) {
   return setup;
 }
 
-// The fonts, made ready while the window opens: the game's own font map, for its text fields
-// (the root's set-up waits for it if it is not ready), then the machine's font set-up, which
-// librsvg reads for the words drawn in the art (rasterising it waits likewise).
+// Made ready while the window opens: the game's own font map, for its text fields (the root's
+// set-up waits for it if it is not ready), then what rasterising the art needs where the disk
+// cache does not hold it: librsvg, and the machine's font set-up it reads for the words drawn
+// in the art. A start from the disk cache uses neither before its first frame.
 void readFonts() {
   gameFontMap();
+  try {
+    ArtSheet::loadLibrary();
+  } catch (const std::exception&) {
+    return;  // the first sheet parsed reports it
+  }
   FcInit();
 }
 

@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <atomic>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <type_traits>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -21,6 +23,57 @@ constexpr int kChannels = 24;
 constexpr int kRate = 44100;
 MixerSoundDevice* openDevice = nullptr;
 std::atomic<unsigned> finishedGeneration[kChannels];
+
+// SDL_mixer, loaded when the audio opens rather than with the game: it brings some forty
+// libraries of its own (codecs, synthesisers, sound servers), which would cost every start
+// tens of milliseconds before its first frame.
+struct Mixer {
+  decltype(&Mix_OpenAudio) openAudio;
+  decltype(&Mix_CloseAudio) closeAudio;
+  decltype(&Mix_AllocateChannels) allocateChannels;
+  decltype(&Mix_ChannelFinished) channelFinished;
+  decltype(&Mix_LoadWAV_RW) loadWavRw;
+  decltype(&Mix_FreeChunk) freeChunk;
+  decltype(&Mix_PlayChannelTimed) playChannelTimed;
+  decltype(&Mix_HaltChannel) haltChannel;
+  decltype(&Mix_Volume) volume;
+  decltype(&Mix_Pause) pause;
+  decltype(&Mix_Resume) resume;
+
+  Mix_Chunk* load(const std::string& path) const { return loadWavRw(SDL_RWFromFile(path.c_str(), "rb"), 1); }
+};
+
+// The library's functions, or nullptr (with the reason logged) where it cannot be loaded.
+const Mixer* mixer() {
+  static const Mixer* loaded = []() -> const Mixer* {
+    void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+      debugLog(std::string("no SDL_mixer: ") + dlerror());
+      return nullptr;
+    }
+    static Mixer m;
+    bool found = true;
+    auto take = [&](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+      found = found && fn;
+    };
+    take(m.openAudio, "Mix_OpenAudio");
+    take(m.closeAudio, "Mix_CloseAudio");
+    take(m.allocateChannels, "Mix_AllocateChannels");
+    take(m.channelFinished, "Mix_ChannelFinished");
+    take(m.loadWavRw, "Mix_LoadWAV_RW");
+    take(m.freeChunk, "Mix_FreeChunk");
+    take(m.playChannelTimed, "Mix_PlayChannelTimed");
+    take(m.haltChannel, "Mix_HaltChannel");
+    take(m.volume, "Mix_Volume");
+    take(m.pause, "Mix_Pause");
+    take(m.resume, "Mix_Resume");
+    if (!found) debugLog("SDL_mixer lacks a function the game plays with");
+    return found ? &m : nullptr;
+  }();
+  return loaded;
+}
+const Mixer* mix = nullptr;  // set while a device is open
 }  // namespace
 
 class MixerSoundDevice::Channel : public SoundChannel {
@@ -31,7 +84,7 @@ class MixerSoundDevice::Channel : public SoundChannel {
   void stop() override {
     if (!playing_) return;
     playing_ = false;
-    Mix_HaltChannel(index_);
+    mix->haltChannel(index_);
   }
   void setTransform(const SoundTransform& t) override {
     t_ = t;
@@ -48,7 +101,7 @@ class MixerSoundDevice::Channel : public SoundChannel {
   int index() const { return index_; }
 
  private:
-  void apply() { Mix_Volume(index_, static_cast<int>(std::lround(std::clamp(t_.volume, 0.0, 1.0) * MIX_MAX_VOLUME))); }
+  void apply() { mix->volume(index_, static_cast<int>(std::lround(std::clamp(t_.volume, 0.0, 1.0) * MIX_MAX_VOLUME))); }
   std::string asset_;
   int index_;
   SoundTransform t_;
@@ -56,20 +109,21 @@ class MixerSoundDevice::Channel : public SoundChannel {
 };
 
 std::unique_ptr<MixerSoundDevice> MixerSoundDevice::open(std::string dir) {
+  if (!(mix = mixer())) return nullptr;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
-    debugLog(std::string("no audio device: ") + Mix_GetError());
+  if (mix->openAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    debugLog(std::string("no audio device: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  Mix_AllocateChannels(kChannels);
+  mix->allocateChannels(kChannels);
   return std::unique_ptr<MixerSoundDevice>(new MixerSoundDevice(std::move(dir)));
 }
 
 MixerSoundDevice::MixerSoundDevice(std::string dir)
     : dir_(std::move(dir)), channels_(kChannels), generation_(kChannels, 0) {
   openDevice = this;
-  Mix_ChannelFinished(&MixerSoundDevice::finished);
+  mix->channelFinished(&MixerSoundDevice::finished);
 }
 
 void MixerSoundDevice::startDecoding() {
@@ -85,11 +139,11 @@ void MixerSoundDevice::startDecoding() {
 MixerSoundDevice::~MixerSoundDevice() {
   stopDecoding_ = true;
   if (decoder_.joinable()) decoder_.join();
-  Mix_ChannelFinished(nullptr);
+  mix->channelFinished(nullptr);
   openDevice = nullptr;
-  Mix_HaltChannel(-1);
-  for (auto& [name, c] : chunks_) Mix_FreeChunk(c);
-  Mix_CloseAudio();
+  mix->haltChannel(-1);
+  for (auto& [name, c] : chunks_) mix->freeChunk(c);
+  mix->closeAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -130,7 +184,7 @@ void MixerSoundDevice::decodeAll() {
       if (chunks_.count(asset)) continue;
       decoding_ = asset;
     }
-    Mix_Chunk* c = Mix_LoadWAV((dir_ + "/" + asset + ".ogg").c_str());
+    Mix_Chunk* c = mix->load(dir_ + "/" + asset + ".ogg");
     {
       std::lock_guard lock(chunksMutex_);
       chunks_[asset] = c;
@@ -146,8 +200,8 @@ Mix_Chunk* MixerSoundDevice::chunk(const std::string& asset) {
   auto it = chunks_.find(asset);
   if (it != chunks_.end()) return it->second;
   std::string path = dir_ + "/" + asset + ".ogg";
-  Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-  if (!c) debugLog("sound " + path + " cannot be loaded: " + Mix_GetError());
+  Mix_Chunk* c = mix->load(path);
+  if (!c) debugLog("sound " + path + " cannot be loaded: " + SDL_GetError());
   chunks_[asset] = c;
   return c;
 }
@@ -163,14 +217,14 @@ double MixerSoundDevice::lengthMs(const std::string& asset) {
 std::shared_ptr<SoundChannel> MixerSoundDevice::play(const std::string& asset, double startMs, int playThroughs,
                                                     const SoundTransform& t) {
   Mix_Chunk* c = chunk(asset);
-  int index = c ? Mix_PlayChannel(-1, c, std::max(playThroughs, 1) - 1) : -1;
+  int index = c ? mix->playChannelTimed(-1, c, std::max(playThroughs, 1) - 1, -1) : -1;
   if (index < 0 || index >= kChannels) {
     debugLog("sound " + asset + " could not start");
     auto idle = std::make_shared<IdleChannel>();
     remember({asset, startMs, playThroughs, t.volume, idle});
     return idle;
   }
-  if (paused_) Mix_Pause(index);
+  if (paused_) mix->pause(index);
   // A new playback on this mixer channel: older end callbacks no longer count.
   finishedGeneration[index].store(++generation_[index]);
   auto ch = std::make_shared<Channel>(asset, index, t);
@@ -182,8 +236,8 @@ std::shared_ptr<SoundChannel> MixerSoundDevice::play(const std::string& asset, d
 void MixerSoundDevice::setPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
-  if (paused) Mix_Pause(-1);
-  else Mix_Resume(-1);
+  if (paused) mix->pause(-1);
+  else mix->resume(-1);
 }
 
 }  // namespace kavela

@@ -51,6 +51,7 @@ struct TitleStage : ::testing::Test {
     title.x = 320;
     title.y = 480;
     for (int i = 0; i < 16; ++i) stage.tick();  // the title has come in, its sparkles too
+    fs::create_directories(folder);
   }
   ~TitleStage() override { fs::remove_all(folder); }
   Stage stage;
@@ -59,10 +60,10 @@ struct TitleStage : ::testing::Test {
 };
 
 // The first frame made from rasters made together, side by side, is the picture made one
-// drawing after the other (within the one level a gradient may round), at the scales a window
-// takes; nothing is left for the frame to rasterise itself.
+// drawing after the other (within the one level a gradient may round), at the scales of the
+// usual screens; nothing is left for the frame to rasterise itself.
 TEST_F(TitleStage, ArtMadeTogetherDrawsTheSamePicture) {
-  for (double scale : {1.0, 0.875, 2.25}) {
+  for (double scale : {1.0, 0.875, 0.75}) {
     SCOPED_TRACE("scale " + std::to_string(scale));
     RasterCache alone, together;
     alone.setScale(scale);
@@ -118,8 +119,8 @@ TEST_F(TitleStage, ListingMakesNothing) {
   EXPECT_EQ(cache.bytesUsed(), made->bytes()) << "the listed drawing is held, once";
 }
 
-// A reading of a sheet of its own renders a drawing over the whole sheet with the size, origin
-// and pixels the measured ink box gives.
+// A reading of a sheet of its own renders a drawing as the sheet renders it over the whole
+// sheet, and within the measured ink box with the same size and origin.
 TEST(SheetReading, RendersWhatTheSheetRenders) {
   Stage stage{test::kTestStage};
   ArtLibrary art(ArtLibrary::defaultDir());
@@ -128,16 +129,22 @@ TEST(SheetReading, RendersWhatTheSheetRenders) {
   for (size_t i = 0; i < 12; ++i) {
     const Drawing* d = all[i];
     ArtSheet::Reading reading(d->sheet());
-    for (double scale : {0.875, 1.5}) {
+    for (double scale : {0.875, 2.25}) {
       SCOPED_TRACE(d->id() + " at " + std::to_string(scale));
       ArtSheet::Cropped own = reading.render(d->id(), scale);
-      ArtSheet::Cropped shared = d->sheet().renderCropped(d->id(), scale);
+      ArtSheet::Cropped shared = d->sheet().renderCropped(d->id(), scale, true);
+      ArtSheet::Cropped box = d->sheet().renderCropped(d->id(), scale);
       ASSERT_EQ(bool(own.surface), bool(shared.surface));
+      ASSERT_EQ(bool(own.surface), bool(box.surface));
       if (!own.surface) continue;
       ASSERT_EQ(own.surface.width(), shared.surface.width());
       ASSERT_EQ(own.surface.height(), shared.surface.height());
       EXPECT_DOUBLE_EQ(own.originX, shared.originX);
       EXPECT_DOUBLE_EQ(own.originY, shared.originY);
+      EXPECT_EQ(own.surface.width(), box.surface.width());
+      EXPECT_EQ(own.surface.height(), box.surface.height());
+      EXPECT_DOUBLE_EQ(own.originX, box.originX);
+      EXPECT_DOUBLE_EQ(own.originY, box.originY);
       int worst = 0;
       for (int y = 0; y < own.surface.height(); ++y)
         for (int x = 0; x < own.surface.width(); ++x)
