@@ -21,6 +21,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -186,24 +187,39 @@ class ShownGame {
   }
   // Mean milliseconds per tick of each timed run.
   std::vector<double> timeSteady(const std::string& screen) {
-    std::vector<double> means;
+    std::vector<double> means, ticked, rendered, presented;
     area_ = 0;
     CALLGRIND_START_INSTRUMENTATION;
     CALLGRIND_ZERO_STATS;
     for (int r = 0; r < reps; ++r) {
-      auto t = Clock::now();
+      double parts[3] = {0, 0, 0};
+      auto start = Clock::now();
       for (int i = 0; i < ticksPerRep; ++i) {
+        auto t0 = Clock::now();
         stage_.tick();
-        window_->present(renderer_, renderer_.render(stage_));
+        auto t1 = Clock::now();
+        bool drawn = renderer_.render(stage_);
+        auto t2 = Clock::now();
+        window_->present(renderer_, drawn);
+        auto t3 = Clock::now();
+        parts[0] += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        parts[1] += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        parts[2] += std::chrono::duration<double, std::milli>(t3 - t2).count();
         area_ += renderer_.lastDrawnArea();
       }
-      means.push_back(msSince(t) / ticksPerRep);
+      means.push_back(msSince(start) / ticksPerRep);
+      ticked.push_back(parts[0] / ticksPerRep);
+      rendered.push_back(parts[1] / ticksPerRep);
+      presented.push_back(parts[2] / ticksPerRep);
     }
     CALLGRIND_DUMP_STATS_AT(screen.c_str());
     CALLGRIND_STOP_INSTRUMENTATION;
     area_ /= reps * ticksPerRep;
+    parts_ = {spread(ticked).median, spread(rendered).median, spread(presented).median};
     return means;
   }
+  // The median run's milliseconds per tick of the game's tick, the render and the present.
+  std::array<double, 3> parts() const { return parts_; }
   double meanArea() const { return area_; }
   // What moved in the next ticks (every element but the falling pieces), and in how many.
   void printMoving(int n) {
@@ -291,6 +307,7 @@ class ShownGame {
   std::string cacheDir_;
   Main* root_ = nullptr;
   double area_ = 0;
+  std::array<double, 3> parts_{};
 };
 
 // One screen of the walk: how to reach it from the one before, by taps.
@@ -436,9 +453,11 @@ int main(int argc, char** argv) {
       if (layerCounts) game->printLayers();
       rows[i].ms[scale] = f;
       rows[i].area[scale] = game->meanArea();
-      std::printf("  scale %d  %-38s min %7.4f  median %7.4f  max %7.4f ms  %s a 640x960 copy  %7.0f px a tick\n",
+      auto [ticked, rendered, presented] = game->parts();
+      std::printf("  scale %d  %-38s min %7.4f  median %7.4f  max %7.4f ms  %s a 640x960 copy  %7.0f px a tick"
+                  "  (tick %.4f, render %.4f, present %.4f ms)\n",
                   scale, rows[i].screen.c_str(), f.min, f.median, f.max, times(f, floor1.median).c_str(),
-                  game->meanArea());
+                  game->meanArea(), ticked, rendered, presented);
       std::fflush(stdout);
     }
   }
