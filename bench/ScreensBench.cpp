@@ -87,20 +87,36 @@ Figures spread(std::vector<double> v) {
   return {v.front(), v[v.size() / 2], v.back()};
 }
 
-// The floor: one frame of this size copied; the mean of a run of copies, min/median/max of runs.
-Figures frameCopy(int width, int height) {
-  std::vector<uint32_t> from(size_t(width) * height, 0xFF808080), to(from.size());
-  std::vector<double> means;
-  for (int r = 0; r < 15; ++r) {
+// The floor: copying one frame of this size (the mean of a few copies), measured beside each
+// run of ticks so that both see the same load on the machine.
+class FrameCopy {
+ public:
+  FrameCopy(int width, int height) : from_(size_t(width) * height, 0xFF808080), to_(from_.size()) {}
+  // The copy with both frames in the caches, as the ticks around it have their own data.
+  double ms() {
+    copy(3);
     auto t = Clock::now();
-    for (int i = 0; i < 40; ++i) {
-      std::memcpy(to.data(), from.data(), from.size() * 4);
+    copy(20);
+    return msSince(t) / 20;
+  }
+
+ private:
+  void copy(int times) {
+    for (int i = 0; i < times; ++i) {
+      std::memcpy(to_.data(), from_.data(), from_.size() * 4);
       asm volatile("" ::: "memory");
     }
-    means.push_back(msSince(t) / 40);
   }
-  return spread(means);
-}
+
+  std::vector<uint32_t> from_, to_;
+};
+
+// A screen's steady ticks: milliseconds per tick of each run, and the same as multiples of
+// the 640 x 960 frame copy and of the copy of the frame drawn (larger at scale 2), each
+// against the floor measured just before that run.
+struct Steady {
+  std::vector<double> ms, small, own, floors;
+};
 
 // The whole game with the test adapters, its frames drawn at the window's scale and presented.
 class ShownGame {
@@ -186,12 +202,14 @@ class ShownGame {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   // Mean milliseconds per tick of each timed run.
-  std::vector<double> timeSteady(const std::string& screen) {
-    std::vector<double> means, ticked, rendered, presented;
-    area_ = 0;
-    CALLGRIND_START_INSTRUMENTATION;
+  Steady timeSteady(const std::string& screen, FrameCopy& small, FrameCopy& own) {
+    Steady steady;
     CALLGRIND_ZERO_STATS;
+    std::vector<double> ticked, rendered, presented;
+    area_ = 0;
     for (int r = 0; r < reps; ++r) {
+      const double smallFloor = small.ms(), ownFloor = &own == &small ? smallFloor : own.ms();
+      CALLGRIND_START_INSTRUMENTATION;
       double parts[3] = {0, 0, 0};
       auto start = Clock::now();
       for (int i = 0; i < ticksPerRep; ++i) {
@@ -207,16 +225,20 @@ class ShownGame {
         parts[2] += std::chrono::duration<double, std::milli>(t3 - t2).count();
         area_ += renderer_.lastDrawnArea();
       }
-      means.push_back(msSince(start) / ticksPerRep);
+      const double ms = msSince(start) / ticksPerRep;
+      CALLGRIND_STOP_INSTRUMENTATION;
+      steady.ms.push_back(ms);
+      steady.small.push_back(ms / smallFloor);
+      steady.own.push_back(ms / ownFloor);
+      steady.floors.push_back(smallFloor);
       ticked.push_back(parts[0] / ticksPerRep);
       rendered.push_back(parts[1] / ticksPerRep);
       presented.push_back(parts[2] / ticksPerRep);
     }
     CALLGRIND_DUMP_STATS_AT(screen.c_str());
-    CALLGRIND_STOP_INSTRUMENTATION;
     area_ /= reps * ticksPerRep;
     parts_ = {spread(ticked).median, spread(rendered).median, spread(presented).median};
-    return means;
+    return steady;
   }
   // The median run's milliseconds per tick of the game's tick, the render and the present.
   std::array<double, 3> parts() const { return parts_; }
@@ -240,7 +262,8 @@ class ShownGame {
       int i = 0;
       for (auto& child : node.children()) {
         DisplayObject& c = *child;
-        std::string p = path + "." + (c.name.empty() ? "#" + std::to_string(i) : c.name);
+        std::string p = path + ".";
+        p += c.name.empty() ? std::string("#") + std::to_string(i) : c.name;
         ++i;
         if (c.name == "effectSakura" || c.name == "effectSnow") continue;
         std::vector<double> pose{c.x, c.y, c.scaleX, c.scaleY, c.rotation, c.alpha, double(c.shown())};
@@ -370,7 +393,7 @@ const std::vector<Screen>& walk() {
          g.ticks(20);
          g.tap("home.atChange.menuBs.colorButton");
        }},
-      {"study room, lamp on, snow",
+      {"study room, lamp off, snow",
        [](ShownGame& g) {
          g.tap("home.atChange._closeColorEditer");
          g.ticks(20);
@@ -392,13 +415,12 @@ const std::vector<Screen>& walk() {
 
 struct Row {
   std::string screen;
-  Figures ms[3];  // by scale
-  double area[3] = {0, 0, 0};
+  Figures own[3];  // by scale: multiples of a copy of the frame drawn
 };
 
-std::string times(const Figures& f, double floor) {
+std::string times(const Figures& f) {
   char text[96];
-  std::snprintf(text, sizeof text, "%.2fx / %.2fx / %.2fx", f.min / floor, f.median / floor, f.max / floor);
+  std::snprintf(text, sizeof text, "%.2fx / %.2fx / %.2fx", f.min, f.median, f.max);
   return text;
 }
 
@@ -418,14 +440,13 @@ int main(int argc, char** argv) {
     if (a == "--layers") layerCounts = std::atoi(argv[i + 1]) != 0;
   }
   setenv("SDL_VIDEODRIVER", "dummy", 0);
-  const Figures floor1 = frameCopy(640, 960), floor2 = frameCopy(1280, 1920);
-  std::printf("floor: one 640 x 960 frame copied in %.4f / %.4f / %.4f ms; 1280 x 1920 in %.4f ms (median)\n",
-              floor1.min, floor1.median, floor1.max, floor2.median);
-  std::printf("steady ticks (tick + render + present into the window surface), %d runs of %d ticks, mean per tick\n",
+  FrameCopy small(640, 960), large(1280, 1920);
+  std::printf("steady ticks (tick + render + present into the window surface), %d runs of %d ticks, mean per tick;\n"
+              "each run against the floor copied just before it (one 640 x 960 frame; at scale 2 also 1280 x 1920)\n",
               reps, ticksPerRep);
 
   std::vector<Row> rows;
-  for (const Screen& s : walk()) rows.push_back({s.name, {}, {}});
+  for (const Screen& s : walk()) rows.push_back({s.name, {}});
   for (int scale : scales) {
     std::unique_ptr<ShownGame> game;
     try {
@@ -447,17 +468,17 @@ int main(int argc, char** argv) {
         writeStageShot(game->stage(), shots + "/" + number + file + ".png");
       }
       if (!only.empty() && rows[i].screen.find(only) == std::string::npos) continue;
-      Figures f = spread(game->timeSteady(rows[i].screen));
+      Steady steady = game->timeSteady(rows[i].screen, small, scale == 1 ? small : large);
       if (rectTicks) game->printRedrawn(rectTicks);
       if (movingTicks) game->printMoving(movingTicks);
       if (layerCounts) game->printLayers();
-      rows[i].ms[scale] = f;
-      rows[i].area[scale] = game->meanArea();
+      Figures f = spread(steady.ms);
+      rows[i].own[scale] = spread(steady.own);
       auto [ticked, rendered, presented] = game->parts();
-      std::printf("  scale %d  %-38s min %7.4f  median %7.4f  max %7.4f ms  %s a 640x960 copy  %7.0f px a tick"
+      std::printf("  scale %d  %-38s min %7.4f  median %7.4f  max %7.4f ms  %s a 640x960 copy (%.4f ms)  %7.0f px a tick"
                   "  (tick %.4f, render %.4f, present %.4f ms)\n",
-                  scale, rows[i].screen.c_str(), f.min, f.median, f.max, times(f, floor1.median).c_str(),
-                  game->meanArea(), ticked, rendered, presented);
+                  scale, rows[i].screen.c_str(), f.min, f.median, f.max, times(spread(steady.small)).c_str(),
+                  spread(steady.floors).median, game->meanArea(), ticked, rendered, presented);
       std::fflush(stdout);
     }
   }
@@ -469,10 +490,9 @@ int main(int argc, char** argv) {
     std::string figure;
     bool met = true;
     for (int scale : scales) {
-      double floor = scale == 1 ? floor1.median : floor2.median;
-      std::string f = times(r.ms[scale], floor);
-      figure += figure.empty() ? f : " (scale " + std::to_string(scale) + ": " + f + ")";
-      met = met && r.ms[scale].max > 0 && r.ms[scale].median <= 2 * floor;
+      const Figures& x = r.own[scale];
+      figure += figure.empty() ? times(x) : " (scale " + std::to_string(scale) + ": " + times(x) + ")";
+      met = met && x.max > 0 && x.median <= 2;
     }
     bench::printGoal("steady tick (tick + render + present) <= 2x a frame copy: " + r.screen, figure, met);
   }
