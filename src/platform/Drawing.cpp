@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <functional>
+#include <list>
 #include <sstream>
 #include <stdexcept>
 #include <type_traits>
@@ -195,15 +196,56 @@ ArtSheet::ArtSheet(std::string path, const ArtWords* words) : path_(std::move(pa
 
 void ArtSheet::loadLibrary() { rsvg(); }
 
+namespace {
+// A parsed sheet takes about sixteen times its text in memory: only the few used last stay
+// parsed, the others are parsed again when a drawing of theirs is rasterised (rare once the
+// disk cache holds the art and its measures).
+constexpr size_t kParsedSheets = 4;
+std::mutex parsedMutex;
+std::list<ArtSheet*> parsedSheets;  // under parsedMutex, the one used last first
+}  // namespace
+
 ArtSheet::~ArtSheet() {
+  {
+    std::lock_guard lock(parsedMutex);
+    parsedSheets.remove(this);
+  }
   if (handle_) g_object_unref(handle_);
 }
 
+// Under mutex_: this sheet goes first among the parsed ones; past the few kept, the one used
+// longest ago lets its parse go, unless another thread is using it right now.
+void ArtSheet::noteUse() {
+  std::lock_guard lock(parsedMutex);
+  auto it = std::find(parsedSheets.begin(), parsedSheets.end(), this);
+  if (it == parsedSheets.begin() && it != parsedSheets.end()) return;
+  if (it != parsedSheets.end()) parsedSheets.erase(it);
+  parsedSheets.push_front(this);
+  for (auto victim = std::prev(parsedSheets.end()); parsedSheets.size() > kParsedSheets && victim != parsedSheets.begin();) {
+    ArtSheet* sheet = *victim;
+    auto before = std::prev(victim);
+    if (sheet->mutex_.try_lock()) {
+      g_object_unref(sheet->handle_);
+      sheet->handle_ = nullptr;
+      sheet->mutex_.unlock();
+      parsedSheets.erase(victim);
+    }
+    victim = before;
+  }
+}
+
 RsvgHandle* ArtSheet::handle() {
-  if (handle_) return handle_;
+  if (handle_) {
+    noteUse();
+    return handle_;
+  }
+  // Parsed again after it was let go: its words are translated again.
+  if (parsedBefore_) translated_ = translatedText(path_, readFile(path_), words_);
   handle_ = parseSheet(path_, translated_);
+  parsedBefore_ = true;
   std::string().swap(translated_);
   readViewBox(handle_, viewBox_);
+  noteUse();
   return handle_;
 }
 
@@ -227,9 +269,44 @@ constexpr double kInkScale = 0.5;
 constexpr double kInkPad = 4;
 }  // namespace
 
+namespace {
+std::mutex measuresMutex;
+std::string measuresFolder;  // under measuresMutex
+}  // namespace
+
+void ArtSheet::keepMeasuresIn(std::string folder) {
+  std::lock_guard lock(measuresMutex);
+  measuresFolder = std::move(folder);
+}
+
+// One file per sheet and version of its text (and of the way it is measured).
+std::string ArtSheet::measuresFile() const {
+  std::lock_guard lock(measuresMutex);
+  if (measuresFolder.empty()) return "";
+  char name[64];
+  std::snprintf(name, sizeof name, "/%016zx-ink1.txt", fingerprint_ ^ std::hash<std::string>{}(path_));
+  return measuresFolder + name;
+}
+
+// Lines of "x y width height id", exact to the bit (hexadecimal floats).
+void ArtSheet::readMeasures() {
+  measuresRead_ = true;
+  std::string file = measuresFile();
+  if (file.empty()) return;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    Rect r;
+    int used = 0;
+    if (std::sscanf(line.c_str(), "%la %la %la %la %n", &r.x, &r.y, &r.width, &r.height, &used) == 4 && used > 0)
+      inks_.emplace(line.substr(used), r);
+  }
+}
+
 Rect ArtSheet::inkOf(const std::string& id) {
   {
     std::lock_guard lock(mutex_);
+    if (!measuresRead_) readMeasures();
     auto it = inks_.find(id);
     if (it != inks_.end()) return it->second;
   }
@@ -237,7 +314,14 @@ Rect ArtSheet::inkOf(const std::string& id) {
   Rect ink;
   if (c.surface) ink = {c.originX, c.originY, c.surface.width() / kInkScale, c.surface.height() / kInkScale};
   std::lock_guard lock(mutex_);
-  inks_[id] = ink;
+  if (inks_.emplace(id, ink).second) {
+    std::string file = measuresFile();
+    if (!file.empty()) {
+      char line[160];
+      std::snprintf(line, sizeof line, "%a %a %a %a ", ink.x, ink.y, ink.width, ink.height);
+      std::ofstream(file, std::ios::app) << line << id << '\n';
+    }
+  }
   return ink;
 }
 

@@ -13,8 +13,8 @@ typedef struct _cairo cairo_t;
 
 namespace kavela {
 
-// One SVG file of the art. Its drawings are groups addressed by id. The file is parsed the
-// first time one of its drawings is measured or rasterised.
+// One SVG file of the art. Its drawings are groups addressed by id. The file is parsed when
+// one of its drawings is measured or rasterised; only the few sheets used last stay parsed.
 class ArtWords;
 
 class ArtSheet {
@@ -39,6 +39,10 @@ class ArtSheet {
   Cropped renderCropped(const std::string& id, double scale, bool wholeSheet = false);
   // The box a group covers in user units (empty when it draws nothing), measured once.
   Rect inkOf(const std::string& id);
+  // Keeps the measured boxes of every sheet in this folder ("" = nowhere), one file per sheet
+  // and version of its text, so a later start measures nothing and parses a sheet only to
+  // rasterise it.
+  static void keepMeasuresIn(std::string folder);
   // Renders one group into `cr` with the sheet's user units mapped by cr's current matrix.
   void renderGroup(cairo_t* cr, const std::string& id);
 
@@ -60,16 +64,21 @@ class ArtSheet {
   };
 
  private:
-  RsvgHandle* handle();
+  RsvgHandle* handle();  // under mutex_
+  void noteUse();
+  std::string measuresFile() const;
+  void readMeasures();  // under mutex_
   std::string path_;
   const ArtWords* words_;
   std::string translated_;  // the sheet's text when words were translated, until it is parsed
+  bool parsedBefore_ = false;  // under mutex_
   std::set<std::string> ids_;
   size_t fingerprint_ = 0;
   RsvgHandle* handle_ = nullptr;
   double viewBox_[4] = {0, 0, 640, 960};
   std::mutex mutex_;
   std::map<std::string, Rect> inks_;  // under mutex_
+  bool measuresRead_ = false;          // under mutex_
 };
 
 // A drawing of the art: one group of one sheet.

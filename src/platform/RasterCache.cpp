@@ -52,6 +52,11 @@ void RasterCache::warmDiskCache(std::vector<const Drawing*> drawings, double sca
   });
 }
 
+void RasterCache::setDiskCache(std::string folder) {
+  ArtSheet::keepMeasuresIn(folder);
+  disk_ = RasterDiskStore(std::move(folder));
+}
+
 void RasterCache::clear() {
   adoptPrepared();
   entries_.clear();

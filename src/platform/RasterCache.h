@@ -47,7 +47,8 @@ class RasterCache {
 
   // Keeps rasterised drawings as raw pixels in this folder, so a later start loads them
   // instead of rasterising the SVG again ("" = no disk cache).
-  void setDiskCache(std::string folder) { disk_ = RasterDiskStore(std::move(folder)); }
+  // The drawings' measured boxes are kept there too.
+  void setDiskCache(std::string folder);
   // Rasterises these drawings into the disk cache on a worker thread, skipping those already
   // there, so that a screen shown later loads its art instead of waiting for librsvg.
   void warmDiskCache(std::vector<const Drawing*> drawings, double scale);

@@ -4,10 +4,12 @@
 #include <cairo.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/ArtLibrary.h"
 #include "platform/Clip.h"
+#include "platform/Drawing.h"
 #include "platform/RasterCache.h"
 #include "platform/RasterDiskStore.h"
 #include "platform/Surface.h"
@@ -42,7 +44,9 @@ TEST(RasterDiskCache, ALaterStartLoadsTheSamePixels) {
     first.assign(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(r->surface.get())),
                  reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(r->surface.get())) + r->width() * r->height());
   }
-  ASSERT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
+  ASSERT_EQ(std::count_if(fs::directory_iterator(folder.path), fs::directory_iterator(),
+                          [](const fs::directory_entry& e) { return e.path().extension() == ".raw"; }),
+            1);
   RasterCache again;
   again.setDiskCache(folder.path.string());
   const Raster* r = again.get(drawing);
@@ -50,6 +54,60 @@ TEST(RasterDiskCache, ALaterStartLoadsTheSamePixels) {
   std::vector<uint32_t> second(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(r->surface.get())),
                                reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(r->surface.get())) + r->width() * r->height());
   EXPECT_EQ(first, second);
+}
+
+// The measured box of a drawing is kept beside the rasters: a later start reads the same box,
+// to the bit, and a damaged line is measured again.
+TEST(RasterDiskCache, ALaterStartReadsTheMeasuredBoxes) {
+  TempFolder folder;
+  Stage stage{test::kTestStage};
+  ArtSheet::keepMeasuresIn(folder.path.string());
+  Rect first;
+  {
+    ArtLibrary art(ArtLibrary::defaultDir());
+    const Drawing* drawing = art.symbol("SoundOnOff").items.front().drawing;
+    first = drawing->sheet().inkOf(drawing->id());
+    ASSERT_FALSE(first.empty());
+  }
+  std::vector<fs::path> files;
+  for (auto& e : fs::directory_iterator(folder.path)) files.push_back(e.path());
+  ASSERT_EQ(files.size(), 1u) << "one file for the sheet";
+  {
+    std::ifstream in(files[0]);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_NE(line.find(' '), std::string::npos);
+  }
+  std::string id;
+  {
+    ArtLibrary art(ArtLibrary::defaultDir());
+    const Drawing* drawing = art.symbol("SoundOnOff").items.front().drawing;
+    id = drawing->id();
+    Rect again = drawing->sheet().inkOf(id);
+    EXPECT_EQ(again.x, first.x);
+    EXPECT_EQ(again.y, first.y);
+    EXPECT_EQ(again.width, first.width);
+    EXPECT_EQ(again.height, first.height);
+  }
+
+  // What the file says is what a later start takes, without measuring.
+  std::ofstream(files[0], std::ios::trunc) << "0x1p+0 0x1p+1 0x1p+2 0x1p+3 " << id << "\n";
+  {
+    ArtLibrary later(ArtLibrary::defaultDir());
+    const Drawing* d = later.symbol("SoundOnOff").items.front().drawing;
+    Rect told = d->sheet().inkOf(d->id());
+    EXPECT_EQ(told.x, 1);
+    EXPECT_EQ(told.height, 8);
+  }
+
+  // A damaged file: its lines are skipped and the box measured again, the same.
+  std::ofstream(files[0], std::ios::trunc) << "0x1p+3 nonsense\n";
+  ArtLibrary fresh(ArtLibrary::defaultDir());
+  const Drawing* d = fresh.symbol("SoundOnOff").items.front().drawing;
+  Rect measured = d->sheet().inkOf(d->id());
+  EXPECT_EQ(measured.width, first.width);
+  EXPECT_EQ(measured.height, first.height);
+  ArtSheet::keepMeasuresIn("");
 }
 
 TEST(RasterDiskCache, ABrokenFileIsRasterisedAgain) {
