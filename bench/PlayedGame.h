@@ -106,7 +106,6 @@ class PlayedGame {
     stage_.rasters().setDiskCache(cacheDir_);
     if (setup.warm) fillDiskCache();
     stage_.rasters().setPreparing(setup.prepare);
-    stage_.rasters().warmDiskCache(art_.drawingsInOrder(gameConfig().rasteriseAhead), setup.scale);
     root_ = &stage_.add(std::make_unique<Main>());
     next_ = Clock::now();
   }
@@ -132,6 +131,10 @@ class PlayedGame {
     renderer_.render(stage_);
     double ms = msSince(t);
     lastCpuMs_ = threadCpuMs() - cpu;
+    if (!warming_) {  // as the window does: once the first frame is out, the rest of the art
+      warming_ = true;
+      stage_.rasters().warmDiskCache(art_.drawingsInOrder(gameConfig().rasteriseAhead), setup_.scale);
+    }
     if (timing_) ticks_.push_back(ms);
     if (afterTick_) afterTick_();
     return ms;
@@ -277,7 +280,7 @@ class PlayedGame {
   bool ownFolder_ = false;
   Main* root_ = nullptr;
   Clock::time_point next_;
-  bool timing_ = false, watching_ = false;
+  bool timing_ = false, watching_ = false, warming_ = false;
   double lastTickMs_ = 0, lastCpuMs_ = 0;
   std::vector<double> ticks_;
   ShownMap before_;
