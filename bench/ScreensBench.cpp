@@ -68,7 +68,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-int reps = 9;           // timed runs per screen
+int reps = 15;          // timed runs per screen
 int ticksPerRep = 60;   // ticks per run: two seconds of play
 std::string only;       // one screen by name ("" for all)
 std::string shots;      // a folder for a shot of each screen ("" for none)
