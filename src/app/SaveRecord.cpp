@@ -38,14 +38,24 @@ bool SaveRecord::lookFlag() const { return flagSet(record_, "loadFlag"); }
 bool SaveRecord::colourFlag() const { return flagSet(record_, "loadFlag2"); }
 
 void SaveRecord::writeDefaults() {
+  // A record that holds a group's defaults already (every start until a look is saved) is not
+  // written again: the write and its syncs would hold up the first frame for nothing.
   auto writeGroup = [this](Group g) {
+    bool changed = false;
+    auto put = [&](const char* key, StoreValue value) {
+      auto now = record_.values().find(key);
+      if (now != record_.values().end() && now->second == value) return;
+      changed = true;
+      if (auto* text = std::get_if<std::string>(&value)) record_.setText(key, *text);
+      else record_.setBoolean(key, std::get<bool>(value));
+    };
     for (const Key& k : keys()) {
       if (k.group != g) continue;
-      if (auto* text = std::get_if<std::string O::*>(&k.field)) record_.setText(k.name, kDefaults.*(*text));
-      else if (auto* flag = std::get_if<bool O::*>(&k.field)) record_.setBoolean(k.name, kDefaults.*(*flag));
-      else record_.setText(k.name, kDefaultTune);
+      if (auto* text = std::get_if<std::string O::*>(&k.field)) put(k.name, kDefaults.*(*text));
+      else if (auto* flag = std::get_if<bool O::*>(&k.field)) put(k.name, kDefaults.*(*flag));
+      else put(k.name, std::string(kDefaultTune));
     }
-    record_.flush();
+    if (changed) record_.flush();
   };
   if (!lookFlag()) writeGroup(Group::A);
   if (!colourFlag()) writeGroup(Group::B);

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <set>
+#include <thread>
 
 #include "platform/Clip.h"
 #include "platform/text/ArtWords.h"
@@ -101,6 +103,13 @@ SymbolDef readSymbol(const std::string& name, const json& sym, const std::string
 }
 }  // namespace
 
+// A layout and its sheet as read from their files, or why they could not be.
+struct ArtLibrary::ReadLayout {
+  json doc;
+  std::unique_ptr<ArtSheet> sheet;
+  std::exception_ptr error;
+};
+
 std::optional<int> SymbolDef::frameOf(const std::string& label) const {
   auto it = labels.find(label);
   if (it == labels.end()) return std::nullopt;
@@ -114,7 +123,17 @@ ArtLibrary::ArtLibrary(const std::string& dir) {
   for (auto& entry : fs::directory_iterator(dir))
     if (entry.path().extension() == ".json") layouts.push_back(entry.path());
   std::sort(layouts.begin(), layouts.end());
-  for (auto& p : layouts) loadLayout(p.string());
+  // The files are read on a few threads at once (the game waits for them to open its first
+  // screen); the symbols join in the folder's order, and the first bad file is reported.
+  std::vector<ReadLayout> read(layouts.size());
+  size_t threads = std::min<size_t>(layouts.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  std::vector<std::future<void>> readers;
+  for (size_t t = 0; t < threads; ++t)
+    readers.push_back(std::async(std::launch::async, [&, t] {
+      for (size_t i = t; i < layouts.size(); i += threads) read[i] = readLayout(layouts[i].string());
+    }));
+  for (auto& r : readers) r.get();
+  for (size_t i = 0; i < layouts.size(); ++i) addLayout(layouts[i].string(), std::move(read[i]));
   checkReferences();
   currentLibrary = this;
 }
@@ -133,18 +152,30 @@ std::string ArtLibrary::defaultDir() {
   return (gameDataFolder() / "art").string();
 }
 
-void ArtLibrary::loadLayout(const std::string& jsonPath) {
+ArtLibrary::ReadLayout ArtLibrary::readLayout(const std::string& jsonPath) const {
+  ReadLayout read;
+  try {
+    fs::path svgPath = fs::path(jsonPath).replace_extension(".svg");
+    try {
+      std::ifstream in(jsonPath);
+      read.doc = json::parse(in);
+    } catch (const std::exception& e) {
+      throw ArtError("layout " + jsonPath + " is not valid JSON: " + e.what());
+    }
+    if (!fs::exists(svgPath)) throw ArtError("layout " + jsonPath + " has no sheet " + svgPath.string());
+    read.sheet = std::make_unique<ArtSheet>(svgPath.string(), &words_);
+  } catch (...) {
+    read.error = std::current_exception();
+  }
+  return read;
+}
+
+void ArtLibrary::addLayout(const std::string& jsonPath, ReadLayout read) {
+  if (read.error) std::rethrow_exception(read.error);
   fs::path svgPath = fs::path(jsonPath).replace_extension(".svg");
   std::string sheetName = fs::path(jsonPath).stem().string();
-  json doc;
-  try {
-    std::ifstream in(jsonPath);
-    doc = json::parse(in);
-  } catch (const std::exception& e) {
-    throw ArtError("layout " + jsonPath + " is not valid JSON: " + e.what());
-  }
-  if (!fs::exists(svgPath)) throw ArtError("layout " + jsonPath + " has no sheet " + svgPath.string());
-  sheets_.push_back(std::make_unique<ArtSheet>(svgPath.string(), &words_));
+  json& doc = read.doc;
+  sheets_.push_back(std::move(read.sheet));
   ArtSheet* sheet = sheets_.back().get();
   if (!doc.contains("symbols") || !doc["symbols"].is_object())
     throw ArtError("layout " + jsonPath + " has no \"symbols\" object");

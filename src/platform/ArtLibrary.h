@@ -79,7 +79,9 @@ class ArtLibrary {
   ~ArtLibrary();
 
  private:
-  void loadLayout(const std::string& jsonPath);
+  struct ReadLayout;  // a layout and its sheet as read from their files (on any thread)
+  ReadLayout readLayout(const std::string& jsonPath) const;
+  void addLayout(const std::string& jsonPath, ReadLayout read);
   void checkReferences() const;
   ArtWords words_;  // the art's words in the language it is shown in
   std::vector<std::unique_ptr<ArtSheet>> sheets_;

@@ -55,11 +55,12 @@ const Rsvg& rsvg() {
 }
 
 std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw std::runtime_error("art file missing: " + path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  std::string text(static_cast<size_t>(in.tellg()), '\0');  // read once, straight into place
+  in.seekg(0);
+  if (!in.read(text.data(), std::streamsize(text.size()))) throw std::runtime_error("art file unreadable: " + path);
+  return text;
 }
 
 // Collects the ids of a sheet without parsing the SVG, so start-up can check the layouts

@@ -67,8 +67,13 @@ std::optional<Raster> RasterDiskStore::load(const Drawing* d, double scale) cons
   std::string stored(h.keyLength, '\0');
   if (std::fread(stored.data(), 1, h.keyLength, file.f) != h.keyLength || stored != k) return std::nullopt;
   Raster r{Surface(h.width, h.height), h.originX, h.originY, scale};
-  for (int y = 0; y < h.height; ++y)
-    if (std::fread(r.surface.row(y), 4, h.width, file.f) != size_t(h.width)) return std::nullopt;
+  size_t row = size_t(h.width) * 4;
+  if (size_t(r.surface.stride()) == row) {  // rows back to back: one read
+    if (std::fread(r.surface.row(0), row, h.height, file.f) != size_t(h.height)) return std::nullopt;
+  } else {
+    for (int y = 0; y < h.height; ++y)
+      if (std::fread(r.surface.row(y), 4, h.width, file.f) != size_t(h.width)) return std::nullopt;
+  }
   r.surface.markDirty();
   return r;
 }

@@ -31,20 +31,24 @@ void RasterCache::makeTogether(const std::function<void()>& listing) {
   listed_.clear();
   if (jobs.empty()) return;
 
+  // What the disk cache holds is read here, one file after the other (a warm start: no thread
+  // to wait for); only what must be rendered goes to the threads.
   std::vector<std::optional<Raster>> made(jobs.size());
+  std::vector<size_t> toRender;
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    made[i] = disk_.load(jobs[i].drawing, jobs[i].scale);
+    if (!made[i]) toRender.push_back(i);
+  }
   std::atomic<size_t> next{0};
-  // Each thread takes the next drawing: from the disk cache if it is there, else rendered with
-  // its own reading of the sheet (kept for the sheet's next drawing). A drawing that fails is
-  // left for get(), which reports the error as it always does.
+  // Each thread takes the next drawing and renders it with its own reading of the sheet (kept
+  // for the sheet's next drawing). A drawing that fails is left for get(), which reports the
+  // error as it always does.
   auto work = [&] {
     std::map<const ArtSheet*, std::unique_ptr<ArtSheet::Reading>> readings;
-    for (size_t i; (i = next++) < jobs.size();) {
+    for (size_t n; (n = next++) < toRender.size();) {
+      size_t i = toRender[n];
       const Key& job = jobs[i];
       try {
-        if (std::optional<Raster> kept = disk_.load(job.drawing, job.scale)) {
-          made[i] = std::move(*kept);
-          continue;
-        }
         auto& reading = readings[&job.drawing->sheet()];
         if (!reading) reading = std::make_unique<ArtSheet::Reading>(job.drawing->sheet());
         ArtSheet::Cropped c = reading->render(job.drawing->id(), job.scale);
@@ -56,7 +60,7 @@ void RasterCache::makeTogether(const std::function<void()>& listing) {
     }
   };
   unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  size_t helpers = std::min<size_t>(jobs.size(), std::min(cores, 8u)) - 1;
+  size_t helpers = toRender.empty() ? 0 : std::min<size_t>(toRender.size(), std::min(cores, 8u)) - 1;
   std::vector<std::thread> threads;
   for (size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
   work();  // this thread too

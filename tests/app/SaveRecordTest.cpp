@@ -24,6 +24,27 @@ TEST(SaveRecord, DefaultsOfBothGroupsAndNoFlagOnAnEmptyRecord) {
   EXPECT_EQ(store.flushCount(), 2);
 }
 
+// Until a look is saved every start finds the defaults it wrote before: it writes nothing
+// (the first frame does not wait for a write and its syncs), and what it holds is unchanged.
+TEST(SaveRecord, DefaultsAlreadyHeldAreNotWrittenAgain) {
+  MemoryStore store;
+  SaveRecord(store.open("kavelaData")).writeDefaults();
+  ASSERT_EQ(store.flushCount(), 2);
+  MemoryStore nextRun(store.stored());
+  SaveRecord again(nextRun.open("kavelaData"));
+  again.writeDefaults();
+  EXPECT_EQ(nextRun.flushCount(), 0);
+  EXPECT_EQ(nextRun.open("kavelaData").values(), store.open("kavelaData").values());
+
+  // One default missing (a record of an older game): its group is written, the other is not.
+  MemoryStore::Records older = store.stored();
+  older["kavelaData"].erase("dataCC_TNo");
+  MemoryStore olderRun(older);
+  SaveRecord(olderRun.open("kavelaData")).writeDefaults();
+  EXPECT_EQ(olderRun.flushCount(), 1);
+  EXPECT_EQ(olderRun.open("kavelaData").text("dataCC_TNo"), "cc1");
+}
+
 TEST(SaveRecord, TuneSavedRecordGetsOnlyTheVariantDefaults) {
   MemoryStore store;
   StoreRecord& r = store.open("kavelaData");

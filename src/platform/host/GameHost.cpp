@@ -180,7 +180,7 @@ void readFonts() {
   FcInit();
 }
 
-ArtAndWindow openArtAndWindow(const Options& o, const StageSetup& stage) {
+ArtAndWindow openArtAndWindow(const Options& o, const StageSetup& stage, const StartupTrace& trace) {
   auto loading = std::async(std::launch::async, [] { return std::make_unique<ArtLibrary>(ArtLibrary::defaultDir()); });
   ArtAndWindow opened;
   opened.fonts = std::async(std::launch::async, readFonts);
@@ -190,6 +190,7 @@ ArtAndWindow openArtAndWindow(const Options& o, const StageSetup& stage) {
   } catch (...) {
     windowError = std::current_exception();
   }
+  trace("window open");
   opened.art = loading.get();
   if (windowError) std::rethrow_exception(windowError);
   return opened;
@@ -358,13 +359,14 @@ int play(const Options& o, const Game& game) {
   // bus, and a fork while other threads hold locks can hang the child.
   if (!o.headless) {
     Window::startVideo();
+    trace("video started");
     if (auto error = windowFitsScreen(o)) {
       std::fprintf(stderr, "kavela: %s (see kavela --help)\n", error->c_str());
       return 2;
     }
   }
   Stage stage(game.config.stage, o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
-  ArtAndWindow opened = openArtAndWindow(o, game.config.stage);
+  ArtAndWindow opened = openArtAndWindow(o, game.config.stage, trace);
   struct StopWarming {  // the background rasteriser reads the art: stop it first
     Stage& stage;
     ~StopWarming() { stage.rasters().stopWarming(); }
