@@ -4,6 +4,8 @@
 #include <cmath>
 #include <tuple>
 
+#include <malloc.h>
+
 #include "platform/Drawing.h"
 
 namespace kavela {
@@ -49,7 +51,15 @@ void RasterCache::warmDiskCache(std::vector<const Drawing*> drawings, double sca
       if (stopWarming_) return;
       if (!disk_.has(d, scale)) disk_.save(d, scale, rasteriseSvg(d, scale));
     }
+    giveBackFreedMemory();
   });
+}
+
+// The rendering's scratch pixels, freed in the middle of the heap, go back to the system.
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 void RasterCache::setDiskCache(std::string folder) {

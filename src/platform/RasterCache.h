@@ -22,6 +22,8 @@ class Drawing;
 
 // Lowers the calling worker thread's priority below the main thread's.
 void lowerThisThreadsPriority();
+// Gives the heap's freed pages back to the system (a worker, once its burst is over).
+void giveBackFreedMemory();
 
 // Rasterises each drawing once per scale, and keeps colour-transformed copies, within a memory
 // budget (least recently used first out).

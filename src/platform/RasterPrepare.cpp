@@ -49,6 +49,11 @@ void RasterCache::prepareLoop() {
     Key key;
     {
       std::unique_lock lock(prepMutex_);
+      if (prepBusy_ && prepQueue_.empty()) {
+        lock.unlock();
+        giveBackFreedMemory();
+        lock.lock();
+      }
       prepBusy_ = false;
       prepWake_.wait(lock, [this] { return stopPreparing_ || !prepQueue_.empty(); });
       if (stopPreparing_) break;
