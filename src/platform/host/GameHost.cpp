@@ -170,7 +170,7 @@ WindowSetup windowSetup(const Options& o, const StageSetup& stage) {
 // set-up waits for it if it is not ready), then what rasterising the art needs where the disk
 // cache does not hold it: librsvg, and the machine's font set-up it reads for the words drawn
 // in the art. A start from the disk cache uses neither before its first frame.
-void readFonts() {
+void readyFontsAndLibrsvg() {
   gameFontMap();
   try {
     ArtSheet::loadLibrary();
@@ -183,7 +183,7 @@ void readFonts() {
 ArtAndWindow openArtAndWindow(const Options& o, const StageSetup& stage, const StartupTrace& trace) {
   auto loading = std::async(std::launch::async, [] { return std::make_unique<ArtLibrary>(ArtLibrary::defaultDir()); });
   ArtAndWindow opened;
-  opened.fonts = std::async(std::launch::async, readFonts);
+  opened.fonts = std::async(std::launch::async, readyFontsAndLibrsvg);
   std::exception_ptr windowError;
   try {
     if (!o.headless) opened.window = std::make_unique<Window>(windowSetup(o, stage));
@@ -404,7 +404,7 @@ int play(const Options& o, const Game& game) {
     trace("first screen's art made");
   }
   playTicks(o, stage, script.get(), screen.get(), trace, [&] {
-    // The audio first, while no worker of the game runs (its driver may start a sound server).
+    // The audio before the background rasteriser starts (its driver may start a sound server).
     if (facilities.lateSound) facilities.lateSound->open();
     screen->firstFrameShown();
     trace("sound open, art warming");
