@@ -238,9 +238,13 @@ class Screen {
     });
   }
 
-  // Once the first frame is out, the rest of the art goes to the disk cache in the background
-  // (the screens that come next first).
-  void firstFrameShown() { stage_.rasters().warmDiskCache(artInOrder_, stage_.rasters().scale()); }
+  // Once the first frame is out, the scratch pixels of the art made for it go back to the
+  // system, and the rest of the art goes to the disk cache in the background (the screens
+  // that come next first).
+  void firstFrameShown() {
+    giveBackFreedMemory();
+    stage_.rasters().warmDiskCache(artInOrder_, stage_.rasters().scale());
+  }
 
   void show(long tick, const StartupTrace& trace) {
     if (tick == 0) {
