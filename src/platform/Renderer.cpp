@@ -162,16 +162,22 @@ void Renderer::redraw(const Rect& area) {
 }
 
 void Renderer::settleStill(size_t firstChanged) {
+  if (takenOut_ != SIZE_MAX) calmSinceOut_ = firstChanged <= takenOut_ ? 0 : calmSinceOut_ + 1;
   windowFirst_ = std::min(windowFirst_, firstChanged);
   windowLast_ = std::max(windowLast_, firstChanged);
   if (++windowRenders_ < kCalmRenders) return;
   Rect all{0, 0, double(width_), double(height_)};
-  if (windowFirst_ > stillCount_) {
+  size_t calmUpTo = windowFirst_;
+  if (calmUpTo > takenOut_ && calmSinceOut_ < calmAfterOut_) calmUpTo = takenOut_;
+  if (calmUpTo > stillCount_) {
     // The layers above the still part have rested for a while: add them to it.
-    for (size_t i = stillCount_; i < windowFirst_; ++i) drawLayer(still_.get(), layers_[i], rasters_, all);
-    stillCount_ = windowFirst_;
+    for (size_t i = stillCount_; i < calmUpTo; ++i) drawLayer(still_.get(), layers_[i], rasters_, all);
+    stillCount_ = calmUpTo;
   } else if (windowLast_ < stillCount_) {
     // A layer of the still part changed on every render: take it and all above it out.
+    calmAfterOut_ = windowFirst_ == takenOut_ ? std::min(2 * calmAfterOut_, kMostCalmAfterOut) : kCalmAfterOut;
+    takenOut_ = windowFirst_;
+    calmSinceOut_ = 0;
     stillCount_ = windowFirst_;
     redrawStill(all);
   }
@@ -270,6 +276,7 @@ bool Renderer::render(DisplayObject& root) {
   if (full_) {
     full_ = false;
     stillCount_ = 0;
+    takenOut_ = SIZE_MAX;
     std::fill(stillPixels_.begin(), stillPixels_.end(), background_);
     firstChanged = 0;
     dirty_.add(all, all);

@@ -79,10 +79,18 @@ class Renderer {
   // Composites one layer over `target`, inside the pixel rectangle `area` only.
   static void drawLayer(pixman_image_t* target, const Layer& layer, RasterCache& rasters, const Rect& area);
 
- private:
+  // How many layers, from the bottom, the still image holds (for tests and benchmarks).
+  size_t stillLayers() const { return stillCount_; }
   // The still part: the bottom layers that have not changed for a few renders, composited
-  // once into their own image; a redrawn rectangle starts as a copy of it.
+  // once into their own image; a redrawn rectangle starts as a copy of it. A layer taken out
+  // of it (it moved again) goes back in only after a longer calm, which doubles each time it
+  // is taken out again: an animation that pauses now and then (sparkles resting between
+  // bursts, a hint's loop) stays out instead of redrawing the still image at every burst.
   static constexpr int kCalmRenders = 4;
+  static constexpr int kCalmAfterOut = 90;  // three seconds of play
+  static constexpr int kMostCalmAfterOut = 720;
+
+ private:
   void redrawStill(const Rect& area);
   void redraw(const Rect& area);
   void settleStill(size_t firstChanged);
@@ -98,6 +106,9 @@ class Renderer {
   size_t stillCount_ = 0;  // layers_[0, stillCount_) are in the still image
   size_t windowFirst_ = SIZE_MAX, windowLast_ = 0;  // lowest and highest first change lately
   int windowRenders_ = 0;
+  size_t takenOut_ = SIZE_MAX;  // the lowest layer taken out of the still image last
+  int calmAfterOut_ = 0;        // renders the layers from takenOut_ up must rest to go back in
+  int calmSinceOut_ = 0;        // renders they have rested
   // Whether nothing the last render drew from changed since (then nothing is walked).
   bool unchangedSince(const DisplayObject& root) const;
   void verifyUnchanged(DisplayObject& root);

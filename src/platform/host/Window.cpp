@@ -324,10 +324,12 @@ void Window::windowEvent(int event) {
 
 namespace {
 constexpr int kMaxChanged = Renderer::kMaxDirty;  // the renderer never changes more
+constexpr Uint32 kOpaqueFrameFormat = SDL_PIXELFORMAT_RGB888;  // XRGB8888: the alpha byte is ignored
 }
 
 // The SDL view of the renderer's frame, made again only when the frame is a new one, so a
-// steady present allocates nothing of its own.
+// steady present allocates nothing of its own. The frame is always opaque, so it is viewed as
+// XRGB, the window surface's own format: a present copies rows instead of converting pixels.
 SDL_Surface* Window::frameSurface(Renderer& renderer) {
   cairo_surface_t* frame = renderer.frame();
   void* pixels = cairo_image_surface_get_data(frame);
@@ -336,7 +338,7 @@ SDL_Surface* Window::frameSurface(Renderer& renderer) {
     return frameView_;
   if (frameView_) SDL_FreeSurface(frameView_);
   frameView_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, renderer.width(), renderer.height(), 32,
-                                                  cairo_image_surface_get_stride(frame), SDL_PIXELFORMAT_ARGB8888);
+                                                  cairo_image_surface_get_stride(frame), kOpaqueFrameFormat);
   if (frameView_) SDL_SetSurfaceBlendMode(frameView_, SDL_BLENDMODE_NONE);
   return frameView_;
 }
@@ -346,7 +348,7 @@ SDL_Rect Window::blitStrip(Renderer& strip, SDL_Surface* target) {
   SDL_Rect to{viewX_, viewY_ + viewH_, strip.width(), strip.height()};
   cairo_surface_t* frame = strip.frame();
   SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(frame), strip.width(), strip.height(),
-                                                           32, cairo_image_surface_get_stride(frame), SDL_PIXELFORMAT_ARGB8888);
+                                                           32, cairo_image_surface_get_stride(frame), kOpaqueFrameFormat);
   if (!source) return {0, 0, 0, 0};
   SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
   SDL_BlitSurface(source, nullptr, target, &to);

@@ -241,6 +241,44 @@ TEST_F(Rendering, FramesStayRightAsTheStillPartSettlesAndChanges) {
     }
 }
 
+TEST_F(Rendering, AnAnimationThatPausesStaysOutOfTheStillPartUntilItRestsLong) {
+  // The ring plays in bursts, as sparkles do, under a flake that moves on every frame. Once
+  // taken out of the still part, the ring's short rests do not bring it back in (which would
+  // redraw the still image at each burst); a long rest does, and after a second burst it
+  // needs twice as long. Every frame equals one drawn from scratch.
+  Clip& flake = place("Ring", 100, 40);
+  renderer.render(stage);
+  int frame = 0;
+  auto play = [&](int renders, bool ringMoves) {
+    for (int i = 0; i < renders; ++i, ++frame) {
+      flake.y = 40 + (frame % 50) * 7;
+      if (ringMoves) ring->rotation += 9;
+      renderer.render(stage);
+      ASSERT_EQ(pixelsOf(renderer.frame()), fresh()) << "frame " << frame;
+    }
+  };
+  play(8, false);
+  const size_t withRing = renderer.stillLayers();
+  play(8, true);
+  const size_t withoutRing = renderer.stillLayers();
+  ASSERT_LT(withoutRing, withRing) << "the moving ring is taken out of the still part";
+  for (int burst = 0; burst < 5; ++burst) {
+    for (int i = 0; i < 10; ++i) {
+      play(1, false);
+      EXPECT_LE(renderer.stillLayers(), withoutRing) << "a short rest, burst " << burst;
+    }
+    play(8, true);
+  }
+  play(Renderer::kCalmAfterOut + 8, false);
+  EXPECT_EQ(renderer.stillLayers(), withRing) << "a long rest brings the ring back in";
+  play(8, true);
+  EXPECT_LE(renderer.stillLayers(), withoutRing);
+  play(Renderer::kCalmAfterOut + 8, false);
+  EXPECT_LE(renderer.stillLayers(), withoutRing) << "taken out again, it needs a longer rest";
+  play(Renderer::kCalmAfterOut, false);
+  EXPECT_EQ(renderer.stillLayers(), withRing);
+}
+
 TEST_F(Rendering, ScaleOfTheDisplayMultipliesEveryPosition) {
   stage.rasters().setScale(2);
   renderer.resize(2 * stage.stageWidth(), 2 * stage.stageHeight());
