@@ -9,6 +9,7 @@
 #include "platform/DisplayObject.h"
 #include "platform/Drawing.h"
 #include "platform/RasterCache.h"
+#include "platform/TurnedDraw.h"
 #include "platform/Verify.h"
 
 namespace kavela {
@@ -54,9 +55,11 @@ SourceImage& sourceFor(const Raster& r) {
 }
 
 // A mask of uniform coverage for a layer's alpha, one per 8-bit level, made on first use.
+int alphaLevel(double alpha) { return static_cast<int>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)); }
+
 pixman_image_t* alphaMask(double alpha) {
   static pixman_image_t* masks[256] = {};
-  int level = static_cast<int>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  int level = alphaLevel(alpha);
   if (!masks[level]) {
     uint16_t a = static_cast<uint16_t>(level * 257);
     pixman_color_t c{a, a, a, a};
@@ -140,6 +143,11 @@ void Renderer::drawLayer(pixman_image_t* target, const Layer& layer, RasterCache
   if (!pixman_f_transform_invert(&toRaster, &toDevice)) return;
   pixman_transform t;
   if (!pixman_transform_from_pixman_f_transform(&t, &toRaster)) return;
+  if (m.b != 0 || m.c != 0) {
+    // Turned or slanted (falling pieces): a walk of the raster's own reach, same pixels.
+    drawTurned(target, src.image, t, layer.alpha >= 1 ? 255 : alphaLevel(layer.alpha), bx, by, bw, bh);
+    return;
+  }
   pixman_image_set_transform(src.image, &t);
   src.transformed = true;
   pixman_image_composite32(PIXMAN_OP_OVER, src.image, mask, target, bx, by, 0, 0, bx, by, bw, bh);
