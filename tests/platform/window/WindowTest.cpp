@@ -3,6 +3,7 @@
 // window box where the IME shows its candidates, through the same letterbox as the frame.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 
 #include <SDL.h>
@@ -298,7 +299,9 @@ TEST(WindowPresent, NothingDrawnIsNothingPresented) {
   ASSERT_NE(shown, nullptr);
   auto pixel = [&] { return static_cast<const Uint32*>(shown->pixels)[100 * shown->pitch / 4 + 100]; };
   const Uint32 before = pixel();
-  EXPECT_EQ(before, SDL_MapRGB(shown->format, 0xFF, 0xF0, 0xF5));
+  Uint8 r = 0, g = 0, b = 0;  // the colour shown (the surface's unused byte is not part of it)
+  SDL_GetRGB(before, shown->format, &r, &g, &b);
+  EXPECT_EQ((std::array<int, 3>{r, g, b}), (std::array<int, 3>{0xFF, 0xF0, 0xF5}));
   cairo_surface_flush(renderer.frame());
   reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(renderer.frame()) +
                               100 * cairo_image_surface_get_stride(renderer.frame()))[100] = 0xFF000000;
