@@ -111,18 +111,16 @@ class Walker {
     peakRasters_ = g_.stage().rasters().bytesUsed();
     peakStep_ = step_;
   }
-  // Taps an element and plays `after` ticks; the tick right after the tap is named after it.
+  // Taps an element and plays `after` ticks, named after the tap.
   bool tap(const std::string& path, int after, const std::string& what = "") {
     bool reached = g_.tap(path);
     if (!reached) {
       ++missed_;
       std::fprintf(stderr, "walk: no tap reaches %s\n", path.c_str());
     }
-    std::string was = step_;
+    // The ticks that follow are named after the tap too: what it starts shows in them.
     step_ = (what.empty() ? path.substr(path.rfind('.') + 1) : what);
-    g_.tick();
-    step_ = was;
-    g_.ticks(after - 1);
+    g_.ticks(after);
     return reached;
   }
 

@@ -4,6 +4,7 @@
 #include "face/ColourTables.h"
 #include "platform/Stage.h"
 #include "wardrobe/VariantTables.h"
+#include "wardrobe/WardrobeMenu.h"
 
 namespace kavela {
 
@@ -80,8 +81,18 @@ void ArtAhead::everyItem(const Watched& w, std::vector<RasterCache::Wanted>& out
   for (const Drawing* d : drawings) out.push_back({d, w.layer->colorTransform()});
 }
 
+// A menu that opens shows only its first cards; the rest scroll in later.
+void ArtAhead::openMenus(std::vector<RasterCache::Wanted>& out) const {
+  std::vector<const Drawing*> drawings;
+  for (auto& child : screen_.children())
+    if (auto* menu = dynamic_cast<WardrobeMenu*>(child.get()); menu && menu->symbolDef())
+      drawingsOf(*menu->symbolDef(), std::nullopt, drawings);
+  for (const Drawing* d : drawings) out.push_back({d, ColorTransform{}});
+}
+
 void ArtAhead::watch() {
   std::vector<RasterCache::Wanted> wanted;
+  bool menuOpened = false;
   for (Watched& w : watched_) {
     bool recoloured = !(w.layer->colorTransform() == w.shown);
     bool changed = w.layer->currentFrame() != w.frame;
@@ -92,7 +103,9 @@ void ArtAhead::watch() {
     w.frame = w.layer->currentFrame();
     if (!started_ || recoloured || changed) wornInEveryColour(w, wanted);
     if (open && (opened || recoloured)) everyItem(w, wanted);
+    menuOpened = menuOpened || opened;
   }
+  if (menuOpened) openMenus(wanted);
   if (!started_ || wallpaperFrame_ != screen_.wallPaper.currentFrame()) {
     wallpaperFrame_ = screen_.wallPaper.currentFrame();
     nextWallpaper(wanted);

@@ -34,6 +34,7 @@ class ArtAhead {
   };
   void add(Clip& layer, PanelOpen open, std::vector<ColorTransform> colours = {});
   void nextWallpaper(std::vector<RasterCache::Wanted>& out) const;
+  void openMenus(std::vector<RasterCache::Wanted>& out) const;
   void wornInEveryColour(const Watched& w, std::vector<RasterCache::Wanted>& out) const;
   void everyItem(const Watched& w, std::vector<RasterCache::Wanted>& out) const;
 

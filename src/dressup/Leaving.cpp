@@ -3,7 +3,10 @@
 #include "app/Home.h"
 #include "app/Main.h"
 #include "dressup/AtChange.h"
+#include "platform/ArtLibrary.h"
 #include "platform/Memory.h"
+#include "platform/RasterCache.h"
+#include "platform/Stage.h"
 
 namespace kavela {
 
@@ -19,6 +22,8 @@ void AtChange::onBack1ButtonTap() {
   playShortSound(*_start01);
   Main::root().kaveSaveData.saveLook(hub());
 
+  // While the button springs back, the home room's art is made ready for its first frame.
+  Stage::get().rasters().prepare(ArtLibrary::current().drawingsShownBy("AtHome"));
   _cameraFl->addTo(*this, 0, 0);
   Clip& flash = _cameraFl->clip();
   Clip& back = menuBs.back1Button;

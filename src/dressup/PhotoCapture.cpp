@@ -29,6 +29,7 @@ void AtChange::onCameraButtonTap() {
   sound_atChange.visible = false;
   menuBs.visible = false;
   commentBox.visible = hub().dataCV;
+  preparePicture();
   stage(Tween::start(flash, Property::Alpha, Ease::QuadOut, 1, 0, kFadeFrames), &AtChange::onMotionFinish71);
 }
 
@@ -53,6 +54,7 @@ void AtChange::onFaceCameraButtonTap() {
   frame.alpha = 1;
   menuBs.visible = false;
   commentBox.visible = false;
+  preparePicture();
   stage(Tween::start(frame, Property::Alpha, Ease::QuadOut, 1, 0, kFadeFrames), &AtChange::onMotionFinish72);
 }
 

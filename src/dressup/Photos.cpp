@@ -3,6 +3,7 @@
 #include "app/LookJson.h"
 #include "platform/DebugLog.h"
 #include "platform/Overlay.h"
+#include "platform/RasterCache.h"
 #include "platform/Renderer.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
@@ -14,6 +15,23 @@ namespace {
 constexpr uint32_t kOpaqueWhite = 0xffffffff;
 constexpr double kFaceLeft = 75, kFaceTop = 35, kFaceSide = 220;
 }  // namespace
+
+namespace {
+void shownDrawings(const DisplayObject& node, const ColorTransform& ct, std::vector<RasterCache::Wanted>& out) {
+  for (auto& child : node.children()) {
+    if (!child->shown() || child->alpha <= 0) continue;
+    ColorTransform t = child->colorTransform().isIdentity() ? ct : child->colorTransform().then(ct);
+    if (const Drawing* d = child->drawing()) out.push_back({d, t});
+    shownDrawings(*child, t, out);
+  }
+}
+}  // namespace
+
+void preparePicture() {
+  std::vector<RasterCache::Wanted> wanted;
+  shownDrawings(Stage::get(), ColorTransform{}, wanted);
+  Stage::get().rasters().prepare(wanted, 1.0);
+}
 
 Bitmap wholeStagePicture() {
   Stage& stage = Stage::get();

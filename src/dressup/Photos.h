@@ -7,6 +7,9 @@ namespace kavela {
 // The pictures the dress-up screen takes, drawn from the stage as it is shown now.
 // The whole stage, 640 x 960 on white.
 Bitmap wholeStagePicture();
+// Makes the art the pictures draw ready at the stage's size, while the flash fades (a window
+// drawn at another scale keeps its art at that one).
+void preparePicture();
 // The 220 x 220 square around the face: stage pixels x 75..294, y 35..254, on white.
 Bitmap facePicture();
 

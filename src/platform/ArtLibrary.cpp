@@ -239,6 +239,23 @@ std::vector<const Drawing*> ArtLibrary::drawingsInOrder(const std::vector<std::s
   return out;
 }
 
+std::vector<const Drawing*> ArtLibrary::drawingsShownBy(const std::string& symbol) const {
+  std::vector<const Drawing*> out;
+  std::function<void(const SymbolDef&, int, int)> visit = [&](const SymbolDef& def, int frame, int depth) {
+    for (const ItemDef& item : def.items) {
+      if (frame < item.firstFrame || frame > item.lastFrame) continue;
+      if (item.drawing) {
+        out.push_back(item.drawing);
+      } else if (depth < 16 && symbols_.count(item.symbol)) {
+        const SymbolDef& placed = symbols_.at(item.symbol);
+        visit(placed, placed.frameOf(item.frame).value_or(1), depth + 1);
+      }
+    }
+  };
+  if (symbols_.count(symbol)) visit(symbols_.at(symbol), 1, 0);
+  return out;
+}
+
 const SymbolDef& ArtLibrary::symbol(const std::string& name) const {
   auto it = symbols_.find(name);
   if (it == symbols_.end()) throw ArtError("symbol " + name + " is not in the art");

@@ -68,6 +68,9 @@ class ArtLibrary {
 
   // Every drawing of the art, those of the named symbols (and the symbols they place) first.
   std::vector<const Drawing*> drawingsInOrder(const std::vector<std::string>& first) const;
+  // What a new instance of a symbol shows: the drawings of its first frame, with those of the
+  // clips it places on the frame they are sent to (or their first).
+  std::vector<const Drawing*> drawingsShownBy(const std::string& symbol) const;
 
   // Symbol classes: creating a placed child of this symbol creates this class.
   static void bindClass(const std::string& symbol, Factory factory);

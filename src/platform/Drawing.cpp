@@ -306,7 +306,7 @@ void ArtSheet::readMeasures() {
 
 Rect ArtSheet::inkOf(const std::string& id) {
   {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(inksMutex_);
     if (!measuresRead_) readMeasures();
     auto it = inks_.find(id);
     if (it != inks_.end()) return it->second;
@@ -314,7 +314,7 @@ Rect ArtSheet::inkOf(const std::string& id) {
   Cropped c = renderCropped(id, kInkScale, true);
   Rect ink;
   if (c.surface) ink = {c.originX, c.originY, c.surface.width() / kInkScale, c.surface.height() / kInkScale};
-  std::lock_guard lock(mutex_);
+  std::lock_guard lock(inksMutex_);
   if (inks_.emplace(id, ink).second) {
     std::string file = measuresFile();
     if (!file.empty()) {

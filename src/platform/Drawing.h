@@ -67,7 +67,7 @@ class ArtSheet {
   RsvgHandle* handle();  // under mutex_
   void noteUse();
   std::string measuresFile() const;
-  void readMeasures();  // under mutex_
+  void readMeasures();  // under inksMutex_
   std::string path_;
   const ArtWords* words_;
   std::string translated_;  // the sheet's text when words were translated, until it is parsed
@@ -77,8 +77,10 @@ class ArtSheet {
   RsvgHandle* handle_ = nullptr;
   double viewBox_[4] = {0, 0, 640, 960};
   std::mutex mutex_;
-  std::map<std::string, Rect> inks_;  // under mutex_
-  bool measuresRead_ = false;          // under mutex_
+  // The measures have a lock of their own: reading one never waits for a render of the sheet.
+  std::mutex inksMutex_;
+  std::map<std::string, Rect> inks_;  // under inksMutex_
+  bool measuresRead_ = false;          // under inksMutex_
 };
 
 // A drawing of the art: one group of one sheet.

@@ -77,6 +77,7 @@ void RasterCache::clear() {
 void RasterCache::setScale(double scale) {
   if (scale == scale_) return;
   scale_ = scale;
+  ++generation_;
   budget_ = static_cast<size_t>(kBudgetAtScale1 * scale * scale);
   clear();
 }

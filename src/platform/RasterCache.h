@@ -73,6 +73,10 @@ class RasterCache {
     ColorTransform ct;
   };
   void prepare(const std::vector<Wanted>& wanted);
+  void prepare(const std::vector<const Drawing*>& drawings);  // as drawn, untinted
+  // At another scale than the screen's (a picture taken at the stage's size); what is made
+  // joins the cache while the screen's scale stays the same.
+  void prepare(const std::vector<Wanted>& wanted, double scale);
   void setPreparing(bool on) { preparingOn_ = on; }
   // Whether the worker still has drawings to make; made ones join the cache at its next use
   // (for benchmarks and tests).
@@ -86,7 +90,8 @@ class RasterCache {
     const Drawing* drawing;
     double scale;
     ColorTransform ct;
-    bool operator<(const Key& o) const;
+    unsigned generation = 0;  // of a drawing asked for ahead: the screen's scale it was asked under
+    bool operator<(const Key& o) const;  // generation aside
   };
   struct Entry {
     Raster raster;
@@ -121,6 +126,7 @@ class RasterCache {
   // disk cache. At scale 2 it is four times as large.
   static constexpr size_t kBudgetAtScale1 = 40u << 20;
   double scale_ = 1;
+  unsigned generation_ = 0;  // counts the changes of scale
   size_t budget_ = kBudgetAtScale1;
   size_t used_ = 0;
   std::map<Key, Entry> entries_;

@@ -9,11 +9,13 @@
 
 namespace kavela {
 
-void RasterCache::prepare(const std::vector<Wanted>& wanted) {
+void RasterCache::prepare(const std::vector<Wanted>& wanted) { prepare(wanted, scale_); }
+
+void RasterCache::prepare(const std::vector<Wanted>& wanted, double scale) {
   if (!preparingOn_ || wanted.empty()) return;
   std::vector<Key> keys;
   for (const Wanted& w : wanted) {
-    Key key{w.drawing, scale_, w.ct};
+    Key key{w.drawing, scale, w.ct, generation_};
     if (!entries_.count(key)) keys.push_back(key);
   }
   {
@@ -22,6 +24,12 @@ void RasterCache::prepare(const std::vector<Wanted>& wanted) {
     if (!preparer_.joinable()) preparer_ = std::thread([this] { prepareLoop(); });
   }
   prepWake_.notify_all();
+}
+
+void RasterCache::prepare(const std::vector<const Drawing*>& drawings) {
+  std::vector<Wanted> wanted;
+  for (const Drawing* d : drawings) wanted.push_back({d, ColorTransform{}});
+  prepare(wanted);
 }
 
 bool RasterCache::preparing() {
@@ -64,7 +72,12 @@ void RasterCache::prepareLoop() {
     // A drawing's tints follow one another in the list: it is read once for all of them.
     if (plainOf != key.drawing) {
       std::optional<Raster> kept = disk_.load(key.drawing, key.scale);
-      plain = kept ? std::move(*kept) : rasteriseSvg(key.drawing, key.scale);
+      if (kept) {
+        plain = std::move(*kept);
+      } else {  // kept on disk too: if the cache lets it go, it loads again instead
+        plain = rasteriseSvg(key.drawing, key.scale);
+        disk_.save(key.drawing, key.scale, plain);
+      }
       plainOf = key.drawing;
     }
     Raster made;
@@ -86,7 +99,7 @@ void RasterCache::prepareLoop() {
 }
 
 // On the main thread: what the worker made joins the cache, unless the cache made it meanwhile
-// or the scale has changed.
+// or the screen's scale has changed since it was asked for.
 void RasterCache::adoptPrepared() {
   std::vector<std::pair<Key, Raster>> ready;
   {
@@ -95,7 +108,7 @@ void RasterCache::adoptPrepared() {
     hasPrepared_ = false;
   }
   for (auto& [key, raster] : ready) {
-    if (key.scale != scale_ || entries_.count(key)) continue;
+    if (key.generation != generation_ || entries_.count(key)) continue;
     lru_.push_front(key);
     used_ += raster.bytes();
     entries_[key] = Entry{std::move(raster), lru_.begin()};

@@ -5,9 +5,12 @@
 #include "app/Home.h"
 #include "app/Main.h"
 #include "app/SoundOnOff.h"
+#include "platform/ArtLibrary.h"
 #include "platform/DebugLog.h"
 #include "platform/Memory.h"
+#include "platform/RasterCache.h"
 #include "platform/Services.h"
+#include "platform/Stage.h"
 #include "platform/ads/AdService.h"
 #include "rooms/HomeMenu.h"
 #include "rooms/RoomLog.h"
@@ -109,6 +112,9 @@ void AtHome::menuTapped(bool Home::*flag) {
   collectMemory();
   _leaving = playShortSound(*_start01);
   if (flag == &Home::asobikata) debugLog("ま～だだよ");
+  // While the start sound plays, the next screen's art is made ready for its first frame.
+  const char* next = flag == &Home::kigaeru ? "AtChange" : flag == &Home::onedari ? "StudyRoom" : "HowToPlay";
+  Stage::get().rasters().prepare(ArtLibrary::current().drawingsShownBy(next));
   _tween = Tween::start(*this, Property::Alpha, Ease::QuadOut, alpha, 0, 4);
   _listeners.on(_leaving->onSoundComplete, [this, flag] {
     logMemory();

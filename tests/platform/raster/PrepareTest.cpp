@@ -61,3 +61,38 @@ TEST(RasterPrepare, NothingIsMadeUntilPreparingIsOn) {
 
 }  // namespace
 }  // namespace kavela
+
+namespace kavela {
+namespace {
+
+// A picture drawn at another scale than the screen's has its art made ahead at that scale:
+// the same pixels, and nothing made again when the picture asks; a change of the screen's
+// scale meanwhile drops it.
+TEST(RasterPrepare, ArtForAnotherScaleIsMadeAheadToo) {
+  Stage stage{test::kTestStage};
+  ArtLibrary art(ArtLibrary::defaultDir());
+  const Drawing* drawing = art.symbol("SoundOnOff").items.front().drawing;
+  RasterCache ahead;
+  ahead.setPreparing(true);
+  ahead.setScale(2);
+  ahead.prepare({{drawing, ColorTransform{}}}, 1.0);
+  ASSERT_TRUE(waitUntilMade(ahead));
+  const Raster* made = ahead.get(drawing, 1.0, ColorTransform{});
+  ASSERT_NE(made, nullptr);
+  const size_t used = ahead.bytesUsed();
+  EXPECT_EQ(used, made->bytes()) << "taken in, not made again";
+  RasterCache whenShown;
+  EXPECT_EQ(pixelsOf(*made), pixelsOf(*whenShown.get(drawing, 1.0, ColorTransform{})));
+
+  RasterCache changed;
+  changed.setPreparing(true);
+  changed.setScale(2);
+  changed.prepare({{drawing, ColorTransform{}}}, 1.0);
+  ASSERT_TRUE(waitUntilMade(changed));
+  changed.setScale(3);
+  changed.get(drawing);
+  EXPECT_EQ(changed.bytesUsed(), changed.get(drawing)->bytes()) << "asked under another scale: dropped";
+}
+
+}  // namespace
+}  // namespace kavela
