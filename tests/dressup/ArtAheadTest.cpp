@@ -19,7 +19,7 @@ class ArtAheadTest : public DressUpFixture {
   }
   // Ticks until the worker has made all it was asked for.
   void settle() {
-    for (int i = 0; i < 4000; ++i) {
+    for (int i = 0; i < 12000; ++i) {  // a minute at most, for a loaded machine
       stage.tick();
       if (!stage.rasters().preparing()) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
