@@ -257,6 +257,11 @@ ArtSheet::Reading::Reading(const ArtSheet& sheet)
 
 ArtSheet::Reading::~Reading() { g_object_unref(handle_); }
 
+size_t ArtSheet::Reading::scratchBytes(double scale) const {
+  SheetGrid grid = sheetGrid(viewBox_, scale);
+  return size_t(grid.w) * size_t(grid.h) * 4;
+}
+
 ArtSheet::Cropped ArtSheet::Reading::render(const std::string& id, double scale) {
   SheetGrid grid = sheetGrid(viewBox_, scale);
   return renderBox([&](cairo_t* cr) { renderLayer(handle_, viewBox_, cr, id); }, grid, scale, 0, 0, grid.w, grid.h);

@@ -57,6 +57,8 @@ class ArtSheet {
     Reading(const Reading&) = delete;
     Reading& operator=(const Reading&) = delete;
     Cropped render(const std::string& id, double scale);
+    // The bytes render() draws into before it crops: the whole sheet at `scale`.
+    size_t scratchBytes(double scale) const;
 
    private:
     RsvgHandle* handle_;

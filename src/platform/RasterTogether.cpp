@@ -2,8 +2,10 @@
 // empty cache): the drawings it lists are made side by side on several threads.
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "platform/Drawing.h"
@@ -40,6 +42,24 @@ void RasterCache::makeTogether(const std::function<void()>& listing) {
     if (!made[i]) toRender.push_back(i);
   }
   std::atomic<size_t> next{0};
+  // A render draws the whole sheet before it crops (28 MB at a 4K screen's scale): the renders
+  // at work at once stay within a budget of scratch pixels, one always allowed.
+  constexpr size_t kScratchBudget = 96u << 20;
+  std::mutex scratchMutex;
+  std::condition_variable scratchFreed;
+  size_t scratchInUse = 0;
+  auto takeScratch = [&](size_t bytes) {
+    std::unique_lock lock(scratchMutex);
+    scratchFreed.wait(lock, [&] { return scratchInUse == 0 || scratchInUse + bytes <= kScratchBudget; });
+    scratchInUse += bytes;
+  };
+  auto giveScratch = [&](size_t bytes) {
+    {
+      std::lock_guard lock(scratchMutex);
+      scratchInUse -= bytes;
+    }
+    scratchFreed.notify_all();
+  };
   // Each thread takes the next drawing and renders it with its own reading of the sheet (kept
   // for the sheet's next drawing). A drawing that fails is left for get(), which reports the
   // error as it always does.
@@ -51,7 +71,16 @@ void RasterCache::makeTogether(const std::function<void()>& listing) {
       try {
         auto& reading = readings[&job.drawing->sheet()];
         if (!reading) reading = std::make_unique<ArtSheet::Reading>(job.drawing->sheet());
-        ArtSheet::Cropped c = reading->render(job.drawing->id(), job.scale);
+        size_t scratch = reading->scratchBytes(job.scale);
+        takeScratch(scratch);
+        ArtSheet::Cropped c;
+        try {
+          c = reading->render(job.drawing->id(), job.scale);
+        } catch (...) {
+          giveScratch(scratch);
+          throw;
+        }
+        giveScratch(scratch);
         made[i] = Raster{std::move(c.surface), c.originX, c.originY, job.scale};
         disk_.save(job.drawing, job.scale, *made[i]);
       } catch (...) {
