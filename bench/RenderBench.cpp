@@ -168,6 +168,19 @@ Figures sweep(int pieces, double scale) {
                  [&] { return renderer.lastDrawnArea(); });
 }
 
+// N falling pieces at a scale for a number of ticks, untimed: for a profiler.
+void runPieces(int pieces, double scale, int ticks) {
+  Scene scene(pieces);
+  scene.stage.rasters().setScale(scale);
+  Renderer renderer(scene.stage.rasters(), kBenchStage.background);
+  renderer.resize(int(kBenchStage.width * scale), int(kBenchStage.height * scale));
+  warm(scene, renderer);
+  for (int i = 0; i < ticks; ++i) {
+    scene.stage.tick();
+    renderer.render(scene.stage);
+  }
+}
+
 // Single ticks, not means: the first time each layer shows each of its other items, with the
 // rasters in no memory cache: loaded from a warm disk cache (or rasterised from the SVG with
 // none), tinted where the layer has a colour transform, and composited.
@@ -251,13 +264,45 @@ void gameDollArt(const std::string& folder, double scale, const Figures& floor) 
   print("  loaded from the disk cache + tinted", spread(disk), floor, "(goal: tick <= 30x)");
 }
 
+// The piece sweep: 20, 50, 100 and 200 falling pieces at scales 1 and 2, and the goal that the
+// cost follows the count.
+void pieceSweep(const Figures& floor) {
+  std::printf("piece sweep (tick + render; scale 2 against the scale-1 floor, its frame is 4 times larger)\n");
+  Figures twenty[3];
+  for (double scale : {1.0, 2.0})
+    for (int n : {20, 50, 100, 200}) {
+      Figures f = sweep(n, scale);
+      char what[64];
+      std::snprintf(what, sizeof what, "  %3d pieces at scale %.0f", n, scale);
+      if (n == 20) twenty[int(scale)] = f;
+      char goal[64] = "";
+      if (n == 200)
+        std::snprintf(goal, sizeof goal, "%.1fx the 20 pieces (goal <= 10x)", f.median / twenty[int(scale)].median);
+      print(what, f, floor, goal);
+      if (n == 200) {
+        const Figures& t = twenty[int(scale)];
+        char figure[128];
+        std::snprintf(figure, sizeof figure, "%.1fx (min %.1fx, max %.1fx)", f.median / t.median, f.min / t.min,
+                      f.max / t.max);
+        bench::printGoal("200 moving pieces cost <= 10x what 20 cost, scale " + std::to_string(int(scale)), figure,
+                         f.median / t.median <= 10);
+      }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // "render_bench pieces [N]" runs N ticks (3000) of the 20 falling pieces alone, for a
-  // profiler ("still": the same ticks with nothing moving);
+  // profiler ("still": the same ticks with nothing moving); "render_bench sweep" prints the
+  // floor and the piece sweep only, "render_bench sweep N SCALE [TICKS]" runs N falling pieces
+  // at a scale for TICKS ticks (3000), for a profiler;
   // "render_bench shot FILE" writes the scene's frame as a PNG, to look at.
   std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "sweep" && argc > 3) {
+    runPieces(std::atoi(argv[2]), std::atof(argv[3]), argc > 4 ? std::atoi(argv[4]) : 3000);
+    return 0;
+  }
   Scene scene;
   Renderer renderer(scene.stage.rasters(), kBenchStage.background);
   renderer.resize(kBenchStage.width, kBenchStage.height);
@@ -288,6 +333,11 @@ int main(int argc, char** argv) {
     std::memcpy(to.data(), from.data(), from.size() * 4);
     asm volatile("" ::: "memory");
   });
+  if (mode == "sweep") {
+    print("floor: copy one frame (memcpy)", floor, floor, "");
+    pieceSweep(floor);
+    return 0;
+  }
   cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 640, 960);
   cairo_t* cr = cairo_create(copy);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -393,27 +443,6 @@ int main(int argc, char** argv) {
     }
     std::filesystem::remove_all(folder, ec);
   }
-  std::printf("piece sweep (tick + render; scale 2 against the scale-1 floor, its frame is 4 times larger)\n");
-  Figures twenty[3];
-  for (double scale : {1.0, 2.0})
-    for (int n : {20, 50, 100, 200}) {
-      Figures f = sweep(n, scale);
-      char what[64];
-      std::snprintf(what, sizeof what, "  %3d pieces at scale %.0f", n, scale);
-      if (n == 20) twenty[int(scale)] = f;
-      char goal[64] = "";
-      if (n == 200)
-        std::snprintf(goal, sizeof goal, "%.1fx the 20 pieces (goal <= 10x)", f.median / twenty[int(scale)].median);
-      print(what, f, floor, goal);
-      if (n == 200) {
-        const Figures& t = twenty[int(scale)];
-        char figure[128];
-        std::snprintf(figure, sizeof figure, "%.1fx (min %.1fx, max %.1fx)", f.median / t.median, f.min / t.min,
-                      f.max / t.max);
-        bench::printGoal("200 moving pieces cost <= 10x what 20 cost, scale " + std::to_string(int(scale)), figure,
-                         f.median / t.median <= 10);
-      }
-    }
-
+  pieceSweep(floor);
   return 0;
 }

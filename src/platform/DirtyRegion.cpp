@@ -1,48 +1,173 @@
 #include "platform/DirtyRegion.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
 namespace kavela {
 
 namespace {
-double area(const Rect& a) { return a.width * a.height; }
+constexpr int kMaxTiles = 128;  // a side
 }  // namespace
 
+void DirtyRegion::resize(int width, int height) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  shift_ = 3;
+  while ((width_ > kMaxTiles << shift_) || (height_ > kMaxTiles << shift_)) ++shift_;
+  tile_ = 1 << shift_;
+  columns_ = (width_ + tile_ - 1) >> shift_;
+  rows_ = (height_ + tile_ - 1) >> shift_;
+  words_ = (columns_ + 63) / 64;
+  marks_.assign(size_t(rows_) * words_, 0);
+  size_t tiles = size_t(rows_) * columns_;
+  runs_.clear();
+  runs_.reserve(tiles);
+  open_.reserve(size_t(columns_));
+  next_.reserve(size_t(columns_));
+  rects_.clear();
+  rects_.reserve(tiles);
+  rowFirst_.assign(size_t(rows_) + 1, 0);
+  coverFirst_.assign(size_t(rows_) + 1, 0);
+  cover_.reserve(tiles);
+  coverAt_.reserve(size_t(rows_));
+  firstRow_ = rows_;
+  lastRow_ = -1;
+}
+
+void DirtyRegion::clear() {
+  if (lastRow_ >= firstRow_)
+    std::fill(marks_.begin() + std::ptrdiff_t(firstRow_) * words_, marks_.begin() + std::ptrdiff_t(lastRow_ + 1) * words_, 0);
+  firstRow_ = rows_;
+  lastRow_ = -1;
+  runs_.clear();
+  rects_.clear();
+}
+
+// The tiles under the whole pixels of `r` inside the frame.
+bool DirtyRegion::tileSpan(const Rect& r, int& c0, int& c1, int& r0, int& r1) const {
+  double l = std::max(r.x, 0.0), t = std::max(r.y, 0.0);
+  double rr = std::min(r.right(), double(width_)), b = std::min(r.bottom(), double(height_));
+  if (!(rr > l && b > t)) return false;  // also false for NaN
+  int x0 = int(l), y0 = int(t), x1 = int(std::ceil(rr)), y1 = int(std::ceil(b));
+  c0 = x0 >> shift_;
+  c1 = (x1 - 1) >> shift_;
+  r0 = y0 >> shift_;
+  r1 = (y1 - 1) >> shift_;
+  return true;
+}
+
+// The bits of tile columns c0 to c1 in word `word` of a row.
+uint64_t DirtyRegion::bitsOf(int word, int c0, int c1) {
+  int from = std::max(c0 - word * 64, 0), to = std::min(c1 - word * 64, 63);
+  return (to == 63 ? ~0ull : (1ull << (to + 1)) - 1) & ~((1ull << from) - 1);
+}
+
 void DirtyRegion::add(const Rect& r, const Rect& bounds) {
-  Rect box = r.intersected(bounds);
-  if (box.empty()) return;
-  for (int i = 0; i < count_; ++i)
-    if (rects_[i].intersects(box)) {
-      rects_[i] = rects_[i].united(box);
-      return;
-    }
-  if (count_ < kMaxRects) {
-    rects_[count_++] = box;
-    return;
+  int c0, c1, r0, r1;
+  if (!tileSpan(r.intersected(bounds), c0, c1, r0, r1)) return;
+  firstRow_ = std::min(firstRow_, r0);
+  lastRow_ = std::max(lastRow_, r1);
+  for (int w = c0 >> 6; w <= c1 >> 6; ++w) {
+    uint64_t bits = bitsOf(w, c0, c1);
+    uint64_t* word = marks_.data() + size_t(r0) * words_ + w;
+    for (int row = r0; row <= r1; ++row, word += words_) *word |= bits;
   }
-  // Full: the box joins the rectangle that grows the least by taking it.
-  int best = 0;
-  double bestExtra = 1e300;
-  for (int i = 0; i < count_; ++i) {
-    double extra = area(rects_[i].united(box)) - area(rects_[i]);
-    if (extra < bestExtra) {
-      bestExtra = extra;
-      best = i;
+}
+
+bool DirtyRegion::covers(const Rect& box) const {
+  int c0, c1, r0, r1;
+  if (!tileSpan(box, c0, c1, r0, r1)) return true;
+  for (int w = c0 >> 6; w <= c1 >> 6; ++w) {
+    uint64_t bits = bitsOf(w, c0, c1);
+    const uint64_t* word = marks_.data() + size_t(r0) * words_ + w;
+    for (int row = r0; row <= r1; ++row, word += words_)
+      if ((*word & bits) != bits) return false;
+  }
+  return true;
+}
+
+// The runs of marked tiles on a row, left to right.
+int DirtyRegion::runsOfRow(int row, int join, Run* out) const {
+  const uint64_t* word = marks_.data() + size_t(row) * words_;
+  int n = 0, start = -1;
+  for (int w = 0; w < words_; ++w) {
+    uint64_t bits = word[w];
+    int at = 0;
+    while (at < 64) {
+      if (start < 0) {  // find the next marked tile
+        uint64_t marked = bits >> at;
+        if (marked == 0) break;
+        at += __builtin_ctzll(marked);
+        start = w * 64 + at;
+      }
+      uint64_t unmarked = ~bits >> at;  // find where the run ends
+      if (unmarked == 0) break;         // it goes on into the next word
+      at += __builtin_ctzll(unmarked);
+      out[n++] = {start, w * 64 + at - 1, row, row};
+      start = -1;
     }
   }
-  rects_[best] = rects_[best].united(box);
+  if (start >= 0) out[n++] = {start, columns_ - 1, row, row};
+  // Runs with `join` or fewer unmarked tiles between them become one.
+  int joined = 0;
+  for (int k = 1; k < n; ++k)
+    if (out[k].first - out[joined].last - 1 <= join)
+      out[joined].last = out[k].last;
+    else
+      out[++joined] = out[k];
+  return n == 0 ? 0 : joined + 1;
+}
+
+void DirtyRegion::build(int join) {
+  runs_.clear();
+  open_.clear();
+  Run row[kMaxTiles / 2 + 1];
+  for (int r = firstRow_; r <= lastRow_; ++r) {
+    int n = runsOfRow(r, join, row);
+    // A run the same as one on the row above makes that rectangle a row taller.
+    next_.clear();
+    size_t o = 0;
+    for (int k = 0; k < n; ++k) {
+      while (o < open_.size() && runs_[size_t(open_[o])].first < row[k].first) ++o;
+      if (o < open_.size() && runs_[size_t(open_[o])].first == row[k].first &&
+          runs_[size_t(open_[o])].last == row[k].last) {
+        runs_[size_t(open_[o])].bottom = r;
+        next_.push_back(open_[o++]);
+      } else {
+        next_.push_back(int(runs_.size()));
+        runs_.push_back(row[k]);
+      }
+    }
+    open_.swap(next_);
+  }
 }
 
 void DirtyRegion::merge() {
-  // A grown rectangle may meet one before it in the list: repeat until no two meet.
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (int i = 0; i < count_; ++i)
-      for (int j = i + 1; j < count_; ++j)
-        if (rects_[i].intersects(rects_[j])) {
-          rects_[i] = rects_[i].united(rects_[j]);
-          rects_[j--] = rects_[--count_];
-          joined = true;
-        }
+  rects_.clear();
+  if (lastRow_ < firstRow_) return;
+  // Too many rectangles: join the runs of each row across ever wider gaps (at last a row is
+  // one run), so the area grows only as much as it must.
+  build(0);
+  for (int join = 1; runs_.size() > size_t(kMaxRects); join = join < columns_ ? join * 2 + 1 : columns_) build(join);
+  // The rectangles in pixels; the runs start on each row, and which of them cover each row.
+  std::fill(rowFirst_.begin(), rowFirst_.end(), 0);
+  std::fill(coverFirst_.begin(), coverFirst_.end(), 0);
+  for (const Run& run : runs_) {
+    int x = run.first << shift_, y = run.top << shift_;
+    int right = std::min((run.last + 1) << shift_, width_), bottom = std::min((run.bottom + 1) << shift_, height_);
+    rects_.push_back({double(x), double(y), double(right - x), double(bottom - y)});
+    ++rowFirst_[size_t(run.top) + 1];
+    for (int r = run.top; r <= run.bottom; ++r) ++coverFirst_[size_t(r) + 1];
   }
+  for (int r = 0; r < rows_; ++r) {
+    rowFirst_[size_t(r) + 1] += rowFirst_[size_t(r)];
+    coverFirst_[size_t(r) + 1] += coverFirst_[size_t(r)];
+  }
+  cover_.resize(size_t(coverFirst_[size_t(rows_)]));
+  coverAt_.assign(coverFirst_.begin(), coverFirst_.end() - 1);
+  for (int i = 0; i < int(runs_.size()); ++i)
+    for (int r = runs_[size_t(i)].top; r <= runs_[size_t(i)].bottom; ++r) cover_[size_t(coverAt_[size_t(r)]++)] = i;
 }
 
 }  // namespace kavela

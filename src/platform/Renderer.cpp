@@ -86,6 +86,8 @@ void Renderer::resize(int width, int height) {
   target_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, frame_.row(0), frame_.stride()));
   stillPixels_.assign(size_t(width) * height, background_);
   still_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, stillPixels_.data(), width * 4));
+  dirty_.resize(width, height);
+  stillDirty_.resize(width, height);
   full_ = true;
 }
 
@@ -160,13 +162,35 @@ void Renderer::redrawStill(const Rect& area) {
     if (layers_[i].box.intersects(area)) drawLayer(still_.get(), layers_[i], rasters_, area);
 }
 
-void Renderer::redraw(const Rect& area) {
-  int x = static_cast<int>(area.x), y = static_cast<int>(area.y);
-  pixman_image_composite32(PIXMAN_OP_SRC, still_.get(), nullptr, target_.get(), x, y, 0, 0, x, y, static_cast<int>(area.width),
-                           static_cast<int>(area.height));
-  for (size_t i = stillCount_; i < layers_.size(); ++i)
-    if (layers_[i].box.intersects(area)) drawLayer(target_.get(), layers_[i], rasters_, area);
-  lastArea_ += area.width * area.height;
+// A layer over the part of `region` it meets: in one draw when the region holds all of it (a
+// layer that moved always does), else a draw per rectangle it meets.
+void Renderer::drawInto(pixman_image_t* target, const Layer& layer, const DirtyRegion& region) {
+  if (region.covers(layer.box)) {
+    drawLayer(target, layer, rasters_, layer.box);
+    return;
+  }
+  region.forEachMeeting(layer.box, [&](const Rect& r) { drawLayer(target, layer, rasters_, r); });
+}
+
+// The changed rectangles of the still image: the background, then each still layer over the
+// rectangles it meets.
+void Renderer::redrawStill(const DirtyRegion& region) {
+  for (const Rect& r : region)
+    pixman_fill(stillPixels_.data(), width_, 32, static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                static_cast<int>(r.height), background_);
+  for (size_t i = 0; i < stillCount_; ++i) drawInto(still_.get(), layers_[i], region);
+}
+
+// The changed rectangles of the frame: a copy of the still image, then each layer above it
+// over the rectangles it meets, so a layer costs what it covers of the change.
+void Renderer::redraw(const DirtyRegion& region) {
+  for (const Rect& r : region) {
+    int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
+    pixman_image_composite32(PIXMAN_OP_SRC, still_.get(), nullptr, target_.get(), x, y, 0, 0, x, y,
+                             static_cast<int>(r.width), static_cast<int>(r.height));
+    lastArea_ += r.width * r.height;
+  }
+  for (size_t i = stillCount_; i < layers_.size(); ++i) drawInto(target_.get(), layers_[i], region);
 }
 
 void Renderer::settleStill(size_t firstChanged) {
@@ -300,8 +324,8 @@ bool Renderer::render(DisplayObject& root) {
   stillCount_ = std::min(stillCount_, layers_.size());
   dirty_.merge();
   stillDirty_.merge();
-  for (const Rect& r : stillDirty_) redrawStill(r);
-  for (const Rect& r : dirty_) redraw(r);
+  redrawStill(stillDirty_);
+  redraw(dirty_);
   settleStill(firstChanged);
   if (!dirty_.empty()) frame_.markDirty();
   layers_.swap(previous_);

@@ -92,7 +92,9 @@ class Renderer {
 
  private:
   void redrawStill(const Rect& area);
-  void redraw(const Rect& area);
+  void redrawStill(const DirtyRegion& region);
+  void redraw(const DirtyRegion& region);
+  void drawInto(pixman_image_t* target, const Layer& layer, const DirtyRegion& region);
   void settleStill(size_t firstChanged);
   template <typename Changed>
   size_t matchShifted(Changed&& changed);

@@ -91,7 +91,8 @@ TEST_F(Rendering, ALayerGoneUnderAMovingOneRedrawsOnlyTheirPlaces) {
   mover.y += 30;
   stage.removeChild(*a);
   EXPECT_TRUE(renderer.render(stage));
-  EXPECT_LE(renderer.lastDrawnArea(), 3 * 24 * 24) << "the panel, the ring and the timeline stay";
+  // Each place is rounded out to the dirty region's 8-pixel tiles.
+  EXPECT_LE(renderer.lastDrawnArea(), 3 * 32 * 32) << "the panel, the ring and the timeline stay";
   EXPECT_EQ(pixelsOf(renderer.frame()), fresh());
 }
 
