@@ -157,15 +157,78 @@ void warm(Scene& scene, Renderer& renderer) {
   }
 }
 
-// Falling pieces over the still scene at a count and a scale: tick and render.
-Figures sweep(int pieces, double scale) {
-  Scene scene(pieces);
-  scene.stage.rasters().setScale(scale);
-  Renderer renderer(scene.stage.rasters(), kBenchStage.background);
-  renderer.resize(int(kBenchStage.width * scale), int(kBenchStage.height * scale));
-  warm(scene, renderer);
-  return measure([&] { scene.stage.tick(); }, [&] { renderer.render(scene.stage); },
-                 [&] { return renderer.lastDrawnArea(); });
+Figures spread(std::vector<double> v) {
+  Figures f;
+  if (v.empty()) return f;
+  std::sort(v.begin(), v.end());
+  f.min = v.front();
+  f.median = v[v.size() / 2];
+  f.max = v.back();
+  return f;
+}
+
+// Falling pieces over the still scene at a count and a scale, with what their renders took.
+struct SweepRun {
+  Scene scene;
+  Renderer renderer;
+  int pieces;
+  std::vector<double> total = std::vector<double>(kReps, 0.0);  // ms per repetition
+  double area = 0, work = 0;  // work: the pieces' pixels inside the frame
+  std::vector<Renderer::Layer> layers;
+
+  SweepRun(int n, double scale) : scene(n), renderer(scene.stage.rasters(), kBenchStage.background), pieces(n) {
+    scene.stage.rasters().setScale(scale);
+    renderer.resize(int(kBenchStage.width * scale), int(kBenchStage.height * scale));
+    warm(scene, renderer);
+    layers.reserve(512);
+  }
+  void tick(int repetition, double scale) {
+    using clock = std::chrono::steady_clock;
+    scene.stage.tick();
+    auto start = clock::now();
+    renderer.render(scene.stage);
+    total[size_t(repetition)] += std::chrono::duration<double, std::milli>(clock::now() - start).count();
+    area += renderer.lastDrawnArea();
+    layers.clear();  // the pieces are the top layers
+    Renderer::collect(scene.stage, Matrix{scale, 0, 0, scale, 0, 0}, 1, ColorTransform{}, scene.stage.rasters(), scale,
+                      layers);
+    const Rect frame{0, 0, double(renderer.width()), double(renderer.height())};
+    for (size_t k = layers.size() - size_t(pieces); k < layers.size(); ++k) {
+      Rect in = layers[k].box.intersected(frame);
+      work += in.width * in.height;
+    }
+  }
+};
+
+struct SweepFigures : Figures {
+  double work = 0;           // pixels of the pieces inside the frame, per tick
+  std::vector<double> reps;  // ms per tick of each repetition
+};
+
+// The piece counts at one scale, side by side: 70 blocks of 30 ticks (1 s of play), each
+// count in turn for a block, so a load on the machine weighs on every count alike; 2100 ticks
+// in all (70 s), long enough for the pieces to cross the frame many times (over shorter runs
+// 200 pieces do up to 11 times the drawing of 20: how many are in the frame, and how much of
+// each, differs). The repetitions share out the blocks in turn (block b counts in repetition
+// b mod kReps), so each sees the whole fall and the spread is the machine's, not the scene's.
+std::vector<SweepFigures> sweep(const std::vector<int>& counts, double scale) {
+  std::vector<std::unique_ptr<SweepRun>> runs;
+  for (int n : counts) runs.push_back(std::make_unique<SweepRun>(n, scale));
+  const int blocks = 70, ticksPerBlock = 30, ticks = blocks * ticksPerBlock;
+  for (int b = 0; b < blocks; ++b)
+    for (auto& run : runs)
+      for (int t = 0; t < ticksPerBlock; ++t) run->tick(b % kReps, scale);
+  std::vector<SweepFigures> out;
+  for (auto& run : runs) {
+    SweepFigures f;
+    static_cast<Figures&>(f) = spread(run->total);
+    for (double* v : {&f.min, &f.median, &f.max}) *v /= double(ticks / kReps);
+    f.area = run->area / ticks;
+    f.work = run->work / ticks;
+    for (double t : run->total) f.reps.push_back(t / double(ticks / kReps));
+    out.push_back(f);
+  }
+  return out;
 }
 
 // N falling pieces at a scale for a number of ticks, untimed: for a profiler.
@@ -216,15 +279,6 @@ Figures firstChange(const std::string& diskFolder) {
   return f;
 }
 
-Figures spread(std::vector<double> v) {
-  Figures f;
-  if (v.empty()) return f;
-  std::sort(v.begin(), v.end());
-  f.min = v.front();
-  f.median = v[v.size() / 2];
-  f.max = v.back();
-  return f;
-}
 
 // The game's own doll art (up to 80 of its drawings, spread over every layer), one drawing at
 // a time as a new item shows it: rasterised from the SVG, and loaded from a warm disk cache
@@ -267,27 +321,33 @@ void gameDollArt(const std::string& folder, double scale, const Figures& floor) 
 // The piece sweep: 20, 50, 100 and 200 falling pieces at scales 1 and 2, and the goal that the
 // cost follows the count.
 void pieceSweep(const Figures& floor) {
-  std::printf("piece sweep (tick + render; scale 2 against the scale-1 floor, its frame is 4 times larger)\n");
-  Figures twenty[3];
-  for (double scale : {1.0, 2.0})
-    for (int n : {20, 50, 100, 200}) {
-      Figures f = sweep(n, scale);
+  std::printf("piece sweep (the render of each tick, 2100 ticks side by side; kpx: the pieces' pixels in the frame "
+              "per tick, the work; scale 2 against the scale-1 floor, its frame is 4 times larger)\n");
+  const std::vector<int> counts{20, 50, 100, 200};
+  for (double scale : {1.0, 2.0}) {
+    std::vector<SweepFigures> figures = sweep(counts, scale);
+    const SweepFigures& twenty = figures.front();
+    for (size_t i = 0; i < counts.size(); ++i) {
+      const SweepFigures& f = figures[i];
       char what[64];
-      std::snprintf(what, sizeof what, "  %3d pieces at scale %.0f", n, scale);
-      if (n == 20) twenty[int(scale)] = f;
+      std::snprintf(what, sizeof what, "  %3d pieces at scale %.0f, %5.1f kpx", counts[i], scale, f.work / 1000);
+      // Each repetition's cost against the 20 pieces' in the same repetition (the same stretch
+      // of time on the machine).
+      std::vector<double> each;
+      for (int r = 0; r < kReps; ++r) each.push_back(f.reps[size_t(r)] / twenty.reps[size_t(r)]);
+      Figures ratio = spread(each);
+      double ratios[] = {ratio.median, ratio.min, ratio.max};
       char goal[64] = "";
-      if (n == 200)
-        std::snprintf(goal, sizeof goal, "%.1fx the 20 pieces (goal <= 10x)", f.median / twenty[int(scale)].median);
+      if (counts[i] == 200) std::snprintf(goal, sizeof goal, "%.1fx the 20 pieces (goal <= 10x)", ratios[0]);
       print(what, f, floor, goal);
-      if (n == 200) {
-        const Figures& t = twenty[int(scale)];
-        char figure[128];
-        std::snprintf(figure, sizeof figure, "%.1fx (min %.1fx, max %.1fx)", f.median / t.median, f.min / t.min,
-                      f.max / t.max);
-        bench::printGoal("200 moving pieces cost <= 10x what 20 cost, scale " + std::to_string(int(scale)), figure,
-                         f.median / t.median <= 10);
-      }
+      if (counts[i] != 200) continue;
+      char figure[128];
+      std::snprintf(figure, sizeof figure, "%.1fx / %.1fx / %.1fx (the work %.1fx)", ratios[1], ratios[0], ratios[2],
+                    f.work / twenty.work);
+      bench::printGoal("200 moving pieces cost <= 10x what 20 cost, scale " + std::to_string(int(scale)), figure,
+                       *std::max_element(std::begin(ratios), std::end(ratios)) <= 10);
     }
+  }
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 namespace kavela {
 
 namespace {
-constexpr int kMaxTiles = 128;  // a side
+constexpr int kMaxTiles = 256;  // a side
+constexpr int kMaxWords = kMaxTiles / 64;
 }  // namespace
 
 void DirtyRegion::resize(int width, int height) {
@@ -87,57 +88,64 @@ bool DirtyRegion::covers(const Rect& box) const {
   return true;
 }
 
-// The runs of marked tiles on a row, left to right.
-int DirtyRegion::runsOfRow(int row, int join, Run* out) const {
-  const uint64_t* word = marks_.data() + size_t(row) * words_;
+// The runs of set bits of a row of tiles, left to right.
+int DirtyRegion::runsOf(const uint64_t* bits, int row, Run* out) const {
   int n = 0, start = -1;
   for (int w = 0; w < words_; ++w) {
-    uint64_t bits = word[w];
     int at = 0;
     while (at < 64) {
       if (start < 0) {  // find the next marked tile
-        uint64_t marked = bits >> at;
+        uint64_t marked = bits[w] >> at;
         if (marked == 0) break;
         at += __builtin_ctzll(marked);
         start = w * 64 + at;
       }
-      uint64_t unmarked = ~bits >> at;  // find where the run ends
-      if (unmarked == 0) break;         // it goes on into the next word
+      uint64_t unmarked = ~bits[w] >> at;  // find where the run ends
+      if (unmarked == 0) break;            // it goes on into the next word
       at += __builtin_ctzll(unmarked);
       out[n++] = {start, w * 64 + at - 1, row, row};
       start = -1;
     }
   }
   if (start >= 0) out[n++] = {start, columns_ - 1, row, row};
-  // Runs with `join` or fewer unmarked tiles between them become one.
-  int joined = 0;
-  for (int k = 1; k < n; ++k)
-    if (out[k].first - out[joined].last - 1 <= join)
-      out[joined].last = out[k].last;
-    else
-      out[++joined] = out[k];
-  return n == 0 ? 0 : joined + 1;
+  return n;
 }
 
 void DirtyRegion::build(int join) {
   runs_.clear();
   open_.clear();
-  Run row[kMaxTiles / 2 + 1];
+  Run found[kMaxTiles / 2 + 1];
+  uint64_t left[kMaxWords];
   for (int r = firstRow_; r <= lastRow_; ++r) {
-    int n = runsOfRow(r, join, row);
-    // A run the same as one on the row above makes that rectangle a row taller.
+    const uint64_t* marks = marks_.data() + size_t(r) * words_;
+    std::copy(marks, marks + words_, left);
+    if (join > 0) {
+      // Gaps of `join` or fewer unmarked tiles between runs are redrawn with them.
+      int n = runsOf(left, r, found);
+      for (int k = 1; k < n; ++k)
+        if (found[k].first - found[k - 1].last - 1 <= join)
+          for (int w = (found[k - 1].last + 1) >> 6; w <= (found[k].first - 1) >> 6; ++w)
+            left[w] |= bitsOf(w, found[k - 1].last + 1, found[k].first - 1);
+    }
+    // A rectangle of the rows above grows down a row when this row marks all its columns; what
+    // is left on the row starts rectangles of its own.
     next_.clear();
-    size_t o = 0;
-    for (int k = 0; k < n; ++k) {
-      while (o < open_.size() && runs_[size_t(open_[o])].first < row[k].first) ++o;
-      if (o < open_.size() && runs_[size_t(open_[o])].first == row[k].first &&
-          runs_[size_t(open_[o])].last == row[k].last) {
-        runs_[size_t(open_[o])].bottom = r;
-        next_.push_back(open_[o++]);
-      } else {
-        next_.push_back(int(runs_.size()));
-        runs_.push_back(row[k]);
+    for (int i : open_) {
+      Run& run = runs_[size_t(i)];
+      bool whole = true;
+      for (int w = run.first >> 6; w <= run.last >> 6 && whole; ++w) {
+        uint64_t bits = bitsOf(w, run.first, run.last);
+        whole = (left[w] & bits) == bits;
       }
+      if (!whole) continue;
+      for (int w = run.first >> 6; w <= run.last >> 6; ++w) left[w] &= ~bitsOf(w, run.first, run.last);
+      run.bottom = r;
+      next_.push_back(i);
+    }
+    int n = runsOf(left, r, found);
+    for (int k = 0; k < n; ++k) {
+      next_.push_back(int(runs_.size()));
+      runs_.push_back(found[k]);
     }
     open_.swap(next_);
   }

@@ -7,14 +7,16 @@
 namespace kavela {
 
 // The parts of a frame to redraw. Changed boxes mark the tiles of a grid over the frame (8
-// pixels square up to 1024 pixels a side, larger tiles for larger frames: at most 128 x 128
+// pixels square up to 2048 pixels a side, larger tiles for larger frames: at most 256 x 256
 // tiles); merge() turns the marked tiles into rectangles, runs of tiles on each row joined
-// with the same runs on the rows below. So the area redrawn follows the area changed, however
-// many changes there are and however far apart, and no pixel is in two rectangles.
+// into rectangles down the rows. So the area redrawn follows the area changed, however
+// many changes there are and however far apart, and no pixel is in two rectangles. A rectangle
+// grows down over every row that marks all its columns, so a large change stays a few large
+// rectangles when small ones touch its edges.
 class DirtyRegion {
  public:
   // A frame never has more rectangles: with more, the runs of a row join across the narrowest
-  // gaps first (at most 128 rows, so there is always a way).
+  // gaps first (at most 256 rows, so there is always a way).
   static constexpr int kMaxRects = 512;
 
   // The frame is width x height pixels; forgets every mark. Allocates, the rest does not.
@@ -43,7 +45,7 @@ class DirtyRegion {
     int first, last, top, bottom;  // tile columns and rows, inclusive
   };
   void build(int join);
-  int runsOfRow(int row, int join, Run* out) const;
+  int runsOf(const uint64_t* bits, int row, Run* out) const;
   static uint64_t bitsOf(int word, int c0, int c1);
   bool tileSpan(const Rect& r, int& c0, int& c1, int& r0, int& r1) const;
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/DisplayObject.h"
 #include "platform/Drawing.h"
@@ -185,9 +186,10 @@ void Renderer::redrawStill(const DirtyRegion& region) {
 // over the rectangles it meets, so a layer costs what it covers of the change.
 void Renderer::redraw(const DirtyRegion& region) {
   for (const Rect& r : region) {
-    int x = static_cast<int>(r.x), y = static_cast<int>(r.y);
-    pixman_image_composite32(PIXMAN_OP_SRC, still_.get(), nullptr, target_.get(), x, y, 0, 0, x, y,
-                             static_cast<int>(r.width), static_cast<int>(r.height));
+    // Row by row: a rectangle is often a few tiles, where a pixman call costs more than the copy.
+    int x = static_cast<int>(r.x), y = static_cast<int>(r.y), w = static_cast<int>(r.width);
+    for (int row = y; row < y + static_cast<int>(r.height); ++row)
+      std::memcpy(frame_.row(row) + x, stillPixels_.data() + size_t(row) * width_ + x, size_t(w) * 4);
     lastArea_ += r.width * r.height;
   }
   for (size_t i = stillCount_; i < layers_.size(); ++i) drawInto(target_.get(), layers_[i], region);

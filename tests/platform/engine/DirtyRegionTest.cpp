@@ -101,6 +101,8 @@ const Case kCases[] = {
     {"a box inside another", {{0, 0, 48, 48}, {10, 10, 5, 5}}, 1, 2304},
     {"an L: a wide top row and a narrow column", {{0, 0, 32, 8}, {0, 8, 8, 24}}, 2, 448},
     {"the same runs on rows apart stay apart", {{0, 0, 8, 8}, {0, 16, 8, 8}}, 2, 128},
+    {"a small change at a large one's edge leaves it whole", {{0, 0, 64, 64}, {64, 16, 8, 8}}, 2, 4160},
+    {"a large change under small ones along its edges", {{0, 0, 64, 64}, {60, 4, 8, 8}, {60, 28, 8, 8}, {60, 52, 8, 8}}, 4, 4096 + 3 * 128},
     {"the whole frame", {{0, 0, 320, 240}}, 1, 320 * 240},
 };
 
@@ -185,7 +187,7 @@ TEST(DirtyRegion, MoreRunsThanRectanglesJoinAcrossTheNarrowestGaps) {
 TEST(DirtyRegion, TilesGrowWithTheFrameSoTheGridStaysSmall) {
   const struct {
     int width, height, tile;
-  } frames[] = {{640, 960, 8}, {1024, 1024, 8}, {1280, 1920, 16}, {1440, 2160, 32}, {3840, 400, 32}, {1, 1, 8}};
+  } frames[] = {{640, 960, 8}, {2048, 2048, 8}, {1280, 1920, 8}, {1440, 2160, 16}, {3840, 400, 16}, {1, 1, 8}};
   for (auto f : frames) {
     DirtyRegion region;
     region.resize(f.width, f.height);
