@@ -167,7 +167,7 @@ void Renderer::redrawStill(const Rect& area) {
 // layer that moved always does), else a draw per rectangle it meets.
 void Renderer::drawInto(pixman_image_t* target, const Layer& layer, const DirtyRegion& region) {
   if (region.covers(layer.box)) {
-    drawLayer(target, layer, rasters_, layer.box);
+    drawLayer(target, layer, rasters_, layer.box.intersected({0, 0, double(width_), double(height_)}));
     return;
   }
   region.forEachMeeting(layer.box, [&](const Rect& r) { drawLayer(target, layer, rasters_, r); });
