@@ -37,15 +37,17 @@ double rasterScaleFor(const Matrix& m, double scale) {
 // The pixman image of a raster, made once and kept with the raster's surface.
 struct SourceImage {
   pixman_image_t* image;
+  uint64_t id;  // never reused: resampled pictures of this raster are known by it
   bool transformed = false;
 };
+uint64_t lastSourceId = 0;
 cairo_user_data_key_t sourceKey;
 
 SourceImage& sourceFor(const Raster& r) {
   cairo_surface_t* surface = r.surface.get();
   if (auto* s = static_cast<SourceImage*>(cairo_surface_get_user_data(surface, &sourceKey))) return *s;
   auto* s = new SourceImage{
-      pixman_image_create_bits(PIXMAN_a8r8g8b8, r.width(), r.height(), r.surface.row(0), r.surface.stride())};
+      pixman_image_create_bits(PIXMAN_a8r8g8b8, r.width(), r.height(), r.surface.row(0), r.surface.stride()), ++lastSourceId};
   pixman_image_set_filter(s->image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
   cairo_surface_set_user_data(surface, &sourceKey, s, [](void* p) {
     auto* s = static_cast<SourceImage*>(p);
@@ -89,6 +91,7 @@ void Renderer::resize(int width, int height) {
   still_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, stillPixels_.data(), width * 4));
   dirty_.resize(width, height);
   stillDirty_.resize(width, height);
+  pictures_.setBudget(kPictureFrames * frame_.bytes());
   full_ = true;
 }
 
@@ -115,7 +118,8 @@ void Renderer::collect(DisplayObject& node, const Matrix& parent, double alpha, 
   }
 }
 
-void Renderer::drawLayer(pixman_image_t* target, const Layer& layer, RasterCache& rasters, const Rect& area) {
+void Renderer::drawLayer(pixman_image_t* target, const Layer& layer, RasterCache& rasters, const Rect& area,
+                         ResampledPictures* pictures) {
   const Raster* r = layer.drawing ? rasters.get(layer.drawing, layer.rasterScale, layer.ct) : layer.own;
   if (!r || !r->surface) return;
   Rect box = layer.box.intersected(area);
@@ -151,6 +155,22 @@ void Renderer::drawLayer(pixman_image_t* target, const Layer& layer, RasterCache
     drawTurned(target, src.image, t, layer.alpha >= 1 ? 255 : alphaLevel(layer.alpha), bx, by, bw, bh);
     return;
   }
+  if (pictures && layer.drawing) {
+    // A scaled drawing: its picture over its whole box in the frame, kept when the same
+    // matrix comes back (a looping motion), is laid over as it is.
+    Rect frame{0, 0, double(pixman_image_get_width(target)), double(pixman_image_get_height(target))};
+    Rect whole = layer.box.intersected(frame);
+    int px = static_cast<int>(whole.x), py = static_cast<int>(whole.y);
+    if (src.transformed) {  // a picture is made with the transform on, taken off after
+      pixman_image_set_transform(src.image, nullptr);
+      src.transformed = false;
+    }
+    if (pixman_image_t* picture = pictures->get(src.id, src.image, t, px, py, static_cast<int>(whole.width),
+                                                static_cast<int>(whole.height))) {
+      pixman_image_composite32(PIXMAN_OP_OVER, picture, mask, target, bx - px, by - py, 0, 0, bx, by, bw, bh);
+      return;
+    }
+  }
   pixman_image_set_transform(src.image, &t);
   src.transformed = true;
   pixman_image_composite32(PIXMAN_OP_OVER, src.image, mask, target, bx, by, 0, 0, bx, by, bw, bh);
@@ -160,17 +180,17 @@ void Renderer::redrawStill(const Rect& area) {
   pixman_fill(stillPixels_.data(), width_, 32, static_cast<int>(area.x), static_cast<int>(area.y),
               static_cast<int>(area.width), static_cast<int>(area.height), background_);
   for (size_t i = 0; i < stillCount_; ++i)
-    if (layers_[i].box.intersects(area)) drawLayer(still_.get(), layers_[i], rasters_, area);
+    if (layers_[i].box.intersects(area)) drawLayer(still_.get(), layers_[i], rasters_, area, &pictures_);
 }
 
 // A layer over the part of `region` it meets: in one draw when the region holds all of it (a
 // layer that moved always does), else a draw per rectangle it meets.
 void Renderer::drawInto(pixman_image_t* target, const Layer& layer, const DirtyRegion& region) {
   if (region.covers(layer.box)) {
-    drawLayer(target, layer, rasters_, layer.box.intersected({0, 0, double(width_), double(height_)}));
+    drawLayer(target, layer, rasters_, layer.box.intersected({0, 0, double(width_), double(height_)}), &pictures_);
     return;
   }
-  region.forEachMeeting(layer.box, [&](const Rect& r) { drawLayer(target, layer, rasters_, r); });
+  region.forEachMeeting(layer.box, [&](const Rect& r) { drawLayer(target, layer, rasters_, r, &pictures_); });
 }
 
 // The changed rectangles of the still image: the background, then each still layer over the
@@ -205,7 +225,7 @@ void Renderer::settleStill(size_t firstChanged) {
   if (calmUpTo > takenOut_ && calmSinceOut_ < calmAfterOut_) calmUpTo = takenOut_;
   if (calmUpTo > stillCount_) {
     // The layers above the still part have rested for a while: add them to it.
-    for (size_t i = stillCount_; i < calmUpTo; ++i) drawLayer(still_.get(), layers_[i], rasters_, all);
+    for (size_t i = stillCount_; i < calmUpTo; ++i) drawLayer(still_.get(), layers_[i], rasters_, all, &pictures_);
     stillCount_ = calmUpTo;
   } else if (windowLast_ < stillCount_) {
     // A layer of the still part changed on every render: take it and all above it out.
@@ -329,6 +349,7 @@ bool Renderer::render(DisplayObject& root) {
   redrawStill(stillDirty_);
   redraw(dirty_);
   settleStill(firstChanged);
+  pictures_.endRender();
   if (!dirty_.empty()) frame_.markDirty();
   layers_.swap(previous_);
   seenEpoch_ = DisplayObject::newChangeEpoch();  // what changes from now on is stamped later

@@ -7,6 +7,7 @@
 #include "platform/ColorTransform.h"
 #include "platform/DirtyRegion.h"
 #include "platform/Matrix.h"
+#include "platform/ResampledPictures.h"
 #include "platform/Surface.h"
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -76,8 +77,14 @@ class Renderer {
   // Collects the drawn layers of a tree, back to front.
   static void collect(DisplayObject& node, const Matrix& parent, double alpha, const ColorTransform& ct,
                       RasterCache& rasters, double scale, std::vector<Layer>& out);
-  // Composites one layer over `target`, inside the pixel rectangle `area` only.
-  static void drawLayer(pixman_image_t* target, const Layer& layer, RasterCache& rasters, const Rect& area);
+  // Composites one layer over `target`, inside the pixel rectangle `area` only; a scaled
+  // drawing's picture is taken from `pictures` when it is kept there.
+  static void drawLayer(pixman_image_t* target, const Layer& layer, RasterCache& rasters, const Rect& area,
+                        ResampledPictures* pictures = nullptr);
+  // The kept pictures of scaled drawings (for tests and benchmarks).
+  const ResampledPictures& pictures() const { return pictures_; }
+  // They hold at most this many frames' bytes.
+  static constexpr int kPictureFrames = 2;
 
   // How many layers, from the bottom, the still image holds (for tests and benchmarks).
   size_t stillLayers() const { return stillCount_; }
@@ -123,6 +130,7 @@ class Renderer {
   double lastArea_ = 0;
   std::vector<Layer> layers_, previous_;
   DirtyRegion dirty_, stillDirty_;
+  ResampledPictures pictures_{0};
 };
 
 }  // namespace kavela

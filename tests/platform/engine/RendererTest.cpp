@@ -280,6 +280,39 @@ TEST_F(Rendering, AnAnimationThatPausesStaysOutOfTheStillPartUntilItRestsLong) {
   EXPECT_EQ(renderer.stillLayers(), withRing);
 }
 
+TEST_F(Rendering, ALoopingPulseDrawsItsKeptPicturesAsFreshOnes) {
+  // The ring pulses as a button's glow does, growing and fading in a loop of ten frames; from
+  // its second loop on its scaled pictures are kept and laid over as they are. Every frame
+  // equals one drawn from scratch, which filters the ring afresh.
+  for (int frame = 0; frame < 40; ++frame) {
+    const int step = frame % 10;
+    ring->scaleX = 1.1 + 0.07 * step;
+    ring->scaleY = 1.05 + 0.05 * step;
+    ring->alpha = 1 - 0.08 * step;
+    renderer.render(stage);
+    ASSERT_EQ(pixelsOf(renderer.frame()), fresh()) << "frame " << frame;
+  }
+  EXPECT_EQ(renderer.pictures().count(), 10u) << "one picture for each matrix of the loop";
+  EXPECT_LE(renderer.pictures().bytes(), size_t(Renderer::kPictureFrames) * stage.stageWidth() * stage.stageHeight() * 4);
+  // Once it rests, its pictures go after a while.
+  ring->scaleX = ring->scaleY = 1;
+  for (int frame = 0; frame < ResampledPictures::kForgetAfter + 20; ++frame) {
+    a->x += 1;  // something else changes, so the frames render
+    renderer.render(stage);
+  }
+  EXPECT_EQ(renderer.pictures().count(), 0u);
+}
+
+TEST_F(Rendering, AScaledMotionThatNeverRepeatsKeepsNoPictures) {
+  for (int frame = 0; frame < 30; ++frame) {
+    ring->scaleX = ring->scaleY = 1.2 + 0.013 * frame;
+    panel->scaleX = 1.1 + 0.02 * frame;
+    renderer.render(stage);
+  }
+  EXPECT_EQ(renderer.pictures().count(), 0u);
+  EXPECT_EQ(pixelsOf(renderer.frame()), fresh());
+}
+
 TEST_F(Rendering, ScaleOfTheDisplayMultipliesEveryPosition) {
   stage.rasters().setScale(2);
   renderer.resize(2 * stage.stageWidth(), 2 * stage.stageHeight());
