@@ -1,11 +1,21 @@
 #include "platform/ResampledPictures.h"
 
 #include <pixman.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstring>
 
 namespace kavela {
+
+ResampledPictures::Picture::Pages::Pages(size_t size) : bytes(size) {
+  void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  data = p == MAP_FAILED ? nullptr : static_cast<uint32_t*>(p);
+}
+
+ResampledPictures::Picture::Pages::~Pages() {
+  if (data) munmap(data, bytes);
+}
 
 void ResampledPictures::Picture::Unref::operator()(pixman_image_t* image) const { pixman_image_unref(image); }
 
@@ -44,8 +54,9 @@ pixman_image_t* ResampledPictures::get(uint64_t rasterId, pixman_image_t* raster
   if (!again || bw <= 0 || bh <= 0 || bytes_ + size > budget_) return nullptr;
   auto p = std::make_unique<Picture>();
   p->key = key;
-  p->pixels.assign(size_t(bw) * bh, 0);
-  p->image.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, bw, bh, p->pixels.data(), bw * 4));
+  p->pixels = std::make_unique<Picture::Pages>(size);
+  if (!p->pixels->data) return nullptr;
+  p->image.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, bw, bh, p->pixels->data, bw * 4));
   if (!p->image) return nullptr;
   pixman_image_set_transform(raster, &toRaster);
   pixman_image_composite32(PIXMAN_OP_SRC, raster, nullptr, p->image.get(), bx, by, 0, 0, 0, 0, bw, bh);
@@ -61,14 +72,14 @@ void ResampledPictures::endRender() {
   if (render_ % 16 != 0 || pictures_.empty()) return;
   auto old = [this](const std::unique_ptr<Picture>& p) { return render_ - p->lastUsed > kForgetAfter; };
   for (auto& p : pictures_)
-    if (old(p)) bytes_ -= p->pixels.size() * 4;
+    if (old(p)) bytes_ -= p->pixels->bytes;
   pictures_.erase(std::remove_if(pictures_.begin(), pictures_.end(), old), pictures_.end());
 }
 
 void ResampledPictures::setBudget(size_t bytes) {
   budget_ = bytes;
   while (bytes_ > budget_ && !pictures_.empty()) {
-    bytes_ -= pictures_.back()->pixels.size() * 4;
+    bytes_ -= pictures_.back()->pixels->bytes;
     pictures_.pop_back();
   }
 }

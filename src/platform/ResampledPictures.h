@@ -42,7 +42,17 @@ class ResampledPictures {
   };
   struct Picture {
     Key key;
-    std::vector<uint32_t> pixels;
+    // Pages of their own, given back to the system as soon as the picture goes: the pictures
+    // of a screen left do not stay in the process's memory as freed heap.
+    struct Pages {
+      explicit Pages(size_t bytes);
+      ~Pages();
+      Pages(const Pages&) = delete;
+      Pages& operator=(const Pages&) = delete;
+      uint32_t* data = nullptr;
+      size_t bytes;
+    };
+    std::unique_ptr<Pages> pixels;
     struct Unref {
       void operator()(pixman_image_t* image) const;
     };
