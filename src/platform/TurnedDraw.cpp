@@ -1,9 +1,11 @@
 #include "platform/TurnedDraw.h"
 
+#include <emmintrin.h>
 #include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace kavela {
 
@@ -11,17 +13,18 @@ namespace {
 constexpr int kWeightBits = 7;  // pixman's bilinear weights
 constexpr pixman_fixed_t kHalf = pixman_fixed_1 / 2;
 
-// pixman's bilinear mix of four premultiplied pixels, weights of kWeightBits bits.
-inline uint32_t mix(uint32_t tl, uint32_t tr, uint32_t bl, uint32_t br, int distx, int disty) {
-  uint64_t dx = uint64_t(distx) << (8 - kWeightBits), dy = uint64_t(disty) << (8 - kWeightBits);
-  uint64_t wxy = dx * dy, wxiy = dx * (256 - dy), wixy = (256 - dx) * dy, wixiy = (256 - dx) * (256 - dy);
-  auto ab = [](uint64_t p) { return p & 0xff0000ffull; };
-  uint64_t f = ab(tl) * wixiy + ab(tr) * wxiy + ab(bl) * wixy + ab(br) * wxy;
-  uint64_t r = f & 0x0000ff0000ff0000ull;
-  auto rg = [](uint64_t p) { return ((p << 16) & 0x000000ff00000000ull) | (p & 0x0000ff00ull); };
-  f = rg(tl) * wixiy + rg(tr) * wxiy + rg(bl) * wixy + rg(br) * wxy;
-  r |= ((f >> 16) & 0x000000ff00000000ull) | (f & 0xff000000ull);
-  return uint32_t(r >> 16);
+// pixman's bilinear mix of four premultiplied pixels (top-left and top-right in `top`, the
+// bottom ones in `bottom`), four channels at once: down each column with weights of 128ths,
+// then across, rounded down once at the end, as pixman does.
+inline uint32_t mixWide(__m128i top, __m128i bottom, int distx, int disty) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i t = _mm_unpacklo_epi8(top, zero), b = _mm_unpacklo_epi8(bottom, zero);
+  const __m128i down = _mm_add_epi16(_mm_mullo_epi16(t, _mm_set1_epi16(short(128 - disty))),
+                                     _mm_mullo_epi16(b, _mm_set1_epi16(short(disty))));
+  const __m128i pairs = _mm_unpacklo_epi16(down, _mm_srli_si128(down, 8));  // left, right per channel
+  const __m128i across = _mm_madd_epi16(pairs, _mm_set1_epi32((distx << 16) | (128 - distx)));
+  const __m128i c = _mm_srli_epi32(across, 14);
+  return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(c, zero), zero)));
 }
 
 // x * a / 255 on each byte, rounded as pixman does.
@@ -82,14 +85,22 @@ void drawTurned(pixman_image_t* target, pixman_image_t* raster, const pixman_tra
     for (int i = first; i < end; ++i, x += ux, y += uy) {
       const int x1 = pixman_fixed_to_int(x), y1 = pixman_fixed_to_int(y);
       if (x1 >= w || x1 < -1 || y1 >= h || y1 < -1) continue;
-      const uint32_t* r1 = src + size_t(y1) * srcStride + x1;
-      const uint32_t* r2 = r1 + srcStride;
-      const bool top = y1 >= 0, bottom = y1 < h - 1, left = x1 >= 0, right = x1 < w - 1;
-      const uint32_t tl = top && left ? r1[0] : 0, tr = top && right ? r1[1] : 0;
-      const uint32_t bl = bottom && left ? r2[0] : 0, br = bottom && right ? r2[1] : 0;
-      if ((tl | tr | bl | br) == 0) continue;  // clear here: over leaves the frame as it is
-      uint32_t s = mix(tl, tr, bl, br, (x >> (16 - kWeightBits)) & ((1 << kWeightBits) - 1),
-                       (y >> (16 - kWeightBits)) & ((1 << kWeightBits) - 1));
+      __m128i top, bottom;
+      if (x1 >= 0 && x1 < w - 1 && y1 >= 0 && y1 < h - 1) {
+        const uint32_t* r1 = src + size_t(y1) * srcStride + x1;
+        top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1));
+        bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1 + srcStride));
+      } else {  // at the raster's edge: what lies outside it is clear
+        const bool up = y1 >= 0, down = y1 < h - 1, left = x1 >= 0, right = x1 < w - 1;
+        const uint32_t* r1 = src + (std::ptrdiff_t(y1) * srcStride + x1);
+        const uint32_t* r2 = r1 + srcStride;
+        top = _mm_set_epi32(0, 0, int(up && right ? r1[1] : 0), int(up && left ? r1[0] : 0));
+        bottom = _mm_set_epi32(0, 0, int(down && right ? r2[1] : 0), int(down && left ? r2[0] : 0));
+      }
+      const __m128i any = _mm_or_si128(top, bottom);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xffff) continue;  // clear: nothing to lay
+      uint32_t s = mixWide(top, bottom, (x >> (16 - kWeightBits)) & ((1 << kWeightBits) - 1),
+                           (y >> (16 - kWeightBits)) & ((1 << kWeightBits) - 1));
       if (a != 255) s = times(s, a);
       if (s >= 0xff000000u) out[i] = s;
       else if (s) out[i] = over(out[i], s);
