@@ -9,6 +9,7 @@ namespace kavela {
 namespace {
 constexpr int kMaxTiles = 256;  // a side
 constexpr int kMaxWords = kMaxTiles / 64;
+constexpr size_t kMaxBoxes = 4096;  // more, and a present shows whole rectangles
 }  // namespace
 
 void DirtyRegion::resize(int width, int height) {
@@ -28,6 +29,11 @@ void DirtyRegion::resize(int width, int height) {
   next_.reserve(size_t(columns_));
   rects_.clear();
   rects_.reserve(tiles);
+  reached_.clear();
+  reached_.reserve(tiles);
+  boxes_.clear();
+  boxes_.reserve(kMaxBoxes);
+  tooManyBoxes_ = false;
   rowFirst_.assign(size_t(rows_) + 1, 0);
   coverFirst_.assign(size_t(rows_) + 1, 0);
   cover_.reserve(tiles);
@@ -43,6 +49,9 @@ void DirtyRegion::clear() {
   lastRow_ = -1;
   runs_.clear();
   rects_.clear();
+  reached_.clear();
+  boxes_.clear();
+  tooManyBoxes_ = false;
 }
 
 // The tiles under the whole pixels of `r` inside the frame.
@@ -66,7 +75,15 @@ uint64_t DirtyRegion::bitsOf(int word, int c0, int c1) {
 
 void DirtyRegion::add(const Rect& r, const Rect& bounds) {
   int c0, c1, r0, r1;
-  if (!tileSpan(r.intersected(bounds), c0, c1, r0, r1)) return;
+  Rect box = r.intersected(bounds);
+  if (!tileSpan(box, c0, c1, r0, r1)) return;
+  if (boxes_.size() < boxes_.capacity()) {
+    double x = std::floor(std::max(box.x, 0.0)), y = std::floor(std::max(box.y, 0.0));
+    boxes_.push_back({x, y, std::ceil(std::min(box.right(), double(width_))) - x,
+                      std::ceil(std::min(box.bottom(), double(height_))) - y});
+  } else {
+    tooManyBoxes_ = true;
+  }
   firstRow_ = std::min(firstRow_, r0);
   lastRow_ = std::max(lastRow_, r1);
   for (int w = c0 >> 6; w <= c1 >> 6; ++w) {
@@ -176,6 +193,17 @@ void DirtyRegion::merge() {
   coverAt_.assign(coverFirst_.begin(), coverFirst_.end() - 1);
   for (int i = 0; i < int(runs_.size()); ++i)
     for (int r = runs_[size_t(i)].top; r <= runs_[size_t(i)].bottom; ++r) cover_[size_t(coverAt_[size_t(r)]++)] = i;
+  // What the boxes reach of each rectangle.
+  if (tooManyBoxes_) {
+    reached_ = rects_;
+    return;
+  }
+  reached_.assign(rects_.size(), Rect{});
+  for (const Rect& box : boxes_)
+    forEachMeeting(box, [&](const Rect& r) {
+      Rect& reach = reached_[size_t(&r - rects_.data())];
+      reach = reach.united(box.intersected(r));
+    });
 }
 
 }  // namespace kavela

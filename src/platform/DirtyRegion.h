@@ -33,6 +33,9 @@ class DirtyRegion {
   const Rect* begin() const { return rects_.data(); }
   const Rect* end() const { return rects_.data() + rects_.size(); }
   int tileSize() const { return tile_; }
+  // The part of rectangle i that the boxes added reach (whole pixels): what a present must
+  // show of it, the rest is drawn again as it was.
+  const Rect& reached(int i) const { return reached_[size_t(i)]; }
 
   // Whether every pixel of `box` inside the frame is in the region (then it can be drawn in one go).
   bool covers(const Rect& box) const;
@@ -55,6 +58,9 @@ class DirtyRegion {
   std::vector<Run> runs_;
   std::vector<int> open_, next_;  // runs that may grow a row, left to right
   std::vector<Rect> rects_;      // in pixels, ordered by their top row
+  std::vector<Rect> reached_;    // per rectangle
+  std::vector<Rect> boxes_;      // the boxes added (in whole pixels), while they fit
+  bool tooManyBoxes_ = false;
   std::vector<int> rowFirst_;    // runs_[rowFirst_[r], rowFirst_[r + 1]) start on row r
   std::vector<int> coverFirst_;  // cover_[coverFirst_[r], coverFirst_[r + 1]) cover row r
   std::vector<int> cover_, coverAt_;

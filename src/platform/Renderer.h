@@ -49,9 +49,10 @@ class Renderer {
   void invalidate() { full_ = true; }
   // Area composited by the last render, in device pixels (for benchmarks).
   double lastDrawnArea() const { return lastArea_; }
-  // The rectangles of the frame the last render redrew, in device pixels.
+  // The rectangles of the frame the last render changed, in device pixels (each within one it
+  // redrew: what a present must show).
   int changedCount() const { return dirty_.count(); }
-  const Rect& changedRect(int i) const { return dirty_.rect(i); }
+  const Rect& changedRect(int i) const { return dirty_.reached(i); }
   // At most this many rectangles change per render; more changes merge into them.
   static constexpr int kMaxDirty = DirtyRegion::kMaxRects;
 

@@ -48,13 +48,23 @@ void expectCoversOnce(const DirtyRegion& region, const std::vector<Rect>& boxes,
   }
   std::vector<int> times = coverage(region, f);
   for (int t : times) ASSERT_LE(t, 1) << what << ": a pixel would be drawn twice";
+  // What a present shows: within each rectangle, and every pixel of every box.
+  std::vector<int> shown(times.size(), 0);
+  for (int i = 0; i < region.count(); ++i) {
+    const Rect& reach = region.reached(i);
+    EXPECT_EQ(reach.intersected(region.rect(i)), reach) << what;
+    for (int y = int(reach.y); y < int(reach.bottom()); ++y)
+      for (int x = int(reach.x); x < int(reach.right()); ++x) ++shown[size_t(y) * f.width + x];
+  }
   const Rect frame{0, 0, double(f.width), double(f.height)};
   for (const Rect& b : boxes) {
     EXPECT_TRUE(region.covers(b)) << what;
     Rect in = b.intersected(frame);
     for (int y = int(in.y); y < int(std::ceil(in.bottom())); ++y)
-      for (int x = int(in.x); x < int(std::ceil(in.right())); ++x)
+      for (int x = int(in.x); x < int(std::ceil(in.right())); ++x) {
         ASSERT_EQ(times[size_t(y) * f.width + x], 1) << what << ": pixel " << x << "," << y << " is not redrawn";
+        ASSERT_EQ(shown[size_t(y) * f.width + x], 1) << what << ": pixel " << x << "," << y << " is not shown";
+      }
   }
 }
 
@@ -193,6 +203,16 @@ TEST(DirtyRegion, TilesGrowWithTheFrameSoTheGridStaysSmall) {
     region.resize(f.width, f.height);
     EXPECT_EQ(region.tileSize(), f.tile) << f.width << "x" << f.height;
   }
+}
+
+TEST(DirtyRegion, APresentShowsOnlyWhatTheBoxesReach) {
+  // Two small boxes in the corners of one 8 x 8 tile, and one across four tiles.
+  DirtyRegion region = regionOf({{0, 0, 2, 2}, {5, 6, 1, 1}, {14, 14, 4, 4}});
+  ASSERT_EQ(region.count(), 2);
+  EXPECT_EQ(region.rect(0), (Rect{0, 0, 8, 8}));
+  EXPECT_EQ(region.reached(0), (Rect{0, 0, 6, 7}));
+  EXPECT_EQ(region.rect(1), (Rect{8, 8, 16, 16}));
+  EXPECT_EQ(region.reached(1), (Rect{14, 14, 4, 4}));
 }
 
 TEST(DirtyRegion, ClearingForgetsEverything) {
