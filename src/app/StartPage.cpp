@@ -2,7 +2,10 @@
 
 #include "app/Main.h"
 #include "app/SoundOnOff.h"
+#include "platform/ArtLibrary.h"
 #include "platform/Memory.h"
+#include "platform/RasterCache.h"
+#include "platform/Stage.h"
 
 namespace kavela {
 
@@ -28,6 +31,8 @@ void StartPage::setUp() {
 void StartPage::startTapped() {
   tap_.reset();  // the start button answers once
   playShortSound(*start_);
+  // While the button springs and the title fades, the home room's art is made ready.
+  Stage::get().rasters().prepare(ArtLibrary::current().drawingsShownBy("AtHome"));
   tweenX_ = Tween::start(startButton, Property::ScaleX, Ease::ElasticOut, startButton.scaleX, 0.8, 3);
   tween_ = Tween::start(startButton, Property::ScaleY, Ease::ElasticOut, startButton.scaleY, 1.2, 3);
   tweenEnd_ = tween_->onComplete.connect([this] { settle(); });
