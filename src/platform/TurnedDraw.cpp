@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace kavela {
 
@@ -73,10 +74,16 @@ void drawTurned(pixman_image_t* target, pixman_image_t* raster, const pixman_tra
   const pixman_fixed_t ux = toRaster.matrix[0][0], uy = toRaster.matrix[1][0];
   const uint32_t a = static_cast<uint32_t>(std::min(alpha, 255));
   for (int row = by; row < by + bh; ++row) {
-    pixman_vector_t v{{pixman_int_to_fixed(bx) + kHalf, pixman_int_to_fixed(row) + kHalf, pixman_fixed_1}};
-    if (!pixman_transform_point_3d(&toRaster, &v)) return;
+    // The row's first pixel centre in the raster, rounded as pixman rounds it.
+    const int64_t cx = int64_t(pixman_int_to_fixed(bx)) + kHalf, cy = int64_t(pixman_int_to_fixed(row)) + kHalf;
+    auto mapped = [&](int i) {
+      const pixman_fixed_t* m = toRaster.matrix[i];
+      return (int64_t(m[0]) * cx + int64_t(m[1]) * cy + int64_t(m[2]) * pixman_fixed_1 + 0x8000) >> 16;
+    };
+    const int64_t vx = mapped(0), vy = mapped(1);
+    if (vx < INT32_MIN + kHalf || vx > INT32_MAX || vy < INT32_MIN + kHalf || vy > INT32_MAX) return;
     // Sample points whose top-left tap lies in [-1, w) x [-1, h) read something of the raster.
-    const pixman_fixed_t x0 = v.vector[0] - kHalf, y0 = v.vector[1] - kHalf;
+    const pixman_fixed_t x0 = pixman_fixed_t(vx) - kHalf, y0 = pixman_fixed_t(vy) - kHalf;
     int first = 0, end = bw;
     reach(x0, ux, -pixman_fixed_1, double(w) * pixman_fixed_1, bw, first, end);
     reach(y0, uy, -pixman_fixed_1, double(h) * pixman_fixed_1, bw, first, end);
