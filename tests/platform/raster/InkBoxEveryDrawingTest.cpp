@@ -82,7 +82,7 @@ Comparison compare(const ArtSheet::Cropped& box, const ArtSheet::Cropped& whole,
       int colour = apart(a, c);
       out.worstColour = std::max(out.worstColour, colour);
       if (colour <= 1) continue;
-      if ((nearby(a, w, wx, wy, x, y) && nearby(c, b, bx, by, x, y)))
+      if (nearby(a, w, wx, wy, x, y) && nearby(c, b, bx, by, x, y))
         ++out.swapped;
       else
         ++out.unexplained;
@@ -97,8 +97,8 @@ Comparison compare(const ArtSheet::Cropped& box, const ArtSheet::Cropped& whole,
 // small scale. Colours agree to one level too, except on the few pixels where a hard stop of a
 // gradient (the title's banded letters) or a glyph's edge passes within rounding of a pixel's
 // centre: which side such a pixel takes follows the surface's origin, and the whole sheet
-// rendered a few pixels further on differs from itself the same way. Those pixels take the
-// colour of a neighbour and stay a handful.
+// rendered a few pixels further on differs from itself the same way. Those pixels keep to the
+// colours of their neighbours and stay a handful.
 TEST(InkBox, EveryDrawingRendersTheSamePixelsAsTheWholeSheet) {
   Stage stage{test::kTestStage};
   ArtLibrary art(ArtLibrary::defaultDir());
