@@ -1,10 +1,12 @@
 #pragma once
 // The common ground of the engine tests: a stage, the fixture art, and small helpers to place
 // elements and run ticks.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ArtLibrary.h"
 #include "platform/Clip.h"
@@ -14,6 +16,18 @@
 namespace kavela::test {
 
 inline const std::string kFixtureDir = KAVELA_ENGINE_FIXTURES;
+
+// Every pixel of an image surface, row by row (ARGB as the frame holds it).
+inline std::vector<uint32_t> pixelsOf(cairo_surface_t* s) {
+  int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  int stride = cairo_image_surface_get_stride(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  std::vector<uint32_t> out;
+  out.reserve(size_t(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) out.push_back(reinterpret_cast<const uint32_t*>(data + y * stride)[x]);
+  return out;
+}
 
 class EngineTest : public ::testing::Test {
  public:

@@ -13,17 +13,6 @@
 namespace kavela::test {
 namespace {
 
-std::vector<uint32_t> pixelsOf(cairo_surface_t* s) {
-  int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-  int stride = cairo_image_surface_get_stride(s);
-  const unsigned char* data = cairo_image_surface_get_data(s);
-  std::vector<uint32_t> out;
-  out.reserve(size_t(w) * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) out.push_back(reinterpret_cast<const uint32_t*>(data + y * stride)[x]);
-  return out;
-}
-
 uint32_t pixelAt(cairo_surface_t* s, int x, int y) {
   return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s))[x];
 }
