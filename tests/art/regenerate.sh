@@ -2,11 +2,15 @@
 # Regenerating the art from its scripts (tools/art/build.py) gives the committed sheets, byte
 # for byte: nobody edited a sheet by hand, and the scripts hold everything that is drawn.
 #   regenerate.sh SOURCE_DIR
-command -v python3 >/dev/null 2>&1 || { echo "python3 is missing: skipped"; exit 77; }
+# It runs Debian's interpreter, which the test set-up installs (the scripts' output is the same
+# on every Python 3), or the first python3 on PATH where there is no /usr/bin/python3.
+python=/usr/bin/python3
+[ -x "$python" ] || python=$(command -v python3) || { echo "python3 is missing: skipped"; exit 77; }
+echo "art scripts run by $python ($("$python" --version 2>&1))"
 src=$1
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-python3 "$src/tools/art/build.py" --out "$out" || exit 1
+"$python" "$src/tools/art/build.py" --out "$out" || exit 1
 status=0
 count=0
 for f in "$out"/*; do

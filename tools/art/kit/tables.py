@@ -6,6 +6,7 @@ A transform is ((red x, green x, blue x), (red +, green +, blue +))."""
 import os
 import re
 
+from kit.colour import exact, level
 from kit.paths import ROOT
 
 _RGB = re.compile(r"rgb\(([^)]*)\)")
@@ -65,4 +66,4 @@ def apply(transform, colour):
     """A colour "#RRGGBB" under a transform, as the renderer computes it (clamped)."""
     (mr, mg, mb), (ar, ag, ab) = transform
     r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
-    return tuple(max(0, min(255, round(c * m + a))) for c, m, a in ((r, mr, ar), (g, mg, ag), (b, mb, ab)))
+    return tuple(level(c * exact(m) + exact(a)) for c, m, a in ((r, mr, ar), (g, mg, ag), (b, mb, ab)))

@@ -7,6 +7,7 @@ import math
 from rooms.study_motifs import (EYE, HAIR, INK, SKIN, close_button, finger, glyph_camera, glyph_comment, glyph_dress,
                     glyph_face, glyph_face_camera, glyph_palette, glyph_shirt, glyph_shoe, heart, icon_button,
                     mini_girl, sparkle, tap_rings)
+from kit.colour import exact, hexc
 from kit.tables import variant_tables
 from kit.shapes import (Ids, Shader, circle_d, dark, ellipse_d, flat, group, light, mix, path, rrect_d, text,
                     write_sheet)
@@ -111,7 +112,7 @@ def tool_column(buttons, hit):
 
 
 def variant(rgb, mul, add):
-    return "#%02x%02x%02x" % tuple(max(0, min(255, round(c * m + a))) for c, m, a in zip(rgb, mul, add))
+    return hexc([c * exact(m) + exact(a) for c, m, a in zip(rgb, mul, add)], upper=False)
 
 
 DRESS_RGB = (236, 138, 172)
