@@ -15,7 +15,7 @@ for tool in sh grep; do ln -s "$(command -v $tool)" "$bin/$tool"; done
 if out=$(PATH="$bin" "$bin/sh" "$script" --tests 2>&1); then
   echo "set-up succeeded without root: $out"; exit 1
 fi
-echo "$out" | grep -q "^  apt-get update && apt-get install -y --no-install-recommends .*libcli11-dev.*desktop-file-utils appstream$" ||
+echo "$out" | grep -q "^  apt-get update && apt-get install -y --no-install-recommends .*libcli11-dev.*desktop-file-utils appstream python3$" ||
   { echo "no apt-get line to run as root in: $out"; exit 1; }
 ! echo "$out" | grep -q "apt-get was run" || { echo "apt-get was run: $out"; exit 1; }
 echo ok
