@@ -1,7 +1,6 @@
 #include "dressup/RenderLook.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -24,7 +23,9 @@
 #include "platform/photos/PngFile.h"
 #include "platform/photos/RecordingPhotoLibrary.h"
 #include "platform/sound/SilentSoundDevice.h"
+#include "platform/store/AtomicFile.h"
 #include "platform/store/MemoryStore.h"
+#include "platform/store/SmallFile.h"
 #include "rooms/ScreenHub.h"
 
 namespace kavela {
@@ -56,28 +57,32 @@ struct QuietFacilities {
   }
 };
 
-// Writes the PNG next to its place first, so that a failed run leaves no half picture.
+// Why `path` cannot take the picture, or "": only a regular file (or a link to one) is
+// replaced, never a FIFO, a device, a folder or a link to nothing.
+std::string refusedOutput(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0) return S_ISREG(info.st_mode) ? "" : kindOf(info.st_mode);
+  if (errno == ENOENT && ::lstat(path.c_str(), &info) == 0) return "is a link to nothing";
+  return "";
+}
+
+// The picture goes into a fresh temporary file beside its place, renamed over it when whole,
+// so that a failed run leaves no half picture and nothing at the path but the file is touched.
 bool writePicture(const std::string& path, Bitmap& picture, const OutfitState& look, std::string& error) {
-  const std::string temp = path + ".part";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = path + ": " + std::strerror(errno);
+  std::filesystem::path target = replacedFile(path, error);
+  if (target.empty()) {
+    error = path + ": " + error;
     return false;
   }
-  bool written = writePng(fd, picture, lookAsJson(look), error);
-  if (::close(fd) != 0 && written) {
-    error = std::strerror(errno);
-    written = false;
-  }
-  if (written && std::rename(temp.c_str(), path.c_str()) != 0) {
-    error = std::strerror(errno);
-    written = false;
-  }
-  if (!written) {
-    ::unlink(temp.c_str());
+  std::string png = encodePng(picture, lookAsJson(look), error);
+  if (png.empty()) {
     error = path + ": " + error;
+    return false;
   }
-  return written;
+  AtomicFileWriter file(target, 0644);
+  if (file.write(png) && file.commit()) return true;
+  error = path + ": " + file.error();
+  return false;
 }
 }  // namespace
 
@@ -98,6 +103,10 @@ int renderLook(const Options::Render& render) {
   auto look = readLookFile(render.look, error);
   if (!look) {
     std::fprintf(stderr, "kavela render: %s\n", error.c_str());
+    return 1;
+  }
+  if (std::string refused = refusedOutput(render.out); !refused.empty()) {
+    std::fprintf(stderr, "kavela render: %s %s, not a file to write a picture into\n", render.out.c_str(), refused.c_str());
     return 1;
   }
   QuietFacilities facilities;

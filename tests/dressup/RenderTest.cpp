@@ -2,6 +2,8 @@
 // the dressing room's own photo of it (and the face photo with --face); larger scales are
 // drawn from the vector art; bad input is one line on stderr and a failing exit.
 #include <cairo.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -157,6 +159,97 @@ TEST_F(Render, BadInputIsOneLineOnStderrAndAFailingExit) {
     EXPECT_FALSE(std::filesystem::exists(to)) << to;
   }
 }
+
+// What stands at the output path before a render, and what must stand there after it.
+struct PlacedOutput {
+  const char* name;
+  enum class Kind { nothing, file, fifo, device, folder, linkToDevice, linkToNothing, linkToFile } kind;
+  bool written;  // a picture is there afterwards (at the link's target for a link)
+};
+
+bool isPng(const std::string& path) { return bytesOf(path).rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
+
+class RenderOutput : public Render, public ::testing::WithParamInterface<PlacedOutput> {
+ protected:
+  std::string outside() { return out("outside.txt"); }
+  void place(const std::string& path, PlacedOutput::Kind kind) {
+    using Kind = PlacedOutput::Kind;
+    switch (kind) {
+      case Kind::nothing: break;
+      case Kind::file: std::ofstream(path) << "an old picture"; break;
+      case Kind::fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); break;
+      case Kind::device:
+        // A node like /dev/null's, in our own folder; without root a link to /dev/null stands in.
+        if (::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+          std::filesystem::create_symlink("/dev/null", path);
+        break;
+      case Kind::folder: std::filesystem::create_directory(path); break;
+      case Kind::linkToDevice: std::filesystem::create_symlink("/dev/null", path); break;
+      case Kind::linkToNothing: std::filesystem::create_symlink(out("nowhere.png"), path); break;
+      case Kind::linkToFile:
+        std::ofstream(out("target.png")) << "an old picture";
+        std::filesystem::create_symlink("target.png", path);
+        break;
+    }
+  }
+  // Nothing but the named files: no temporary file of the render is left behind.
+  std::vector<std::string> leftovers() {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+      std::string n = e.path().filename().string();
+      if (n != "first-run.json" && n != "outside.txt" && n != "out.png" && n != "out.png.part" && n != "target.png")
+        names.push_back(n);
+    }
+    return names;
+  }
+};
+
+TEST_P(RenderOutput, OnlyARegularFileOrALinkToOneIsReplacedAndNothingPlantedBesideItIsFollowed) {
+  const PlacedOutput& c = GetParam();
+  std::ofstream(outside()) << "not the render's";
+  const std::string to = out("out.png");
+  place(to, c.kind);
+  // Links planted where a writer might put its temporary file lead out of the folder.
+  std::filesystem::create_symlink(outside(), to + ".part");
+  struct stat before {};
+  ::lstat(to.c_str(), &before);
+
+  ::testing::internal::CaptureStderr();
+  const int status = render(lookFile, to);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(bytesOf(outside()), "not the render's") << "a planted link was written through";
+  EXPECT_TRUE(leftovers().empty()) << leftovers().front();
+  if (c.written) {
+    EXPECT_EQ(status, 0) << said;
+    EXPECT_TRUE(said.empty()) << said;
+    if (c.kind == PlacedOutput::Kind::linkToFile) {
+      EXPECT_TRUE(std::filesystem::is_symlink(to)) << "the link stays, its target takes the picture";
+      EXPECT_TRUE(isPng(out("target.png")));
+    } else {
+      EXPECT_TRUE(isPng(to));
+    }
+    return;
+  }
+  EXPECT_NE(status, 0);
+  EXPECT_EQ(said.rfind("kavela render: " + to + " is ", 0), 0u) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  struct stat after {};
+  ASSERT_EQ(::lstat(to.c_str(), &after), 0) << "what stood at the path is gone";
+  EXPECT_EQ(after.st_mode, before.st_mode) << "what stood at the path was replaced";
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_FALSE(std::filesystem::exists(out("nowhere.png"))) << "a link to nothing was written through";
+}
+
+using Kind = PlacedOutput::Kind;
+const PlacedOutput kOutputs[] = {
+    {"Nothing", Kind::nothing, true},          {"RegularFile", Kind::file, true},
+    {"LinkToAFile", Kind::linkToFile, true},   {"Fifo", Kind::fifo, false},
+    {"DeviceNode", Kind::device, false},       {"Folder", Kind::folder, false},
+    {"LinkToADevice", Kind::linkToDevice, false}, {"LinkToNothing", Kind::linkToNothing, false},
+};
+INSTANTIATE_TEST_SUITE_P(Outputs, RenderOutput, ::testing::ValuesIn(kOutputs),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kavela::testing

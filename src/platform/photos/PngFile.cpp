@@ -59,11 +59,11 @@ uint32_t readBigEndian(const std::string& s, size_t at) {
 
 }  // namespace
 
-bool writePng(int fd, Bitmap& picture, const std::string& look, std::string& error) {
+std::string encodePng(Bitmap& picture, const std::string& look, std::string& error) {
   if (picture.width <= 0 || picture.height <= 0 ||
       picture.pixels.size() != size_t(picture.width) * size_t(picture.height)) {
     error = "the picture is empty or its pixels do not match its size";
-    return false;
+    return {};
   }
   // Bitmap rows are Cairo's ARGB32 rows: 4 bytes a pixel, no padding.
   cairo_surface_t* surface = cairo_image_surface_create_for_data(
@@ -75,11 +75,16 @@ bool writePng(int fd, Bitmap& picture, const std::string& look, std::string& err
   cairo_surface_destroy(surface);
   if (status != CAIRO_STATUS_SUCCESS || png.size() < kSignature + kHeaderChunk) {
     error = std::string("cannot encode the PNG: ") + cairo_status_to_string(status);
-    return false;
+    return {};
   }
   // The text goes right after the header chunk, where every reader looks for it.
   if (!look.empty()) png.insert(kSignature + kHeaderChunk, textChunk(kLookKeyword, look));
-  return writeAll(fd, png, error);
+  return png;
+}
+
+bool writePng(int fd, Bitmap& picture, const std::string& look, std::string& error) {
+  std::string png = encodePng(picture, look, error);
+  return !png.empty() && writeAll(fd, png, error);
 }
 
 std::string readPngText(const std::string& png, const std::string& keyword) {

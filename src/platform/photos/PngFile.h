@@ -8,6 +8,10 @@ namespace kavela {
 // The keyword of the PNG text chunk that holds the look a photo shows.
 inline constexpr const char* kLookKeyword = "Kavela look";
 
+// The picture encoded as PNG, with `look` (UTF-8) in an iTXt chunk under kLookKeyword when it
+// is not empty; "" with the reason in `error`.
+std::string encodePng(Bitmap& picture, const std::string& look, std::string& error);
+
 // Encodes the picture as PNG into the open file `fd`, with `look` (UTF-8) in an iTXt chunk
 // under kLookKeyword when it is not empty; false with the reason in `error`.
 bool writePng(int fd, Bitmap& picture, const std::string& look, std::string& error);

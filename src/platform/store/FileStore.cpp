@@ -27,30 +27,6 @@ bool validName(const std::string& name) {
 // A temporary file older than this is left from a save that was cut short.
 constexpr std::chrono::seconds kStaleTemporary{60};
 
-// Where a flush of the record at `path` writes: a symbolic link is followed to its target so
-// that the save stays where the player put it; a link to something that is no file (kept
-// aside as a bad record) is replaced itself. Empty, with `error`, for a loop of links.
-std::filesystem::path writeTarget(const std::filesystem::path& path, std::string& error) {
-  std::filesystem::path current = path;
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat info {};
-    if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
-    std::error_code failed;
-    std::filesystem::path target = std::filesystem::read_symlink(current, failed);
-    if (failed) {
-      error = "cannot follow the link " + current.string() + ": " + failed.message();
-      return {};
-    }
-    if (target.is_relative()) target = current.parent_path() / target;
-    struct stat reached {};
-    if (::stat(target.c_str(), &reached) == 0 && !S_ISREG(reached.st_mode) && !S_ISLNK(reached.st_mode))
-      return path;
-    current = target;
-  }
-  error = path.string() + " is a loop of links";
-  return {};
-}
-
 }  // namespace
 
 FileStore::FileStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -64,7 +40,7 @@ void FileStore::tidy(const std::filesystem::path& record) {
   tidied_ = true;
   // Saves through a link leave theirs beside the link's target.
   std::string ignored;
-  std::filesystem::path target = writeTarget(record, ignored);
+  std::filesystem::path target = replacedFile(record, ignored);
   int removed = removeStaleTemporaryFiles(record, kStaleTemporary);
   if (!target.empty() && target != record) removed += removeStaleTemporaryFiles(target, kStaleTemporary);
   if (removed) debugLog("FileStore: removed " + std::to_string(removed) + " temporary files of saves cut short");
@@ -112,7 +88,7 @@ bool FileStore::write(const std::string& name, const StoreValues& values) {
     error = "the name \"" + name + "\" is no file name";
   } else if (makeFolders(folder_, 0700, error)) {
     std::string contents = encodeRecord(values);
-    std::filesystem::path target = writeTarget(recordPath(name), error);
+    std::filesystem::path target = replacedFile(recordPath(name), error);
     // A record the next start would refuse as too large is not written at all.
     if (contents.size() > kSmallFileLimit)
       error = "the record would be " + std::to_string(contents.size()) + " bytes, more than a start reads";

@@ -9,7 +9,6 @@
 #include "platform/store/FileCalls.h"
 
 namespace kavela {
-namespace {
 
 const char* kindOf(mode_t mode) {
   if (S_ISDIR(mode)) return "is a folder";
@@ -19,6 +18,8 @@ const char* kindOf(mode_t mode) {
   if (S_ISSOCK(mode)) return "is a socket";
   return "is not a regular file";
 }
+
+namespace {
 
 std::string because(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 

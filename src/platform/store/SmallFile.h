@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <sys/types.h>
 
 namespace kavela {
 
@@ -25,6 +26,9 @@ struct SmallFile {
 // A saved look is a few kilobytes, a long comment included; anything past four mebibytes
 // is not ours.
 constexpr std::size_t kSmallFileLimit = 4 << 20;
+
+// What a file of `mode` is, for messages: "is a FIFO", "is a folder", ...
+const char* kindOf(mode_t mode);
 
 SmallFile readSmallFile(const std::filesystem::path& path, std::size_t limit = kSmallFileLimit);
 

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "platform/store/AtomicFile.h"
 #include "platform/store/FileStore.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/adapters/TestFolders.h"
@@ -313,6 +314,29 @@ TEST(MemoryStoreTest, FlushesCountAndFailWhenToldTo) {
   EXPECT_EQ(loaded.boolean("dataCV_01"), false);
   EXPECT_EQ(loaded.text("dataCV_01"), std::nullopt);
   EXPECT_EQ(nextStart.flushCount(), 0);
+}
+
+// A picture's rows go into the replacement as they are encoded: the old file stands until the
+// commit, a writer dropped half way leaves it as it was, and neither leaves a temporary file.
+TEST(AtomicFileWriterTest, PiecesReplaceTheFileOnlyAtTheCommit) {
+  TempFolder temp;
+  const std::filesystem::path file = temp / "picture.png";
+  std::ofstream(file) << "old";
+  {
+    AtomicFileWriter half(file, 0644);
+    ASSERT_TRUE(half.write("row 1\n") && half.write("row 2\n")) << half.error();
+    EXPECT_EQ(test::readFile(file), "old");
+  }
+  EXPECT_EQ(test::readFile(file), "old");
+  EXPECT_EQ(folderEntries(temp.path()), std::vector<std::string>{"picture.png"});
+
+  AtomicFileWriter whole(file, 0640);
+  for (int row = 1; row <= 3; ++row) ASSERT_TRUE(whole.write("row " + std::to_string(row) + "\n"));
+  EXPECT_EQ(test::readFile(file), "old");
+  ASSERT_TRUE(whole.commit()) << whole.error();
+  EXPECT_EQ(test::readFile(file), "row 1\nrow 2\nrow 3\n");
+  EXPECT_EQ(modeOf(file), 0640u);
+  EXPECT_EQ(folderEntries(temp.path()), std::vector<std::string>{"picture.png"});
 }
 
 }  // namespace
