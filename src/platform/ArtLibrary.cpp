@@ -13,6 +13,7 @@
 
 #include "platform/Clip.h"
 #include "platform/text/ArtWords.h"
+#include "platform/text/Language.h"
 #include "platform/xdg/GameDataFolder.h"
 
 namespace kavela {
@@ -118,7 +119,7 @@ std::optional<int> SymbolDef::frameOf(const std::string& label) const {
 
 ArtLibrary::ArtLibrary(const std::string& dir) {
   if (!fs::is_directory(dir)) throw ArtError("art folder missing: " + dir);
-  words_ = ArtWords::forLanguage(dir, artLanguage());
+  words_ = ArtWords::forLanguage(shownLanguage());
   std::vector<fs::path> layouts;
   for (auto& entry : fs::directory_iterator(dir))
     if (entry.path().extension() == ".json") layouts.push_back(entry.path());

@@ -9,33 +9,19 @@ namespace kavela {
 
 namespace {
 constexpr double kFontSize = 22, kPadding = 22, kRound = 20;
-
-const char* helpText(ArtLanguage language) {
-  if (language == ArtLanguage::Japanese)
-    return "Tab / やじるし　えらぶ\n"
-           "Shift+Tab　もどる\n"
-           "Enter / スペース　タップ\n"
-           "Esc　とじる\n"
-           "Ctrl+Z　もとにもどす\n"
-           "Ctrl+Shift+Z / Ctrl+Y　やりなおす\n"
-           "しゃしんをドロップ　そのコーデに\n"
-           "F11　フルスクリーン\n"
-           "F1　このヘルプ\n"
-           "パッド：十字キー・A・B";
-  return "Tab / arrows  choose\n"
-         "Shift+Tab  back\n"
-         "Enter / Space  tap\n"
-         "Esc  close\n"
-         "Ctrl+Z  undo\n"
-         "Ctrl+Shift+Z / Ctrl+Y  redo\n"
-         "Drop a photo  wear its look\n"
-         "F11  full screen\n"
-         "F1  this help\n"
-         "Gamepad: d-pad, A, B";
-}
 }  // namespace
 
-KeyHelp::KeyHelp() : text_(helpText(artLanguage())) {
+KeyHelp::KeyHelp()
+    : text_(tr("Tab / やじるし　えらぶ\n"
+               "Shift+Tab　もどる\n"
+               "Enter / スペース　タップ\n"
+               "Esc　とじる\n"
+               "Ctrl+Z　もとにもどす\n"
+               "Ctrl+Shift+Z / Ctrl+Y　やりなおす\n"
+               "しゃしんをドロップ　そのコーデに\n"
+               "F11　フルスクリーン\n"
+               "F1　このヘルプ\n"
+               "パッド：十字キー・A・B")) {
   name = "keyHelp";
   PangoContext* context = pango_font_map_create_context(gameFontMap());
   layout_ = pango_layout_new(context);

@@ -14,7 +14,8 @@ for f in bin/kavela share/kavela/art/StartPage.json share/kavela/sound/Music02.o
          share/kavela/icon.png share/kavela/page/kavela_zoze.html share/kavela/page/kavela-look-1.png \
          share/applications/org.kavela.Kavela.desktop share/metainfo/org.kavela.Kavela.metainfo.xml \
          share/icons/hicolor/scalable/apps/org.kavela.Kavela.svg share/icons/hicolor/48x48/apps/org.kavela.Kavela.png \
-         share/icons/hicolor/256x256/apps/org.kavela.Kavela.png share/man/man6/kavela.6 share/doc/kavela/LICENSE; do
+         share/icons/hicolor/256x256/apps/org.kavela.Kavela.png share/man/man6/kavela.6 share/doc/kavela/LICENSE \
+         share/locale/en/LC_MESSAGES/kavela.mo; do
   [ -s "$root/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 [ ! -L "$root/share/kavela/art" ] || { echo "the art was installed as a link"; exit 1; }
@@ -29,6 +30,14 @@ cd "$stage"
 for shot in $(awk '$1 == "shot" {print $2}' "$script"); do
   [ -s "$shot" ] || { echo "no shot $shot"; exit 1; }
 done
+
+# The installed catalogue gives the English words: the title differs from the Japanese one.
+printf 'wait 40\nshot %s/title.png\n' "$stage" > "$stage/title.script"
+for language in en ja; do
+  LANGUAGE=$language "$root/bin/kavela" --headless --script "$stage/title.script" --data-dir "$stage/data-$language"
+  mv "$stage/title.png" "$stage/title-$language.png"
+done
+! cmp -s "$stage/title-en.png" "$stage/title-ja.png" || { echo "the title is the same in English and Japanese"; exit 1; }
 
 # The study room's computer opens the heroine's page that came with the install.
 mkdir -p "$stage/fakebin"

@@ -1,19 +1,11 @@
 #include "platform/text/ArtWords.h"
 
-#include <nlohmann/json.hpp>
-
-#include <cstdlib>
-#include <fstream>
-#include <optional>
-
 #include "platform/ArtLibrary.h"
+#include "platform/text/Catalogue.h"
+#include "platform/text/Language.h"
 
 namespace kavela {
 namespace {
-
-std::optional<ArtLanguage> chosen;
-
-bool isJapanese(std::string_view locale) { return locale.substr(0, 2) == "ja"; }
 
 // Calls `each(start, end)` for the character data right after the start tag of every <text>
 // and <tspan> element, up to the next tag.
@@ -48,39 +40,40 @@ std::string escapeXml(std::string_view text) {
 
 }  // namespace
 
-ArtLanguage artLanguageOf(const char* language, const char* lcAll, const char* lcMessages, const char* lang) {
-  auto set = [](const char* v) { return v && *v; };
-  if (set(language)) {
-    std::string_view first(language);
-    first = first.substr(0, first.find(':'));
-    if (!first.empty()) return isJapanese(first) ? ArtLanguage::Japanese : ArtLanguage::English;
+ArtWords ArtWords::forLanguage(const std::string& language) {
+  if (language == kSourceLanguage) return {};
+  std::filesystem::path file = catalogueFile(language);
+  std::error_code missing;
+  if (!std::filesystem::is_regular_file(file, missing)) return {};
+  try {
+    return ArtWords(readCatalogue(file));
+  } catch (const std::runtime_error& e) {
+    throw ArtError(e.what());
   }
-  for (const char* locale : {lcAll, lcMessages, lang})
-    if (set(locale)) return isJapanese(locale) ? ArtLanguage::Japanese : ArtLanguage::English;
-  return ArtLanguage::English;
 }
 
-ArtLanguage systemArtLanguage() {
-  return artLanguageOf(std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+bool ArtWords::isJapanese(const std::string& text) {
+  // Kana and the common kanji, U+3040..U+9FFF.
+  for (size_t i = 0; i + 2 < text.size(); ++i) {
+    unsigned char a = text[i], b = text[i + 1];
+    if ((a == 0xE3 && b >= 0x81) || (a >= 0xE4 && a <= 0xE9)) return true;
+  }
+  return false;
 }
 
-ArtLanguage artLanguage() { return chosen ? *chosen : systemArtLanguage(); }
-void setArtLanguage(ArtLanguage language) { chosen = language; }
+std::string ArtWords::word(const std::string& japanese) const {
+  auto found = words_.find(japanese);
+  return found == words_.end() ? japanese : found->second;
+}
 
-ArtWords ArtWords::forLanguage(const std::filesystem::path& artFolder, ArtLanguage language) {
-  if (language == ArtLanguage::Japanese) return {};
-  std::filesystem::path file = artFolder / "words" / "english.json";
-  std::ifstream in(file);
-  if (!in) return {};
-  auto table = nlohmann::json::parse(in, nullptr, false);
-  if (table.is_discarded() || !table.is_object()) throw ArtError("the table " + file.string() + " is not a JSON object");
-  std::map<std::string, std::string> words;
-  for (auto& [japanese, english] : table.items()) {
-    if (japanese.starts_with("//")) continue;  // a note for whoever extends the table
-    if (!english.is_string()) throw ArtError("the table " + file.string() + " gives \"" + japanese + "\" no text");
-    words[japanese] = english.get<std::string>();
+std::string tr(const char* japanese) {
+  static std::string language;
+  static ArtWords words;
+  if (language != shownLanguage()) {
+    language = shownLanguage();
+    words = ArtWords::forLanguage(language);
   }
-  return ArtWords(std::move(words));
+  return words.word(japanese);
 }
 
 std::string ArtWords::translate(std::string_view svg, const std::string& sheet) const {
