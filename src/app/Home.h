@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/OutfitState.h"
+#include "look/OutfitState.h"
 #include "platform/DisplayObject.h"
 #include "platform/sound/SoundDevice.h"
 

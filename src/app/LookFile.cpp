@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/ItemCodes.h"
+#include "look/ItemCodes.h"
 #include "app/SaveRecord.h"
 #include "platform/photos/PngFile.h"
 
@@ -22,41 +22,40 @@ constexpr const char kPngSignature[] = "\x89PNG\r\n\x1a\n";
 
 using Check = std::function<bool(const std::string&)>;
 
-Check itemOf(ItemLayer layer) {
-  return [layer](const std::string& code) { return isItemCode(layer, code); };
-}
-
-Check positionOf(const std::string& facePrefix) {
-  return [labels = positionLabels(facePrefix)](const std::string& code) {
-    return std::find(labels.begin(), labels.end(), code) != labels.end();
-  };
-}
-
 bool isWallpaper(const std::string& code) {
   for (int i = 0; i < kWallpapers; ++i)
     if (code == wallpaperCode(i)) return true;
   return false;
 }
 
-// What each text key of the look may hold; the comment may hold any text.
+bool isOneOf(const std::vector<std::string>& codes, const std::string& code) {
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+// What a text field of the look may hold: the codes of the layer that shows it, a face
+// strip's places, a variant, a colour, a wallpaper; the comment may hold any text.
+Check checkOf(std::string OutfitState::*field) {
+  using O = OutfitState;
+  for (const CategoryInfo& c : categories()) {
+    for (const WornLayer& w : c.worn)
+      if (w.item == field) return [codes = itemCodes(w)](const std::string& code) { return isOneOf(codes, code); };
+    if (c.position == field)
+      return [labels = positionLabels(c.category)](const std::string& code) { return isOneOf(labels, code); };
+    if (c.variant == field) return isVariantCode;
+  }
+  if (field == &O::wall) return isWallpaper;
+  if (field == &O::dataSkC || field == &O::dataEyC || field == &O::dataHrC) return isColourName;
+  return [](const std::string&) { return true; };
+}
+
+// The check of each text key of the look.
 const std::map<std::string, Check>& vocabulary() {
-  static const std::map<std::string, Check> checks = {
-      {"dataHf_01", itemOf(ItemLayer::HairF)},    {"dataHb_01", itemOf(ItemLayer::HairB)},
-      {"dataOt_01", itemOf(ItemLayer::Outer)},    {"dataOn_01", itemOf(ItemLayer::Onepeace)},
-      {"dataT_01", itemOf(ItemLayer::Tops)},      {"dataB_01", itemOf(ItemLayer::Bottoms)},
-      {"dataSo_01", itemOf(ItemLayer::Socks)},    {"dataSh_01", itemOf(ItemLayer::Shoes)},
-      {"dataEb_01", itemOf(ItemLayer::Eyebrows)}, {"dataEs_01", itemOf(ItemLayer::Eyes)},
-      {"dataMth_01", itemOf(ItemLayer::Mouth)},   {"dataEf1_01", itemOf(ItemLayer::Effect1)},
-      {"dataEf2_01", itemOf(ItemLayer::Effect2)}, {"dataSEb_01", positionOf("eb")},
-      {"dataSEs_01", positionOf("es")},           {"dataSMth_01", positionOf("mth")},
-      {"dataSEf1_01", positionOf("efA")},         {"dataSEf2_01", positionOf("efB")},
-      {"wall_01", isWallpaper},                   {"dataTextl_01", [](const std::string&) { return true; }},
-      {"dataSkC_01", isColourName},               {"dataEyC_01", isColourName},
-      {"dataHrC_01", isColourName},               {"dataCC_OtNo", isVariantCode},
-      {"dataCC_OnNo", isVariantCode},             {"dataCC_TNo", isVariantCode},
-      {"dataCC_BNo", isVariantCode},              {"dataCC_SoNo", isVariantCode},
-      {"dataCC_ShNo", isVariantCode},
-  };
+  static const std::map<std::string, Check> checks = [] {
+    std::map<std::string, Check> out;
+    for (const SaveRecord::Key& k : SaveRecord::keys())
+      if (auto* text = std::get_if<std::string OutfitState::*>(&k.field)) out[k.name] = checkOf(*text);
+    return out;
+  }();
   return checks;
 }
 }  // namespace

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "app/OutfitState.h"
+#include "look/OutfitState.h"
 
 namespace kavela {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/BannerRotation.h"
-#include "app/OutfitState.h"
+#include "look/OutfitState.h"
 #include "app/SaveRecord.h"
 #include "platform/DisplayObject.h"
 #include "platform/sound/SoundDevice.h"

@@ -3,7 +3,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/OutfitState.h"
+#include "look/OutfitState.h"
 
 namespace kavela {
 

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "platform/DebugLog.h"
 #include "platform/Memory.h"
+#include "platform/SetUpLog.h"
 
 namespace kavela {
 
@@ -15,9 +16,7 @@ std::string volumeText(double v) { return std::to_string(v); }
 SoundOnOff::SoundOnOff() : Clip("SoundOnOff"), soundButton(bind("soundButton")) {}
 
 void SoundOnOff::setUp() {
-  debugLog("SoundOnOff初期化");
-  collectMemory();
-  logMemory();
+  logSetUp("SoundOnOff初期化", Collect::BeforeMemoryLine);
   own_ = SoundTransform{1};
   Main& root = Main::root();
   if (!root.soundPlaying) {
@@ -42,9 +41,7 @@ void SoundOnOff::tap() {
 }
 
 void SoundOnOff::tearDown() {
-  collectMemory();
-  debugLog("SoundOnOffリスナー解除");
-  logMemory();
+  logTearDown("SoundOnOffリスナー解除");
   tap_.reset();
 }
 

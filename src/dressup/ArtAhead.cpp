@@ -1,9 +1,12 @@
 #include "dressup/ArtAhead.h"
 
+#include <algorithm>
+
 #include "dressup/AtChange.h"
-#include "face/ColourTables.h"
+#include "look/Categories.h"
+#include "look/ColourTables.h"
 #include "platform/Stage.h"
-#include "wardrobe/VariantTables.h"
+#include "wardrobe/Variants.h"
 #include "wardrobe/WardrobeMenu.h"
 
 namespace kavela {
@@ -23,7 +26,7 @@ void drawingsOf(const SymbolDef& def, std::optional<int> frame, std::vector<cons
   }
 }
 
-std::vector<ColorTransform> variants(VariantTable table) {
+std::vector<ColorTransform> variants(VariantKind table) {
   VariantTransforms all = variantTransforms(table);
   return {all.begin(), all.end()};
 }
@@ -32,26 +35,38 @@ std::vector<ColorTransform> hairColours(bool front) {
   return {hairTransform("black", front), hairTransform("yellow", front), hairTransform("white", front)};
 }
 
-// What the menus and panels of the screen draw, in the order a player meets them.
-constexpr const char* kPanels[] = {"ItemMenu",  "CloseButton", "MHair",    "ClothCC",  "MOuter",  "MOnepeace",
-                                   "MTops",     "MBottoms",    "MSocks",   "ClothCC2", "MShoes",  "CameraFl",
-                                   "FaceScope", "CmtVchoice"};
+// What the menus and panels of the screen draw, in the order a player meets them: the item
+// panels' backdrop and close button, each item menu after the chooser it first brings, then the
+// photos' and the comment's.
+std::vector<std::string> panelSymbols() {
+  std::vector<std::string> symbols = {"ItemMenu", "CloseButton"};
+  for (Category category : wardrobeCategories()) {
+    const CategoryInfo& info = categoryInfo(category);
+    if (info.variants != VariantKind::None) {
+      std::string chooser = variantChooserSymbol(info.variants);
+      if (std::find(symbols.begin(), symbols.end(), chooser) == symbols.end()) symbols.push_back(chooser);
+    }
+    symbols.push_back(info.menu);
+  }
+  for (const char* more : {"CameraFl", "FaceScope", "CmtVchoice"}) symbols.push_back(more);
+  return symbols;
+}
 }  // namespace
 
+// The garments in each of their variants, the hair and the body in each colour; the face's
+// layers while the face editor is open.
 ArtAhead::ArtAhead(AtChange& screen) : screen_(screen) {
   AtChange& s = screen;
-  add(s.outer, [](const AtChange& s) { return s.changeOuter != nullptr; }, variants(VariantTable::Garment));
-  add(s.onepeace, [](const AtChange& s) { return s.changeOnepeace != nullptr; }, variants(VariantTable::Garment));
-  add(s.tops, [](const AtChange& s) { return s.changeTops != nullptr; }, variants(VariantTable::Garment));
-  add(s.bottoms, [](const AtChange& s) { return s.changeBottoms != nullptr; }, variants(VariantTable::Garment));
-  add(s.socks, [](const AtChange& s) { return s.changeSocks != nullptr; }, variants(VariantTable::Garment));
-  add(s.shoes, [](const AtChange& s) { return s.changeShoes != nullptr; }, variants(VariantTable::Shoes));
-  auto hairMenu = [](const AtChange& s) { return s.changeHair != nullptr; };
-  add(s.hairF, hairMenu, hairColours(true));
-  add(s.hairB, hairMenu, hairColours(false));
-  add(s.body, [](const AtChange&) { return false; }, {skinTransform("black"), skinTransform("yellow"), skinTransform("white")});
-  for (Clip* face : {&s.eyebrrows, &s.eyes, &s.eyesB, &s.eyesW, &s.mouth, &s.effect1, &s.effect2})
-    add(*face, [](const AtChange& s) -> bool { return s.faceEditer.visible; });
+  for (Category category : garmentCategories()) {
+    const CategoryInfo& info = categoryInfo(category);
+    add(s.layer(info.layer().layer), [&s, category] { return s.itemPanelOpen(category); }, variants(info.variants));
+  }
+  for (const WornLayer& hair : categoryInfo(Category::Hair).worn)
+    add(s.layer(hair.layer), [&s] { return s.itemPanelOpen(Category::Hair); }, hairColours(hair.layer == DollLayer::HairF));
+  add(s.body, [] { return false; }, {skinTransform("black"), skinTransform("yellow"), skinTransform("white")});
+  for (Category category : faceCategories())
+    for (const WornLayer& face : categoryInfo(category).worn)
+      add(s.layer(face.layer), [&s]() -> bool { return s.faceEditer.visible; });
 }
 
 void ArtAhead::add(Clip& layer, PanelOpen open, std::vector<ColorTransform> colours) {
@@ -96,7 +111,7 @@ void ArtAhead::watch() {
   for (Watched& w : watched_) {
     bool recoloured = !(w.layer->colorTransform() == w.shown);
     bool changed = w.layer->currentFrame() != w.frame;
-    bool open = w.open(screen_), opened = open && !w.wasOpen;
+    bool open = w.open(), opened = open && !w.wasOpen;
     w.wasOpen = open;
     if (started_ && !recoloured && !changed && !opened) continue;
     w.shown = w.layer->colorTransform();
@@ -112,7 +127,7 @@ void ArtAhead::watch() {
   }
   if (!started_) {
     std::vector<const Drawing*> drawings;
-    for (const char* panel : kPanels)
+    for (const std::string& panel : panelSymbols())
       if (ArtLibrary::current().hasSymbol(panel)) drawingsOf(ArtLibrary::current().symbol(panel), std::nullopt, drawings);
     for (const Drawing* d : drawings) wanted.push_back({d, ColorTransform{}});
     started_ = true;

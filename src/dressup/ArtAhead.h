@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/Clip.h"
@@ -23,7 +24,7 @@ class ArtAhead {
 
  private:
   // Whether the panel that changes a layer's item is open.
-  using PanelOpen = bool (*)(const AtChange&);
+  using PanelOpen = std::function<bool()>;
   struct Watched {
     Clip* layer;
     PanelOpen open;

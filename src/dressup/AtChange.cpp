@@ -1,13 +1,15 @@
 #include "dressup/AtChange.h"
 
 #include "app/Home.h"
-#include "app/ItemCodes.h"
 #include "app/SoundOnOff.h"
 #include "dressup/FaceFields.h"
-#include "dressup/Variants.h"
+#include "face/ColourRules.h"
+#include "look/ItemCodes.h"
+#include "wardrobe/Variants.h"
 #include "platform/DebugLog.h"
 #include "platform/Application.h"
 #include "platform/Memory.h"
+#include "platform/SetUpLog.h"
 #include "platform/Stage.h"
 #include "platform/text/Keyboard.h"
 #include "platform/text/TextField.h"
@@ -18,7 +20,7 @@ namespace kavela {
 KAVELA_SYMBOL(AtChange, "AtChange");
 
 namespace {
-// A placed element inside a panel of the screen (a selector strip, a colour set).
+// A placed element inside a panel of the screen (a selector strip).
 Clip& partOf(Clip& panel, const std::string& name) {
   auto* part = dynamic_cast<Clip*>(panel.childByName(name));
   if (!part) throw ArtError(panel.kind() + " has no clip \"" + name + "\"");
@@ -28,27 +30,7 @@ Clip& partOf(Clip& panel, const std::string& name) {
 
 AtChange::AtChange()
     : Clip("AtChange"),
-      wallPaper(bind("wallPaper")),
-      board(bind("board")),
-      hairB(bind("hairB")),
-      body(bind("body")),
-      panty(bind("panty")),
-      underwear(bind("underwear")),
-      socks(bind("socks")),
-      shoes(bind("shoes")),
-      bottoms(bind("bottoms")),
-      onepeace(bind("onepeace")),
-      tops(bind("tops")),
-      outer(bind("outer")),
-      eyebrrows(bind("eyebrrows")),
-      eyes(bind("eyes")),
-      eyesB(bind("eyesB")),
-      eyesW(bind("eyesW")),
-      mouth(bind("mouth")),
-      effect1(bind("effect1")),
-      effect2(bind("effect2")),
-      hairF(bind("hairF")),
-      hairBand(bind("hairBand")),
+      Doll([this](const std::string& name) -> Clip& { return bind(name); }),
       menuBs(bind<MenuBs>("menuBs")),
       faceEditer(bind<FaceEditer>("faceEditer")),
       colorEditer(bind<ColorEditer>("colorEditer")),
@@ -62,9 +44,7 @@ Home& AtChange::hub() const { return hubOf(*this); }
 // Dresses the doll in the hub's look and brings the editors into line with it. The panels
 // placed inside the screen set themselves up after this, from what it has shown.
 void AtChange::setUp() {
-  debugLog("atChange初期化");
-  collectMemory();
-  logMemory();
+  logSetUp("atChange初期化", Collect::BeforeMemoryLine);
   const Home& look = hub();
 
   _start01 = std::make_unique<Sound>("Start01");
@@ -104,9 +84,7 @@ void AtChange::setUp() {
 }
 
 void AtChange::tearDown() {
-  collectMemory();
-  debugLog("atChangeリスナー解除");
-  logMemory();
+  logTearDown("atChangeリスナー解除");
   _toolBar.clear();
   _feedback.clear();
   _listeners.clear();
@@ -131,95 +109,60 @@ void AtChange::showItem(Clip& layer, const std::string& field) {
   else _missing.note({&layer}, field);
 }
 
-// Each layer shows the item of its hub field, front hair first.
+// Each layer shows the item of its hub field: the wardrobe's layers, front hair first, the
+// wallpaper, then the face's.
 void AtChange::dressDoll(const OutfitState& look) {
-  showItem(hairF, look.dataHf);
-  showItem(hairB, look.dataHb);
-  showItem(outer, look.dataOt);
-  showItem(onepeace, look.dataOn);
-  showItem(tops, look.dataT);
-  showItem(bottoms, look.dataB);
-  showItem(socks, look.dataSo);
-  showItem(shoes, look.dataSh);
+  for (Category category : wardrobeCategories())
+    for (const WornLayer& worn : categoryInfo(category).worn) showItem(layer(worn.layer), look.*worn.item);
   // The frame after the last wallpaper only ends the sequence; it is not a wallpaper.
   if (look.wall != kWallpaperEnd && wallPaper.hasLabel(look.wall)) wallPaper.gotoAndStop(look.wall);
   else _missing.note({&wallPaper}, look.wall);
-  showItem(eyebrrows, look.dataEb);
-  // One eye code for the three eye layers; the eye colour decides which one is seen.
-  if (eyes.hasLabel(look.dataEs) && eyesB.hasLabel(look.dataEs) && eyesW.hasLabel(look.dataEs)) {
-    eyes.gotoAndStop(look.dataEs);
-    eyesB.gotoAndStop(look.dataEs);
-    eyesW.gotoAndStop(look.dataEs);
-  } else {
-    _missing.note({&eyes, &eyesB, &eyesW}, look.dataEs, [this] { showEyeColour(hub().dataEyC); });
+  for (Category category : faceCategories()) {
+    const WornLayer& worn = categoryInfo(category).layer();
+    if (category == Category::Eyes) showEyes(look.*worn.item);
+    else showItem(layer(worn.layer), look.*worn.item);
   }
-  showItem(mouth, look.dataMth);
-  showItem(effect1, look.dataEf1);
-  showItem(effect2, look.dataEf2);
+}
+
+// One eye code for the three eye layers; the eye colour decides which one is seen.
+void AtChange::showEyes(const std::string& code) {
+  std::vector<Clip*> layers;
+  for (const WornLayer& worn : categoryInfo(Category::Eyes).worn) layers.push_back(&layer(worn.layer));
+  for (Clip* eye : layers)
+    if (!eye->hasLabel(code)) {
+      _missing.note(layers, code, [this] { showEyeColour(*this, hub().dataEyC); });
+      return;
+    }
+  for (Clip* eye : layers) eye->gotoAndStop(code);
 }
 
 // The face editor's strips stand where the player left them.
 void AtChange::showFaceStrips(const OutfitState& look) {
-  const std::pair<const char*, const std::string*> strips[] = {
-      {"sctEyebrrows", &look.dataSEb}, {"sctEyes", &look.dataSEs},       {"sctMouth", &look.dataSMth},
-      {"sctEffect1", &look.dataSEf1},  {"sctEffect2", &look.dataSEf2}};
-  for (auto& [name, position] : strips) {
-    Clip& strip = partOf(faceEditer, name);
-    if (strip.hasLabel(*position)) strip.gotoAndStop(*position);
-    else debugLog(std::string(name) + ": no position \"" + *position + "\"");
+  for (Category category : faceCategories()) {
+    const CategoryInfo& info = categoryInfo(category);
+    Clip& strip = partOf(faceEditer, info.strip);
+    const std::string& position = look.*info.position;
+    if (strip.hasLabel(position)) strip.gotoAndStop(position);
+    else debugLog(std::string(info.strip) + ": no position \"" + position + "\"");
   }
 }
 
 // The saved colour variants go back on the garments. All six are made before any is added.
 void AtChange::addVariantInitializers(const OutfitState& look) {
   std::vector<std::unique_ptr<DisplayObject>> made;
-  made.push_back(makeVariantInitializer(VariantKind::Garment, outer, look.ccOtFNo));
-  made.push_back(makeVariantInitializer(VariantKind::Garment, onepeace, look.ccOnFNo));
-  made.push_back(makeVariantInitializer(VariantKind::Garment, tops, look.ccTFNo));
-  made.push_back(makeVariantInitializer(VariantKind::Garment, bottoms, look.ccBFNo));
-  made.push_back(makeVariantInitializer(VariantKind::Garment, socks, look.ccSoFNo));
-  made.push_back(makeVariantInitializer(VariantKind::Shoes, shoes, look.ccShFNo));
+  for (Category category : garmentCategories()) {
+    const CategoryInfo& info = categoryInfo(category);
+    made.push_back(makeVariantInitializer(info.variants, layer(info.layer().layer), look.*info.variant));
+  }
   for (auto& initializer : made) _ccInitializers.push_back(&addChild(std::move(initializer)));
 }
 
-namespace {
-// The colour names in the order of the colour editor's columns, and their letters in the
-// colour sets' frame labels.
-constexpr const char* kColours[] = {"black", "yellow", "white"};
-constexpr char kLetters[] = {'B', 'Y', 'W'};
-
-int columnOf(const std::string& colour) {
-  for (int i = 0; i < 3; ++i)
-    if (colour == kColours[i]) return i;
-  return -1;
-}
-
-// One row of the colour editor: the chosen colour's set shows its on frame, the others their
-// off frames. A name other than the three leaves the row as placed.
-bool showColourRow(Clip& panel, const char* const (&sets)[3], const char* prefix, const std::string& colour) {
-  int chosen = columnOf(colour);
-  if (chosen < 0) return false;
-  for (int i = 0; i < 3; ++i)
-    partOf(panel, sets[i]).gotoAndStop(std::string(prefix) + kLetters[i] + (i == chosen ? "On" : "Off"));
-  return true;
-}
-}  // namespace
-
-void AtChange::showEyeColour(const std::string& colour) {
-  int chosen = columnOf(colour);
-  if (chosen < 0) return;
-  eyesB.visible = chosen == 0;
-  eyes.visible = chosen == 1;
-  eyesW.visible = chosen == 2;
-}
-
+// The colour editor's rows stand on the look's colours, and the eye layer of the eye colour shows.
 void AtChange::showColourSets(const OutfitState& look) {
-  static constexpr const char* skin[] = {"skinBset", "skinYset", "skinWset"};
-  static constexpr const char* eyeSets[] = {"eyesBset", "eyesYset", "eyesWset"};
-  static constexpr const char* hair[] = {"hairBset", "hairYset", "hairWset"};
-  showColourRow(colorEditer, skin, "skc", look.dataSkC);
-  if (showColourRow(colorEditer, eyeSets, "eyc", look.dataEyC)) showEyeColour(look.dataEyC);
-  showColourRow(colorEditer, hair, "hrc", look.dataHrC);
+  colorEditer.showColourSets(ColourRow::Skin, look.dataSkC);
+  colorEditer.showColourSets(ColourRow::Eyes, look.dataEyC);
+  showEyeColour(*this, look.dataEyC);
+  colorEditer.showColourSets(ColourRow::Hair, look.dataHrC);
 }
 
 }  // namespace kavela

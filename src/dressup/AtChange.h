@@ -11,6 +11,8 @@
 #include "dressup/ReusedClip.h"
 #include "face/ColorEditer.h"
 #include "face/FaceEditer.h"
+#include "look/Categories.h"
+#include "look/Doll.h"
 #include "platform/Clip.h"
 #include "platform/ListenerGroup.h"
 #include "platform/TapButton.h"
@@ -28,34 +30,14 @@ struct OutfitState;
 // and the tool bar whose fourteen buttons open the wardrobe's item panels, slide away for the
 // face, colour and comment editors, step the wallpaper, take photos, and save the look on the
 // way back to the home room. One action runs at a time: every tap locks the whole tool bar
-// until its action is over.
-class AtChange : public Clip {
+// until its action is over. The screen is the Doll: its layer clips, from `wallPaper` to
+// `hairBand`, are the doll's, and the parts placed in it reach them through the Doll alone.
+class AtChange : public Clip, public Doll {
  public:
   AtChange();
   ~AtChange() override;
 
-  // The placed elements, back to front.
-  Clip& wallPaper;
-  Clip& board;
-  Clip& hairB;
-  Clip& body;
-  Clip& panty;
-  Clip& underwear;
-  Clip& socks;
-  Clip& shoes;
-  Clip& bottoms;
-  Clip& onepeace;
-  Clip& tops;
-  Clip& outer;
-  Clip& eyebrrows;
-  Clip& eyes;
-  Clip& eyesB;
-  Clip& eyesW;
-  Clip& mouth;
-  Clip& effect1;
-  Clip& effect2;
-  Clip& hairF;
-  Clip& hairBand;
+  // The placed elements above the doll.
   MenuBs& menuBs;
   FaceEditer& faceEditer;
   ColorEditer& colorEditer;
@@ -76,6 +58,8 @@ class AtChange : public Clip {
   bool wearLook(const OutfitState& look);
   // No action runs: no animation of the tool bar, a panel or a face strip, and not leaving.
   bool idle() const;
+  // The item panel of the category is open (from the tap on its button to its close).
+  bool itemPanelOpen(Category category) const;
 
  protected:
   void setUp() override;
@@ -83,19 +67,19 @@ class AtChange : public Clip {
 
  private:
   using Handler = void (AtChange::*)();
-  enum class Category { Hair, Outer, Onepeace, Tops, Bottoms, Socks, Shoes };
-  struct Wardrobe;
-  static const Wardrobe& wardrobe(Category category);
+  struct PanelFields;
+  static const PanelFields& panelFields(Category category);
+  Clip*& chooserField(VariantKind variants);
 
   Home& hub() const;
 
   // --- set-up ---
   void dressDoll(const OutfitState& look);
   void showItem(Clip& layer, const std::string& field);
+  void showEyes(const std::string& code);
   void showFaceStrips(const OutfitState& look);
   void addVariantInitializers(const OutfitState& look);
   void showColourSets(const OutfitState& look);
-  void showEyeColour(const std::string& colour);
   void putCommentText(const std::string& text);
   void armToolBar();
 

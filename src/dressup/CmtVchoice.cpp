@@ -4,6 +4,7 @@
 #include "app/Main.h"
 #include "platform/DebugLog.h"
 #include "platform/Memory.h"
+#include "platform/SetUpLog.h"
 #include "rooms/ScreenHub.h"
 
 namespace kavela {
@@ -13,18 +14,14 @@ KAVELA_SYMBOL(CmtVchoice, "CmtVchoice");
 CmtVchoice::CmtVchoice() : Clip("CmtVchoice"), cmtVbutton(bind<Clip>("cmtVbutton")) {}
 
 void CmtVchoice::setUp() {
-  debugLog("CmtVchoice初期化");
-  collectMemory();
-  logMemory();
+  logSetUp("CmtVchoice初期化", Collect::BeforeMemoryLine);
   _select02 = std::make_unique<Sound>("Select02");
   if (!hubOf(*this).dataCV) gotoAndStop("cmtOff");
   _listeners.on(cmtVbutton.onTap, [this] { onCmtVbuttonTap(); });
 }
 
 void CmtVchoice::tearDown() {
-  collectMemory();
-  debugLog("CmtVchoiceリスナー解除");
-  logMemory();
+  logTearDown("CmtVchoiceリスナー解除");
   _listeners.clear();
   _select02.reset();
 }

@@ -4,53 +4,46 @@
 #include "app/Home.h"
 #include "app/Main.h"
 #include "dressup/AtChange.h"
-#include "dressup/Variants.h"
+#include "wardrobe/Variants.h"
 #include "platform/DebugLog.h"
 #include "platform/Memory.h"
 #include "platform/Verify.h"
 
 namespace kavela {
 
-// One wardrobe category: its item menu, where the screen keeps the open panel's elements
-// (named after the category: changeHair, _closeHair, _mHair), its close handler, the end of
-// the first wiggle stage of its button, and the garment layer its chooser colours.
-struct AtChange::Wardrobe {
-  const char* category;
-  const char* menu;
+// Where the screen keeps a wardrobe category's open panel (its fields are named after the
+// category: changeHair, _closeHair, _mHair), its close handler and the end of the first wiggle
+// stage of its button. What the category is (its menu, layer, variants) is the look's table.
+struct AtChange::PanelFields {
   Clip* AtChange::*backdrop;
   Clip* AtChange::*close;
   Clip* AtChange::*itemMenu;
   Handler onClose;
   Handler wiggled;
-  bool hasChooser;
-  VariantKind variants;
-  Clip* AtChange::*chooser;
-  const char* chooserName;
-  const char* layer;
-  std::string OutfitState::*variant;
 };
 
-const AtChange::Wardrobe& AtChange::wardrobe(Category category) {
+const AtChange::PanelFields& AtChange::panelFields(Category category) {
   using A = AtChange;
-  using O = OutfitState;
-  static const Wardrobe table[] = {
-      {"Hair", "MHair", &A::changeHair, &A::_closeHair, &A::_mHair, &A::onCloseHair, &A::onMotionFinish01,
-       false, VariantKind::Garment, nullptr, nullptr, nullptr, nullptr},
-      {"Outer", "MOuter", &A::changeOuter, &A::_closeOuter, &A::_mOuter, &A::onCloseOuter, &A::onMotionFinish11,
-       true, VariantKind::Garment, &A::_clothCCAll, "_clothCCAll", "outer", &O::ccOtFNo},
-      {"Onepeace", "MOnepeace", &A::changeOnepeace, &A::_closeOnepeace, &A::_mOnepeace, &A::onCloseOnepeace,
-       &A::onMotionFinish21, true, VariantKind::Garment, &A::_clothCCAll, "_clothCCAll", "onepeace", &O::ccOnFNo},
-      {"Tops", "MTops", &A::changeTops, &A::_closeTops, &A::_mTops, &A::onCloseTops, &A::onMotionFinish31,
-       true, VariantKind::Garment, &A::_clothCCAll, "_clothCCAll", "tops", &O::ccTFNo},
-      {"Bottoms", "MBottoms", &A::changeBottoms, &A::_closeBottoms, &A::_mBottoms, &A::onCloseBottoms,
-       &A::onMotionFinish41, true, VariantKind::Garment, &A::_clothCCAll, "_clothCCAll", "bottoms", &O::ccBFNo},
-      {"Socks", "MSocks", &A::changeSocks, &A::_closeSocks, &A::_mSocks, &A::onCloseSocks, &A::onMotionFinish51,
-       true, VariantKind::Garment, &A::_clothCCAll, "_clothCCAll", "socks", &O::ccSoFNo},
-      {"Shoes", "MShoes", &A::changeShoes, &A::_closeShoes, &A::_mShoes, &A::onCloseShoes, &A::onMotionFinish61,
-       true, VariantKind::Shoes, &A::_clothCCSH, "_clothCCSH", "shoes", &O::ccShFNo},
+  static const PanelFields fields[] = {
+      {&A::changeHair, &A::_closeHair, &A::_mHair, &A::onCloseHair, &A::onMotionFinish01},
+      {&A::changeOuter, &A::_closeOuter, &A::_mOuter, &A::onCloseOuter, &A::onMotionFinish11},
+      {&A::changeOnepeace, &A::_closeOnepeace, &A::_mOnepeace, &A::onCloseOnepeace, &A::onMotionFinish21},
+      {&A::changeTops, &A::_closeTops, &A::_mTops, &A::onCloseTops, &A::onMotionFinish31},
+      {&A::changeBottoms, &A::_closeBottoms, &A::_mBottoms, &A::onCloseBottoms, &A::onMotionFinish41},
+      {&A::changeSocks, &A::_closeSocks, &A::_mSocks, &A::onCloseSocks, &A::onMotionFinish51},
+      {&A::changeShoes, &A::_closeShoes, &A::_mShoes, &A::onCloseShoes, &A::onMotionFinish61},
   };
-  return table[static_cast<int>(category)];
+  const int row = static_cast<int>(category);
+  KAVELA_VERIFY(row < int(std::size(fields)), "only a wardrobe category has an item panel");
+  return fields[row];
 }
+
+// One chooser is open at a time: the garments' or the shoes'.
+Clip*& AtChange::chooserField(VariantKind variants) {
+  return variants == VariantKind::Shoes ? _clothCCSH : _clothCCAll;
+}
+
+bool AtChange::itemPanelOpen(Category category) const { return this->*panelFields(category).backdrop != nullptr; }
 
 namespace {
 constexpr double kCloseY = 425;     // the panel's close button, at the bottom
@@ -67,45 +60,47 @@ std::unique_ptr<DisplayObject> made(std::unique_ptr<DisplayObject> element, cons
 // The close button answers from then on, so that a close can never come before the wiggle's
 // end, which would hide the bar with no panel left above it.
 void AtChange::openItemPanel(Category category, Clip& button) {
-  const Wardrobe& w = wardrobe(category);
+  const CategoryInfo& info = categoryInfo(category);
+  const PanelFields& f = panelFields(category);
   lock();
   logMemory();
   debugLog("ま～だだよ");
   playShortSound(*_select02);
 
-  const std::string name = w.category;
+  const std::string name = info.name;
   auto backdrop = made(ArtLibrary::create("ItemMenu"), "change" + name, 0);
   auto close = made(ArtLibrary::create("CloseButton"), "_close" + name, kCloseY);
-  auto menu = made(ArtLibrary::create(w.menu), "_m" + name, 0);
+  auto menu = made(ArtLibrary::create(info.menu), "_m" + name, 0);
   std::unique_ptr<DisplayObject> chooser;
-  if (w.hasChooser) {
-    auto* layer = dynamic_cast<Clip*>(childByName(w.layer));
-    KAVELA_VERIFY(layer, "a garment's chooser has no layer to colour");
-    chooser = made(makeVariantChooser(w.variants, *layer, hub().*w.variant), w.chooserName, kChooserY);
+  if (info.variants != VariantKind::None) {
+    const char* chooserName = info.variants == VariantKind::Shoes ? "_clothCCSH" : "_clothCCAll";
+    chooser = made(makeVariantChooser(info.variants, layer(info.layer().layer), hub().*info.variant), chooserName,
+                   kChooserY);
   }
-  this->*w.backdrop = &clipAdded(std::move(backdrop));
-  this->*w.close = &clipAdded(std::move(close));
-  this->*w.itemMenu = &clipAdded(std::move(menu));
-  if (chooser) this->*w.chooser = &clipAdded(std::move(chooser));
-  wiggle(button, w.wiggled);
+  this->*f.backdrop = &clipAdded(std::move(backdrop));
+  this->*f.close = &clipAdded(std::move(close));
+  this->*f.itemMenu = &clipAdded(std::move(menu));
+  if (chooser) chooserField(info.variants) = &clipAdded(std::move(chooser));
+  wiggle(button, f.wiggled);
 }
 
 // The end of the wiggle: the panel is open.
 void AtChange::itemPanelShown(Category category, Clip& button) {
-  const Wardrobe& w = wardrobe(category);
+  const PanelFields& f = panelFields(category);
   wiggleOver(button);
   menuBs.visible = false;
-  _closeTap = (this->*w.close)->onTap.connect([this, onClose = w.onClose](const TouchEvent&) { (this->*onClose)(); });
+  _closeTap = (this->*f.close)->onTap.connect([this, onClose = f.onClose](const TouchEvent&) { (this->*onClose)(); });
   collectMemory();
   logMemory();
 }
 
 void AtChange::closeItemPanel(Category category) {
-  const Wardrobe& w = wardrobe(category);
-  removeElement(this->*w.backdrop);
-  removeElement(this->*w.close);
-  removeElement(this->*w.itemMenu);
-  if (w.hasChooser) removeElement(this->*w.chooser);
+  const PanelFields& f = panelFields(category);
+  const VariantKind variants = categoryInfo(category).variants;
+  removeElement(this->*f.backdrop);
+  removeElement(this->*f.close);
+  removeElement(this->*f.itemMenu);
+  if (variants != VariantKind::None) removeElement(chooserField(variants));
   _closeTap.reset();
   menuBs.visible = true;
   unlock();
@@ -115,12 +110,11 @@ void AtChange::closeItemPanel(Category category) {
 
 // An open garment panel's chooser stands on the garment's variant.
 void AtChange::showOpenChooser() {
-  for (Category category : {Category::Outer, Category::Onepeace, Category::Tops, Category::Bottoms, Category::Socks,
-                            Category::Shoes}) {
-    const Wardrobe& w = wardrobe(category);
-    Clip* chooser = this->*w.chooser;
-    if (!(this->*w.backdrop) || !chooser) continue;
-    const std::string& code = hub().*w.variant;
+  for (Category category : garmentCategories()) {
+    const CategoryInfo& info = categoryInfo(category);
+    Clip* chooser = chooserField(info.variants);
+    if (!itemPanelOpen(category) || !chooser) continue;
+    const std::string& code = hub().*info.variant;
     if (chooser->hasLabel(code) && chooser->frameLabel() != code) chooser->gotoAndPlay(code);
   }
 }

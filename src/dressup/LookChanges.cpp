@@ -9,7 +9,7 @@
 #include "face/SctMove.h"
 #include "platform/DebugLog.h"
 #include "rooms/ScreenHub.h"
-#include "wardrobe/HairBand.h"
+#include "look/HairBand.h"
 
 namespace kavela {
 
@@ -95,7 +95,7 @@ void AtChange::showLook(const OutfitState& look) {
   kavela::showSkinColour(*this, h.dataSkC);
   kavela::showHairColour(*this, h.dataHrC);
   showColourSets(h);
-  applyHairBandRule(*this);
+  applyHairBandRule(*this, h.dataHrC);
   if (newComment) putCommentText(h.dataText);
   showOpenChooser();
 }

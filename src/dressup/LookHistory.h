@@ -2,7 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/OutfitState.h"
+#include "look/OutfitState.h"
 
 namespace kavela {
 

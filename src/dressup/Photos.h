@@ -1,5 +1,5 @@
 #pragma once
-#include "app/OutfitState.h"
+#include "look/OutfitState.h"
 #include "platform/Bitmap.h"
 
 namespace kavela {

@@ -1,7 +1,7 @@
 // The dress-up screen's tool bar: touch feedback, locking, the tap wiggle, the wallpaper and
 // photo buttons.
 #include "app/Home.h"
-#include "app/ItemCodes.h"
+#include "look/ItemCodes.h"
 #include "app/Main.h"
 #include "dressup/AtChange.h"
 #include "platform/DebugLog.h"

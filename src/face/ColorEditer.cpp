@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "app/Home.h"
-#include "app/Main.h"
+#include "app/Main.h"  // playShortSound
 #include "face/ColourRules.h"
-#include "face/PanelLog.h"
+#include "look/Look.h"
 #include "platform/DebugLog.h"
 #include "platform/Memory.h"
+#include "platform/SetUpLog.h"
 #include "platform/Verify.h"
-#include "rooms/ScreenHub.h"
 
 namespace kavela {
 
@@ -22,7 +21,7 @@ constexpr std::array<const char*, 3> kColours = {"black", "yellow", "white"};
 
 struct RowRules {
   std::string OutfitState::*field;
-  void (*show)(AtChange&, const std::string&);
+  void (*show)(Doll&, const std::string&);
   std::array<const char*, 3> alreadyChosen;  // the debug line of a tap on the chosen colour
 };
 
@@ -56,10 +55,16 @@ std::array<ColourSet*, 3> ColorEditer::sets(ColourRow row) {
   return {&hairBset, &hairYset, &hairWset};
 }
 
-AtChange& ColorEditer::screen() const {
-  AtChange* shown = hubOf(*this).atChange;
-  KAVELA_VERIFY(shown, "the colour editor stands outside a dress-up screen");
-  return *shown;
+Doll& ColorEditer::doll() const {
+  Doll* doll = dollOf(*this);
+  KAVELA_VERIFY(doll, "the colour editor stands outside the doll it colours");
+  return *doll;
+}
+
+OutfitState& ColorEditer::look() const {
+  OutfitState* look = lookOf(*this);
+  KAVELA_VERIFY(look, "the colour editor stands outside the look it writes");
+  return *look;
 }
 
 void ColorEditer::showColourSets(ColourRow row, const std::string& colour) {
@@ -77,10 +82,10 @@ void ColorEditer::showColourSets(ColourRow row, const std::string& colour) {
 // The screen's set-up has already sent the front hair to the stored hairstyle, put the sets
 // on their frames and chosen the eye layer; the transforms and the band are this panel's.
 void ColorEditer::setUp() {
-  logPanelSetUp("ColorEditer初期化");
-  const Home& hub = hubOf(*this);
-  showHairColour(screen(), hub.dataHrC);
-  showSkinColour(screen(), hub.dataSkC);
+  logSetUp("ColorEditer初期化", Collect::BeforeMemoryLine);
+  const OutfitState& look = this->look();
+  showHairColour(doll(), look.dataHrC);
+  showSkinColour(doll(), look.dataSkC);
   _select02 = std::make_unique<Sound>("Select02");
   for (ColourRow row : {ColourRow::Skin, ColourRow::Eyes, ColourRow::Hair}) {
     auto inRow = sets(row);
@@ -89,7 +94,7 @@ void ColorEditer::setUp() {
 }
 
 void ColorEditer::tearDown() {
-  logPanelTearDown("ColorEditerリスナー解除");
+  logTearDown("ColorEditerリスナー解除");
   _listeners.clear();
   _select02.reset();
 }
@@ -103,9 +108,9 @@ void ColorEditer::onColourTap(ColourRow row, size_t colour) {
     debugLog(rules.alreadyChosen[colour]);
   } else {
     showColourSets(row, name);
-    rules.show(screen(), name);
+    rules.show(doll(), name);
   }
-  hubOf(*this).*rules.field = name;
+  look().*rules.field = name;
   collectMemory();
   logMemory();
 }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/OutfitState.h"
+#include "look/OutfitState.h"
 #include "face/ColourSet.h"
 #include "platform/Clip.h"
 #include "platform/ListenerGroup.h"
@@ -11,14 +11,14 @@
 
 namespace kavela {
 
-class AtChange;
+struct Doll;
 
 enum class ColourRow { Skin, Eyes, Hair };
 
 // The skin, eye and hair colour editor: three rows of three colour sets, black, yellow and
-// white. In each row the hub's colour name, the set on its on frame and what the doll shows
-// agree. It stands in the dress-up screen for the whole visit, opened or not, and its set-up
-// colours the doll's body and hair from the saved colours.
+// white. In each row the look's colour name, the set on its on frame and what the doll shows
+// agree. It stands on the doll (in the dress-up screen) for the whole visit, opened or not, and
+// its set-up colours the doll's body and hair from the saved colours.
 class ColorEditer : public Clip {
  public:
   ColorEditer();
@@ -44,7 +44,8 @@ class ColorEditer : public Clip {
  private:
   std::array<ColourSet*, 3> sets(ColourRow row);
   void onColourTap(ColourRow row, size_t colour);
-  AtChange& screen() const;
+  Doll& doll() const;
+  OutfitState& look() const;
 
   std::unique_ptr<Sound> _select02;
   ListenerGroup _listeners;

@@ -1,29 +1,29 @@
 #include "face/ColourRules.h"
 
-#include "app/ItemCodes.h"
-#include "dressup/AtChange.h"
-#include "face/ColourTables.h"
-#include "wardrobe/HairBand.h"
+#include "look/ColourTables.h"
+#include "look/Doll.h"
+#include "look/HairBand.h"
+#include "look/ItemCodes.h"
 
 namespace kavela {
 
-void showSkinColour(AtChange& screen, const std::string& colour) {
+void showSkinColour(Doll& doll, const std::string& colour) {
   if (!isColourName(colour)) return;
-  screen.body.setColorTransform(skinTransform(colour));
+  doll.body.setColorTransform(skinTransform(colour));
 }
 
-void showEyeColour(AtChange& screen, const std::string& colour) {
+void showEyeColour(Doll& doll, const std::string& colour) {
   if (!isColourName(colour)) return;
-  screen.eyes.visible = colour == "yellow";
-  screen.eyesB.visible = colour == "black";
-  screen.eyesW.visible = colour == "white";
+  doll.eyes.visible = colour == "yellow";
+  doll.eyesB.visible = colour == "black";
+  doll.eyesW.visible = colour == "white";
 }
 
-void showHairColour(AtChange& screen, const std::string& colour) {
+void showHairColour(Doll& doll, const std::string& colour) {
   if (!isColourName(colour)) return;
-  screen.hairF.setColorTransform(hairTransform(colour, true));
-  screen.hairB.setColorTransform(hairTransform(colour, false));
-  applyHairBandRule(screen.hairF, screen.hairBand, colour);
+  doll.hairF.setColorTransform(hairTransform(colour, true));
+  doll.hairB.setColorTransform(hairTransform(colour, false));
+  applyHairBandRule(doll, colour);
 }
 
 }  // namespace kavela

@@ -1,9 +1,9 @@
 #include "face/FaceEditer.h"
 
-#include "app/Main.h"
-#include "face/PanelLog.h"
+#include "app/Main.h"  // playShortSound
 #include "face/SctMove.h"
 #include "platform/Memory.h"
+#include "platform/SetUpLog.h"
 
 namespace kavela {
 
@@ -29,7 +29,7 @@ FaceEditer::FaceEditer()
 
 // The strips' positions are not set here: the screen's set-up sends them to the stored ones.
 void FaceEditer::setUp() {
-  logPanelSetUp("FaceEditer初期化");
+  logSetUp("FaceEditer初期化", Collect::BeforeMemoryLine);
   _stepSound = std::make_unique<Sound>("Select01");
   _endSound = std::make_unique<Sound>("Select02");
   finishSelectFaceParts = false;
@@ -43,7 +43,7 @@ void FaceEditer::setUp() {
 }
 
 void FaceEditer::tearDown() {
-  logPanelTearDown("FaceEditerリスナー解除");
+  logTearDown("FaceEditerリスナー解除");
   _listeners.clear();
   _arrows.clear();
   _stepSound.reset();

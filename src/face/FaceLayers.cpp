@@ -1,13 +1,17 @@
-#include "face/FaceLayers.h"
+#include "face/FaceLayer.h"
+#include "look/Categories.h"
 
 namespace kavela {
 
-KAVELA_SYMBOL(Eyebrrows, "Eyebrrows");
-KAVELA_SYMBOL(Eyes, "Eyes");
-KAVELA_SYMBOL(EyesB, "EyesB");
-KAVELA_SYMBOL(EyesW, "EyesW");
-KAVELA_SYMBOL(Mouth, "Mouth");
-KAVELA_SYMBOL(Effect1, "Effect1");
-KAVELA_SYMBOL(Effect2, "Effect2");
+namespace {
+// Every layer of a face feature's row (the eyebrows, the three eye layers, the mouth, the two
+// effects) is a face layer that follows and records the row's item field.
+const bool kBound = [] {
+  for (Category feature : faceCategories())
+    for (const WornLayer& worn : categoryInfo(feature).worn)
+      ArtLibrary::bindClass(worn.symbol, [&worn] { return std::make_unique<FaceLayer>(worn); });
+  return true;
+}();
+}  // namespace
 
 }  // namespace kavela

@@ -1,28 +1,24 @@
 #include "face/SelectorStrip.h"
 
-#include "app/Home.h"
-#include "dressup/AtChange.h"
-#include "platform/Ancestor.h"
+#include "look/Look.h"
 
 namespace kavela {
 
-SelectorStrip::SelectorStrip(const std::string& symbol, std::string OutfitState::*positionField,
-                             const std::vector<StripPosition>& positions, LayersOf layers)
-    : Clip(symbol), positionField_(positionField), positions_(positions), layers_(layers) {
+SelectorStrip::SelectorStrip(const CategoryInfo& feature) : Clip(feature.menu), feature_(feature) {
   addFrameRule(1, [this] { showStoredPosition(); });
-  for (const StripPosition& place : positions_) addFrameRule(place.label, [this, &place] { select(place); });
+  for (const StripPosition& place : feature_.positions) addFrameRule(place.label, [this, &place] { select(place); });
 }
 
-// A strip drawn outside a dress-up screen has no look to follow and no doll to dress.
+// A strip drawn outside a hub has no look to follow, and outside a doll none to dress.
 void SelectorStrip::showStoredPosition() {
-  if (Home* hub = ancestorOf<Home>(*this)) gotoAndStop(hub->*positionField_);
+  if (OutfitState* look = lookOf(*this)) gotoAndStop(look->*feature_.position);
 }
 
 void SelectorStrip::select(const StripPosition& place) {
   stop();
-  if (Home* hub = ancestorOf<Home>(*this)) hub->*positionField_ = place.label;
-  if (AtChange* screen = ancestorOf<AtChange>(*this))
-    for (Clip* layer : layers_(*screen)) layer->gotoAndStop(place.item);
+  if (OutfitState* look = lookOf(*this)) look->*feature_.position = place.label;
+  if (Doll* doll = dollOf(*this))
+    for (const WornLayer& worn : feature_.worn) doll->layer(worn.layer).gotoAndStop(place.item);
 }
 
 }  // namespace kavela

@@ -13,7 +13,7 @@
 #include "platform/Stage.h"
 #include "platform/ads/AdService.h"
 #include "rooms/HomeMenu.h"
-#include "rooms/RoomLog.h"
+#include "platform/SetUpLog.h"
 #include "rooms/ScreenHub.h"
 
 namespace kavela {
@@ -33,7 +33,7 @@ AtHome::AtHome()
       sound_atHome(bind<SoundOnOff>("sound_atHome")) {}
 
 void AtHome::setUp() {
-  logRoomSetUp("atHome初期化");
+  logSetUp("atHome初期化", Collect::AfterMemoryLine);
   Services::get().ads().configure(Services::get().settings.homeAdUnit);
   _select01 = std::make_unique<Sound>("Select01");
   _select02 = std::make_unique<Sound>("Select02");
@@ -47,7 +47,7 @@ void AtHome::setUp() {
 }
 
 void AtHome::tearDown() {
-  logRoomTearDown("atHomeリスナー解除");
+  logTearDown("atHomeリスナー解除");
   _listeners.clear();
   _menuButtons.clear();
   _pans.clear();

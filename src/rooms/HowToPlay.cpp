@@ -5,7 +5,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Memory.h"
 #include "rooms/PulsingButton.h"
-#include "rooms/RoomLog.h"
+#include "platform/SetUpLog.h"
 #include "rooms/ScreenHub.h"
 
 namespace kavela {
@@ -27,14 +27,14 @@ HowToPlay::HowToPlay()
       _back2(backButton2, [this] { showPage2(); }) {}
 
 void HowToPlay::setUp() {
-  logRoomSetUp("HowToPlay初期化");
+  logSetUp("HowToPlay初期化", Collect::AfterMemoryLine);
   _close.arm();
   _next1.arm();
 }
 
 // The buttons of every page are let go, not only those of the page shown.
 void HowToPlay::tearDown() {
-  logRoomTearDown();
+  logTearDown();
   for (TapButton* b : {&_close, &_next1, &_back1, &_next2, &_back2}) b->disarm();
   collectMemory();
 }

@@ -11,7 +11,7 @@
 #include "platform/browser/Browser.h"
 #include "rooms/EffectSakura.h"
 #include "rooms/EffectSnow.h"
-#include "rooms/RoomLog.h"
+#include "platform/SetUpLog.h"
 #include "rooms/ScreenHub.h"
 
 namespace kavela {
@@ -39,7 +39,7 @@ StudyRoom::StudyRoom()
       _close(closeStudy, [this] { closeTapped(); }) {}
 
 void StudyRoom::setUp() {
-  logRoomSetUp("StudyRoom初期化");
+  logSetUp("StudyRoom初期化", Collect::AfterMemoryLine);
   _switch01 = std::make_unique<Sound>("Switch01");
   _heroinePage = Services::get().settings.heroinePage;
   _listeners.on(light.onTap, [this] { lightTapped(); });
@@ -51,7 +51,7 @@ void StudyRoom::setUp() {
 }
 
 void StudyRoom::tearDown() {
-  logRoomTearDown();
+  logTearDown();
   _listeners.clear();
   _close.disarm();
   _switch01.reset();

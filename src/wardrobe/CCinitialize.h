@@ -2,7 +2,7 @@
 #include <string>
 
 #include "platform/Clip.h"
-#include "wardrobe/VariantTables.h"
+#include "look/VariantTables.h"
 
 namespace kavela {
 
@@ -15,7 +15,7 @@ class CCinitialize : public DisplayObject {
   std::string kind() const override { return "CCinitialize"; }
 
  protected:
-  CCinitialize(VariantTable table, Clip& target, const std::string& ccData);
+  CCinitialize(VariantKind table, Clip& target, const std::string& ccData);
 
  private:
   Clip& _ccChangeTarget;

@@ -1,10 +1,9 @@
 #include "wardrobe/ClothCC.h"
 
-#include "app/Home.h"
-#include "app/Main.h"
-#include "dressup/AtChange.h"
+#include "app/Main.h"  // playShortSound
+#include "look/Look.h"
 #include "platform/DebugLog.h"
-#include "wardrobe/GarmentLayers.h"
+#include "wardrobe/Variants.h"
 
 namespace kavela {
 
@@ -14,10 +13,10 @@ constexpr int kBackToFirst = 6;
 }  // namespace
 
 ClothCC::ClothCC(Clip& target, const std::string& ccNo)
-    : ClothCC("ClothCC", VariantTable::Garment, target, ccNo) {}
+    : ClothCC(VariantKind::Garment, target, ccNo) {}
 
-ClothCC::ClothCC(const std::string& symbol, VariantTable table, Clip& target, const std::string& ccNo)
-    : Clip(symbol),
+ClothCC::ClothCC(VariantKind table, Clip& target, const std::string& ccNo)
+    : Clip(variantChooserSymbol(table)),
       ccBtn(bind("ccBtn")),
       _ccChangeTarget(target),
       _ccNo(ccNo),
@@ -42,12 +41,14 @@ void ClothCC::variantStep() {
   stop();
   const std::string code = frameLabel();
   _ccChangeTarget.setColorTransform(transformOf(_ccc, code));
-  Home* hub = Main::root().home;
-  AtChange* screen = hub ? hub->atChange : nullptr;
-  if (!screen) return;
-  for (const GarmentLayer& garment : kGarmentLayers) {
-    if (&garment.layer(*screen) == &_ccChangeTarget) {
-      (*hub).*garment.variant = code;
+  Doll* doll = dollOf(*this);
+  OutfitState* look = lookOf(*this);
+  if (!doll || !look) return;
+  // Whichever garment layer it was given, the first that is the target keeps the code.
+  for (Category garment : garmentCategories()) {
+    const CategoryInfo& info = categoryInfo(garment);
+    if (&doll->layer(info.layer().layer) == &_ccChangeTarget) {
+      look->*info.variant = code;
       return;
     }
   }
@@ -59,6 +60,6 @@ void ClothCC::onCcBtnTap() {
 }
 
 ClothCC2::ClothCC2(Clip& target, const std::string& ccNo)
-    : ClothCC("ClothCC2", VariantTable::Shoes, target, ccNo) {}
+    : ClothCC(VariantKind::Shoes, target, ccNo) {}
 
 }  // namespace kavela

@@ -5,14 +5,15 @@
 #include "platform/Clip.h"
 #include "platform/ListenerGroup.h"
 #include "platform/sound/SoundDevice.h"
-#include "wardrobe/VariantTables.h"
+#include "look/VariantTables.h"
 
 namespace kavela {
 
 // The colour-variant chooser shown above a garment's item menu: one button that steps the
 // garment's layer through "cc1" .. "cc5" and back, with a click. Frames 1 to 5 show the
 // chooser in each variant; each arrival there recolours the layer and writes the variant
-// into the hub; frame 6 only leads back to "cc1".
+// into the look, for the garment layer of the doll it stands on; frame 6 only leads back to
+// "cc1".
 class ClothCC : public Clip {
  public:
   ClothCC(Clip& target, const std::string& ccNo);
@@ -20,7 +21,7 @@ class ClothCC : public Clip {
   Clip& ccBtn;
 
  protected:
-  ClothCC(const std::string& symbol, VariantTable table, Clip& target, const std::string& ccNo);
+  ClothCC(VariantKind table, Clip& target, const std::string& ccNo);
   void setUp() override;
   void tearDown() override;
 

@@ -29,7 +29,7 @@ std::string numberText(double v) {
 }
 }  // namespace
 
-MenuMove::MenuMove(const std::string& symbol, const WardrobeCategory& category)
+MenuMove::MenuMove(const std::string& symbol, const CategoryInfo& category)
     : WardrobeMenu(symbol, category),
       _objectY(static_cast<int>(height())),
       _stageWidth(Stage::get().stageWidth()),

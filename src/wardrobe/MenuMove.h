@@ -12,7 +12,7 @@ class Finger;
 // the top end, where it opens; `_boundsY` the bottom end.
 class MenuMove : public WardrobeMenu {
  public:
-  MenuMove(const std::string& symbol, const WardrobeCategory& category);
+  MenuMove(const std::string& symbol, const CategoryInfo& category);
 
   int offsetLimit() const { return _boundsY; }
 

@@ -1,6 +1,6 @@
 #include "wardrobe/Onepeace.h"
 
-#include "dressup/AtChange.h"
+#include "look/Doll.h"
 #include "wardrobe/Layering.h"
 
 namespace kavela {
@@ -11,14 +11,14 @@ Onepeace::Onepeace() : Clip("Onepeace") {
   for (auto& [label, frame] : symbolDef()->labels) addFrameRule(frame, [this] { layeringRule(); });
 }
 
-// Reaches the underwear, the panty and the top through the screen the layer stands in (none
+// Reaches the underwear, the panty and the top through the doll the layer is part of (none
 // while the screen's art is still being built).
 void Onepeace::layeringRule() {
-  auto* screen = dynamic_cast<AtChange*>(parent());
-  if (!screen) return;
+  Doll* doll = dollHolding(*this);
+  if (!doll) return;
   const std::string onepiece = currentLabel();
-  screen->underwear.visible = underwearShows(screen->tops.currentLabel(), onepiece);
-  screen->panty.visible = pantyShows(onepiece);
+  doll->underwear.visible = underwearShows(doll->tops.currentLabel(), onepiece);
+  doll->panty.visible = pantyShows(onepiece);
 }
 
 }  // namespace kavela

@@ -1,6 +1,6 @@
 #include "wardrobe/Tops.h"
 
-#include "dressup/AtChange.h"
+#include "look/Doll.h"
 #include "wardrobe/Layering.h"
 
 namespace kavela {
@@ -11,12 +11,12 @@ Tops::Tops() : Clip("Tops") {
   for (auto& [label, frame] : symbolDef()->labels) addFrameRule(frame, [this] { layeringRule(); });
 }
 
-// The rule reaches the underwear and the one-piece through the screen the layer stands in;
+// The rule reaches the underwear and the one-piece through the doll the layer is part of;
 // while the screen's art is still being built there is none yet, and nothing to rule.
 void Tops::layeringRule() {
-  auto* screen = dynamic_cast<AtChange*>(parent());
-  if (!screen) return;
-  screen->underwear.visible = underwearShows(currentLabel(), screen->onepeace.currentLabel());
+  Doll* doll = dollHolding(*this);
+  if (!doll) return;
+  doll->underwear.visible = underwearShows(currentLabel(), doll->onepeace.currentLabel());
 }
 
 }  // namespace kavela

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "app/Home.h"
-#include "dressup/AtChange.h"
-#include "platform/Ancestor.h"
+#include "look/ItemCodes.h"
+#include "look/Look.h"
 #include "platform/DebugLog.h"
 #include "platform/Memory.h"
-#include "rooms/ScreenHub.h"
+#include "platform/SetUpLog.h"
+#include "platform/Verify.h"
 
 namespace kavela {
 
@@ -21,9 +21,9 @@ std::string twoDigits(int n) {
 }
 }  // namespace
 
-WardrobeMenu::WardrobeMenu(const std::string& symbol, const WardrobeCategory& category)
+WardrobeMenu::WardrobeMenu(const std::string& symbol, const CategoryInfo& category)
     : Clip(symbol), category_(category) {
-  for (int i = 0; i < category_.items; ++i) {
+  for (int i = 0; i < category_.count(); ++i) {
     const std::string number = twoDigits(i);
     buttons_.emplace_back(&bind(category_.buttons + number), number);
   }
@@ -33,9 +33,7 @@ WardrobeMenu::WardrobeMenu(const std::string& symbol, const WardrobeCategory& ca
 }
 
 void WardrobeMenu::setUp() {
-  debugLog(kind() + "初期化");
-  collectMemory();
-  logMemory();
+  logSetUp(kind() + "初期化", Collect::BeforeMemoryLine);
   for (auto& [button, number] : buttons_)
     taps_.on(button->onTap, [this, n = number] {
       if (tapChooses()) wear(n);
@@ -43,20 +41,27 @@ void WardrobeMenu::setUp() {
 }
 
 void WardrobeMenu::tearDown() {
-  collectMemory();
-  debugLog(kind() + "リスナー解除");
-  logMemory();
+  logTearDown(kind() + "リスナー解除");
   taps_.clear();
 }
 
 void WardrobeMenu::wear(const std::string& number) {
-  const std::string code = category_.codes + number;
-  category_.layer(screen()).gotoAndStop(code);
-  hub().*category_.field = code;
+  const WornLayer& worn = category_.layer();
+  const std::string code = worn.prefix + number + worn.suffix;
+  doll().layer(worn.layer).gotoAndStop(code);
+  look().*worn.item = code;
 }
 
-AtChange& WardrobeMenu::screen() const { return ancestor<AtChange>(*this); }
+Doll& WardrobeMenu::doll() const {
+  Doll* doll = dollOf(*this);
+  KAVELA_VERIFY(doll, "an item menu stands outside the doll it dresses");
+  return *doll;
+}
 
-Home& WardrobeMenu::hub() const { return hubOf(*this); }
+OutfitState& WardrobeMenu::look() const {
+  OutfitState* look = lookOf(*this);
+  KAVELA_VERIFY(look, "an item menu stands outside the look it writes");
+  return *look;
+}
 
 }  // namespace kavela

@@ -3,31 +3,21 @@
 #include <utility>
 #include <vector>
 
-#include "app/OutfitState.h"
+#include "look/Categories.h"
+#include "look/Doll.h"
+#include "look/OutfitState.h"
 #include "platform/Clip.h"
 #include "platform/ListenerGroup.h"
 
 namespace kavela {
 
-class AtChange;
-class Home;
-
-// One wardrobe category as its menu sees it: the item buttons, the item codes they stand for,
-// the doll's layer that shows the items and the hub field that keeps the choice.
-struct WardrobeCategory {
-  const char* buttons;  // "mot": the buttons mot00, mot01, ...
-  int items;
-  const char* codes;  // "ot": the button mot03 stands for the item "ot03"
-  Clip& (*layer)(AtChange&) = nullptr;
-  std::string OutfitState::*field = nullptr;
-};
-
 // An item menu: a panel of item buttons, each of which dresses the doll at once. It plays its
-// appearance (frames 1 to 4) and holds; it reaches the doll's layers through its parent, the
-// dress-up screen, and the look through the hub above it.
+// appearance (frames 1 to 4) and holds. Its category's row says which buttons it has (mot00,
+// mot01, ...), the layer that shows the items and the look's field that keeps the choice; it
+// finds the doll it stands on, and the look above it, when an item is chosen.
 class WardrobeMenu : public Clip {
  public:
-  WardrobeMenu(const std::string& symbol, const WardrobeCategory& category);
+  WardrobeMenu(const std::string& symbol, const CategoryInfo& category);
 
  protected:
   void setUp() override;
@@ -38,11 +28,11 @@ class WardrobeMenu : public Clip {
   // Whether the touch that ended in a tap on a button chose its item.
   virtual bool tapChooses() const { return true; }
 
-  AtChange& screen() const;
-  Home& hub() const;
+  Doll& doll() const;
+  OutfitState& look() const;
 
  private:
-  const WardrobeCategory& category_;
+  const CategoryInfo& category_;
   std::vector<std::pair<Clip*, std::string>> buttons_;  // each with its item's number
   ListenerGroup taps_;
 };

@@ -1,7 +1,9 @@
 // The heroine's art carries every item code the game can ask for, where the game expects it.
 #include <gtest/gtest.h>
 
-#include "app/ItemCodes.h"
+#include <stdexcept>
+
+#include "look/ItemCodes.h"
 #include "platform/ArtLibrary.h"
 #include "platform/Clip.h"
 #include "app/GameConfig.h"
@@ -16,54 +18,56 @@ class DollArt : public ::testing::Test {
   ArtLibrary art{ArtLibrary::defaultDir()};
 };
 
+// The row of the category table for a layer of the doll.
+const WornLayer& row(DollLayer layer) {
+  const WornLayer* worn = wornLayer(layer);
+  if (!worn) throw std::logic_error(std::string(layerName(layer)) + " shows no items");
+  return *worn;
+}
+
 TEST_F(DollArt, EveryItemCodeIsAFrameLabelOfItsLayer) {
-  for (const ItemLayerInfo& info : itemLayers()) {
-    const SymbolDef& def = art.symbol(info.symbol);
-    for (const std::string& code : itemCodes(info.layer))
-      EXPECT_TRUE(def.frameOf(code).has_value()) << info.symbol << " lacks " << code;
+  for (const WornLayer* info : itemLayers()) {
+    const SymbolDef& def = art.symbol(info->symbol);
+    for (const std::string& code : itemCodes(*info))
+      EXPECT_TRUE(def.frameOf(code).has_value()) << info->symbol << " lacks " << code;
   }
-  for (const char* eyes : {"EyesB", "EyesW"})
-    for (const std::string& code : itemCodes(ItemLayer::Eyes))
-      EXPECT_TRUE(art.symbol(eyes).frameOf(code).has_value()) << eyes << " lacks " << code;
 }
 
 TEST_F(DollArt, GarmentsAndHairNumberTheirFramesByItem) {
-  for (ItemLayer layer : {ItemLayer::HairF, ItemLayer::HairB, ItemLayer::Outer, ItemLayer::Onepeace,
-                          ItemLayer::Tops, ItemLayer::Bottoms, ItemLayer::Socks, ItemLayer::Shoes}) {
-    const ItemLayerInfo& info = layerInfo(layer);
+  for (DollLayer layer : {DollLayer::HairF, DollLayer::HairB, DollLayer::Outer, DollLayer::Onepeace,
+                          DollLayer::Tops, DollLayer::Bottoms, DollLayer::Socks, DollLayer::Shoes}) {
+    const WornLayer& info = row(layer);
     for (int n = 0; n < info.count; ++n)
-      EXPECT_EQ(art.symbol(info.symbol).frameOf(itemCode(layer, n)), n + 1) << itemCode(layer, n);
+      EXPECT_EQ(art.symbol(info.symbol).frameOf(itemCode(info, n)), n + 1) << itemCode(info, n);
   }
 }
 
 TEST_F(DollArt, FaceLayersStartWithAnEmptyEntryFrameAndKeepTheirOrder) {
-  struct Case {
-    const char* symbol;
-    ItemLayer layer;
-  };
-  for (Case c : {Case{"Eyebrrows", ItemLayer::Eyebrows}, {"Eyes", ItemLayer::Eyes}, {"EyesB", ItemLayer::Eyes},
-                 {"EyesW", ItemLayer::Eyes}, {"Mouth", ItemLayer::Mouth}, {"Effect1", ItemLayer::Effect1}}) {
-    const SymbolDef& def = art.symbol(c.symbol);
-    EXPECT_FALSE(def.labelAt.count(1)) << c.symbol << " frame 1 must be the entry frame";
-    for (int n = 0; n < layerInfo(c.layer).count; ++n) EXPECT_EQ(def.frameOf(itemCode(c.layer, n)), n + 2) << c.symbol;
-    Clip clip(c.symbol);
-    EXPECT_TRUE(clip.localBounds().empty()) << c.symbol << " entry frame draws nothing";
+  for (DollLayer layer : {DollLayer::Eyebrrows, DollLayer::Eyes, DollLayer::EyesB, DollLayer::EyesW, DollLayer::Mouth,
+                          DollLayer::Effect1}) {
+    const WornLayer& info = row(layer);
+    const SymbolDef& def = art.symbol(info.symbol);
+    EXPECT_FALSE(def.labelAt.count(1)) << info.symbol << " frame 1 must be the entry frame";
+    for (int n = 0; n < info.count; ++n) EXPECT_EQ(def.frameOf(itemCode(info, n)), n + 2) << info.symbol;
+    Clip clip(info.symbol);
+    EXPECT_TRUE(clip.localBounds().empty()) << info.symbol << " entry frame draws nothing";
   }
   const SymbolDef& e2 = art.symbol("Effect2");
   EXPECT_FALSE(e2.labelAt.count(1));
   EXPECT_EQ(e2.frameOf("efB00"), 2);
   EXPECT_EQ(e2.frameOf("efB17"), 3);
-  for (int n = 1; n <= 16; ++n) EXPECT_EQ(e2.frameOf(itemCode(ItemLayer::Effect2, n)), n + 3);
+  for (int n = 1; n <= 16; ++n) EXPECT_EQ(e2.frameOf(itemCode(row(DollLayer::Effect2), n)), n + 3);
 }
 
 TEST_F(DollArt, NothingWornDrawsNothing) {
-  for (ItemLayer layer : {ItemLayer::Outer, ItemLayer::Onepeace, ItemLayer::Tops, ItemLayer::Bottoms,
-                          ItemLayer::Socks, ItemLayer::Shoes, ItemLayer::Effect1, ItemLayer::Effect2}) {
-    Clip clip(layerInfo(layer).symbol);
-    clip.gotoAndStop(itemCode(layer, 0));
-    EXPECT_TRUE(clip.localBounds().empty()) << itemCode(layer, 0);
-    clip.gotoAndStop(itemCode(layer, 1));
-    EXPECT_FALSE(clip.localBounds().empty()) << itemCode(layer, 1);
+  for (DollLayer layer : {DollLayer::Outer, DollLayer::Onepeace, DollLayer::Tops, DollLayer::Bottoms,
+                          DollLayer::Socks, DollLayer::Shoes, DollLayer::Effect1, DollLayer::Effect2}) {
+    const WornLayer& info = row(layer);
+    Clip clip(info.symbol);
+    clip.gotoAndStop(itemCode(info, 0));
+    EXPECT_TRUE(clip.localBounds().empty()) << itemCode(info, 0);
+    clip.gotoAndStop(itemCode(info, 1));
+    EXPECT_FALSE(clip.localBounds().empty()) << itemCode(info, 1);
   }
 }
 

@@ -3,7 +3,7 @@
 
 #include "DressUpFixture.h"
 #include "app/Home.h"
-#include "wardrobe/VariantTables.h"
+#include "look/VariantTables.h"
 
 namespace kavela::testing {
 namespace {
@@ -113,10 +113,10 @@ TEST_F(DressUpSetUp, SavedVariantsAreOnTheGarments) {
   useSavedLook(look);
   enterDressUp();
   AtChange& s = atChange();
-  EXPECT_EQ(s.outer.colorTransform(), variantTransform(VariantTable::Garment, "cc2"));
-  EXPECT_EQ(s.tops.colorTransform(), variantTransform(VariantTable::Garment, "cc4"));
-  EXPECT_EQ(s.socks.colorTransform(), variantTransform(VariantTable::Garment, "cc5"));
-  EXPECT_EQ(s.shoes.colorTransform(), variantTransform(VariantTable::Shoes, "cc5"));
+  EXPECT_EQ(s.outer.colorTransform(), variantTransform(VariantKind::Garment, "cc2"));
+  EXPECT_EQ(s.tops.colorTransform(), variantTransform(VariantKind::Garment, "cc4"));
+  EXPECT_EQ(s.socks.colorTransform(), variantTransform(VariantKind::Garment, "cc5"));
+  EXPECT_EQ(s.shoes.colorTransform(), variantTransform(VariantKind::Shoes, "cc5"));
   EXPECT_TRUE(s.onepeace.colorTransform().isIdentity());
   EXPECT_TRUE(s.bottoms.colorTransform().isIdentity());
   EXPECT_EQ(hub().ccBFNo, "cc9");  // the initialisers write no field

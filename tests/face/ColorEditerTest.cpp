@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "app/SaveRecord.h"
-#include "face/ColourTables.h"
+#include "look/ColourTables.h"
 #include "face/FaceFixture.h"
 
 namespace kavela::testing {

@@ -3,8 +3,8 @@
 
 #include "app/GameConfig.h"
 #include "app/GameConfig.h"
-#include "app/ItemCodes.h"
-#include "face/FaceLayers.h"
+#include "look/ItemCodes.h"
+#include "face/FaceLayer.h"
 #include "support/GameFixture.h"
 
 namespace kavela::testing {
@@ -12,17 +12,17 @@ namespace {
 
 struct LayerCase {
   const char* symbol;
-  ItemLayer layer;
+  DollLayer layer;
   std::string OutfitState::*field;
 };
 
 void PrintTo(const LayerCase& c, std::ostream* os) { *os << c.symbol; }
 
 const LayerCase kLayers[] = {
-    {"Eyebrrows", ItemLayer::Eyebrows, &OutfitState::dataEb}, {"Eyes", ItemLayer::Eyes, &OutfitState::dataEs},
-    {"EyesB", ItemLayer::Eyes, &OutfitState::dataEs},         {"EyesW", ItemLayer::Eyes, &OutfitState::dataEs},
-    {"Mouth", ItemLayer::Mouth, &OutfitState::dataMth},       {"Effect1", ItemLayer::Effect1, &OutfitState::dataEf1},
-    {"Effect2", ItemLayer::Effect2, &OutfitState::dataEf2},
+    {"Eyebrrows", DollLayer::Eyebrrows, &OutfitState::dataEb}, {"Eyes", DollLayer::Eyes, &OutfitState::dataEs},
+    {"EyesB", DollLayer::EyesB, &OutfitState::dataEs},         {"EyesW", DollLayer::EyesW, &OutfitState::dataEs},
+    {"Mouth", DollLayer::Mouth, &OutfitState::dataMth},        {"Effect1", DollLayer::Effect1, &OutfitState::dataEf1},
+    {"Effect2", DollLayer::Effect2, &OutfitState::dataEf2},
 };
 
 class FaceLayerOnHub : public GameFixture, public ::testing::WithParamInterface<LayerCase> {
@@ -39,7 +39,7 @@ class FaceLayerOnHub : public GameFixture, public ::testing::WithParamInterface<
 TEST_P(FaceLayerOnHub, EveryItemFrameRecordsItsCode) {
   const LayerCase& c = GetParam();
   Clip& layer = addLayer(c.symbol);
-  for (const std::string& code : itemCodes(c.layer)) {
+  for (const std::string& code : itemCodes(*wornLayer(c.layer))) {
     layer.gotoAndStop(code);
     EXPECT_EQ(hub().*c.field, code);
   }
@@ -49,7 +49,7 @@ TEST_P(FaceLayerOnHub, EveryItemFrameRecordsItsCode) {
 TEST_P(FaceLayerOnHub, SteppingOntoAFrameRecordsItToo) {
   const LayerCase& c = GetParam();
   Clip& layer = addLayer(c.symbol);
-  layer.gotoAndStop(itemCode(c.layer, 0));
+  layer.gotoAndStop(itemCode(*wornLayer(c.layer), 0));
   layer.nextFrame();
   EXPECT_EQ(hub().*c.field, layer.frameLabel());
   EXPECT_FALSE(layer.isPlaying());
@@ -57,12 +57,12 @@ TEST_P(FaceLayerOnHub, SteppingOntoAFrameRecordsItToo) {
 
 TEST_P(FaceLayerOnHub, EntryFrameGoesOnToTheStoredCode) {
   const LayerCase& c = GetParam();
-  const std::string stored = itemCode(c.layer, layerInfo(c.layer).count - 1);
+  const std::string stored = itemCode(*wornLayer(c.layer), wornLayer(c.layer)->count - 1);
   hub().*c.field = stored;
   Clip& layer = addLayer(c.symbol);
   EXPECT_EQ(layer.frameLabel(), stored);
   // Back to the entry frame later: on again to what the look holds now.
-  layer.gotoAndStop(itemCode(c.layer, 0));
+  layer.gotoAndStop(itemCode(*wornLayer(c.layer), 0));
   hub().*c.field = stored;
   layer.gotoAndStop(1);
   EXPECT_EQ(layer.frameLabel(), stored);

@@ -6,7 +6,7 @@
 #include "platform/ArtLibrary.h"
 #include "platform/Clip.h"
 #include "platform/Stage.h"
-#include "wardrobe/HairBand.h"
+#include "look/HairBand.h"
 
 namespace kavela {
 namespace {

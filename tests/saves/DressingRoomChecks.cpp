@@ -10,7 +10,7 @@
 #include "app/Home.h"
 #include "dressup/AtChange.h"
 #include "saves/RandomPlayer.h"
-#include "wardrobe/VariantTables.h"
+#include "look/VariantTables.h"
 
 namespace kavela::testing {
 namespace {
@@ -84,10 +84,10 @@ void RandomPlayer::addDressingRoomChecks() {
     for (auto [layer, field] : layers)
       if (!(layer->currentFrame() == 1 && layer->currentLabel().empty()) && layer->currentLabel() != *field)
         return layer->name + " shows \"" + layer->currentLabel() + "\", the hub holds \"" + *field + "\"";
-    const std::tuple<Clip*, const std::string*, VariantTable> variants[] = {
-        {&room->outer, &hub.ccOtFNo, VariantTable::Garment},   {&room->onepeace, &hub.ccOnFNo, VariantTable::Garment},
-        {&room->tops, &hub.ccTFNo, VariantTable::Garment},     {&room->bottoms, &hub.ccBFNo, VariantTable::Garment},
-        {&room->socks, &hub.ccSoFNo, VariantTable::Garment},   {&room->shoes, &hub.ccShFNo, VariantTable::Shoes}};
+    const std::tuple<Clip*, const std::string*, VariantKind> variants[] = {
+        {&room->outer, &hub.ccOtFNo, VariantKind::Garment},   {&room->onepeace, &hub.ccOnFNo, VariantKind::Garment},
+        {&room->tops, &hub.ccTFNo, VariantKind::Garment},     {&room->bottoms, &hub.ccBFNo, VariantKind::Garment},
+        {&room->socks, &hub.ccSoFNo, VariantKind::Garment},   {&room->shoes, &hub.ccShFNo, VariantKind::Shoes}};
     // The variants are put on by initialisers on the screen's first ticks.
     if (++watch->ticksShown < 3) return "";
     for (auto [layer, code, table] : variants)

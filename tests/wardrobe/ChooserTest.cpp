@@ -2,7 +2,7 @@
 // back, each with a click, each recolouring the layer and writing the look at once.
 #include "WardrobeFixture.h"
 #include "app/Main.h"
-#include "wardrobe/VariantTables.h"
+#include "look/VariantTables.h"
 
 namespace kavela::testing {
 namespace {
@@ -14,17 +14,17 @@ struct ChooserCase {
   const char* chooser;
   const char* layer;
   std::string OutfitState::*field;
-  VariantTable table;
+  VariantKind table;
   const char* startsOn;  // the variant in the look when the menu opens
 };
 
 const ChooserCase kChoosers[] = {
-    {"Outer", "_clothCCAll", "outer", &OutfitState::ccOtFNo, VariantTable::Garment, "cc1"},
-    {"Onepeace", "_clothCCAll", "onepeace", &OutfitState::ccOnFNo, VariantTable::Garment, "cc2"},
-    {"Tops", "_clothCCAll", "tops", &OutfitState::ccTFNo, VariantTable::Garment, "cc5"},
-    {"Bottoms", "_clothCCAll", "bottoms", &OutfitState::ccBFNo, VariantTable::Garment, "cc3"},
-    {"Socks", "_clothCCAll", "socks", &OutfitState::ccSoFNo, VariantTable::Garment, "cc4"},
-    {"Shoes", "_clothCCSH", "shoes", &OutfitState::ccShFNo, VariantTable::Shoes, "cc4"},
+    {"Outer", "_clothCCAll", "outer", &OutfitState::ccOtFNo, VariantKind::Garment, "cc1"},
+    {"Onepeace", "_clothCCAll", "onepeace", &OutfitState::ccOnFNo, VariantKind::Garment, "cc2"},
+    {"Tops", "_clothCCAll", "tops", &OutfitState::ccTFNo, VariantKind::Garment, "cc5"},
+    {"Bottoms", "_clothCCAll", "bottoms", &OutfitState::ccBFNo, VariantKind::Garment, "cc3"},
+    {"Socks", "_clothCCAll", "socks", &OutfitState::ccSoFNo, VariantKind::Garment, "cc4"},
+    {"Shoes", "_clothCCSH", "shoes", &OutfitState::ccShFNo, VariantKind::Shoes, "cc4"},
 };
 
 std::string after(const std::string& code, int taps) { return "cc" + std::to_string((code[2] - '1' + taps) % 5 + 1); }
@@ -64,7 +64,7 @@ TEST_F(Chooser, AVariantChosenComesBackOnTheNextVisit) {
   closeMenu("Shoes");
   leaveDressUp();
   enterDressUp();
-  EXPECT_EQ(atChange().shoes.colorTransform(), variantTransform(VariantTable::Shoes, "cc3"));
+  EXPECT_EQ(atChange().shoes.colorTransform(), variantTransform(VariantKind::Shoes, "cc3"));
   openMenu("Shoes");
   EXPECT_EQ(label("_clothCCSH"), "cc3");
   EXPECT_EQ(hub().ccShFNo, "cc3");
@@ -85,7 +85,7 @@ TEST_F(Chooser, OpeningAndClosingWithoutATapChangesNothing) {
 TEST_F(Chooser, AVariantOutsideTheFiveOpensOnThePlainOne) {
   enterDressUp();
   hub().ccOtFNo = "cc9";
-  atChange().outer.setColorTransform(variantTransform(VariantTable::Garment, "cc4"));
+  atChange().outer.setColorTransform(variantTransform(VariantKind::Garment, "cc4"));
   openMenu("Outer");
   EXPECT_EQ(label("_clothCCAll"), "cc1");
   EXPECT_EQ(hub().ccOtFNo, "cc1");

@@ -1,7 +1,7 @@
 // The seven item menus on the dress-up screen: each item dresses the doll and writes the look;
 // the hair menu's style 09 and hair band; the appearance, set-up and teardown of a menu.
 #include "WardrobeFixture.h"
-#include "wardrobe/VariantTables.h"
+#include "look/VariantTables.h"
 
 namespace kavela::testing {
 namespace {
@@ -122,7 +122,7 @@ TEST_F(ItemMenus, ANewItemKeepsTheLayersColourVariant) {
   EXPECT_TRUE(tap("home.atChange._clothCCAll.ccBtn"));
   tapItem("Bottoms", "mb05");
   EXPECT_EQ(label("bottoms"), "b05");
-  EXPECT_EQ(atChange().bottoms.colorTransform(), variantTransform(VariantTable::Garment, "cc3"));
+  EXPECT_EQ(atChange().bottoms.colorTransform(), variantTransform(VariantKind::Garment, "cc3"));
 }
 
 TEST_F(ItemMenus, AMenuOpenedAgainIsNewAndTheDollKeepsItsItems) {

@@ -18,7 +18,10 @@
 
 namespace kavela::testing {
 
-inline const WardrobeCategory kCards{"it", 2, "x"};
+// A category of two item cards, it00 and it01, on the tops' layer.
+inline constexpr WornLayer kCardLayer[] = {{DollLayer::Tops, "Cards", "x", &OutfitState::dataT, "", 2}};
+inline const CategoryInfo kCards{Category::Tops, "Cards", Chooser::ItemMenu, kCardLayer, VariantKind::None,
+                                 nullptr, "Cards", "it", nullptr, nullptr, {}};
 
 // The child of a strip made from a symbol: its arrows and its finger hint.
 template <typename T>

@@ -14,15 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "app/ItemCodes.h"
-#include "face/ColourTables.h"
+#include "look/ItemCodes.h"
+#include "look/ColourTables.h"
 #include "platform/ArtLibrary.h"
 #include "platform/Clip.h"
 #include "platform/RasterCache.h"
 #include "platform/Renderer.h"
 #include "app/GameConfig.h"
 #include "platform/Stage.h"
-#include "wardrobe/VariantTables.h"
+#include "look/VariantTables.h"
 
 using namespace kavela;
 
@@ -102,7 +102,7 @@ struct LayerLook {
 };
 
 LayerLook layerLook(const std::string& field, const Look& look) {
-  ColorTransform g = variantTransform(VariantTable::Garment, look.variant);
+  ColorTransform g = variantTransform(VariantKind::Garment, look.variant);
   if (field == "hairB") return {look.hairB, hairTransform(look.hair, false)};
   if (field == "hairF") return {look.hairF, hairTransform(look.hair, true)};
   if (field == "hairBand") return {"", {}, look.hairF == "h01f" && look.hair != "yellow"};
@@ -113,7 +113,7 @@ LayerLook layerLook(const std::string& field, const Look& look) {
   if (field == "tops") return {look.tops, g};
   if (field == "bottoms") return {look.bottoms, g};
   if (field == "socks") return {look.socks, g};
-  if (field == "shoes") return {look.shoes, variantTransform(VariantTable::Shoes, look.variant)};
+  if (field == "shoes") return {look.shoes, variantTransform(VariantKind::Shoes, look.variant)};
   if (field == "eyebrrows") return {"eb01"};
   if (field == "eyes") return {"es01", {}, look.eyes == "yellow"};
   if (field == "eyesB") return {"es01", {}, look.eyes == "black"};
@@ -433,10 +433,13 @@ int main(int argc, char** argv) {
     Stage stage{gameConfig().stage};
     ArtLibrary art(ArtLibrary::defaultDir());
     // Every frame of every layer, on the doll's body for scale.
-    for (const ItemLayerInfo& info : itemLayers()) {
+    // (The eye layers of the other eye colours, which share the eyes' field, come with the extras.)
+    for (const CategoryInfo& category : categories()) {
+     for (const WornLayer& info : category.worn) {
+      if (&info != &category.layer() && info.item == category.layer().item) continue;
       if (!art.hasSymbol(info.symbol)) continue;
-      auto codes = itemCodes(info.layer);
-      bool face = info.layer >= ItemLayer::Eyebrows;
+      auto codes = itemCodes(info);
+      bool face = category.chooser == Chooser::FaceStrip;
       Sheet s = newSheet(int(codes.size()), face ? 240 : 200, face ? 260 : 480, 6);
       for (size_t i = 0; i < codes.size(); ++i) {
         Clip holder;
@@ -450,6 +453,7 @@ int main(int argc, char** argv) {
         place(s, int(i), capture(stage, holder, area), codes[i]);
       }
       save(s, out / (std::string("layer-") + info.symbol + ".png"));
+     }
     }
     for (const char* extra : {"EyesB", "EyesW", "Body", "Panty", "Underwear", "HairBand", "WallPaper", "ThumbHair",
                               "ThumbOuter", "ThumbOnepeace", "ThumbTops", "ThumbBottoms", "ThumbSocks", "ThumbShoes"}) {

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "app/GameConfig.h"
-#include "face/ColourTables.h"
+#include "look/ColourTables.h"
 #include "platform/ArtLibrary.h"
 #include "platform/Clip.h"
 #include "platform/RasterCache.h"
 #include "platform/Renderer.h"
 #include "platform/Stage.h"
-#include "wardrobe/VariantTables.h"
+#include "look/VariantTables.h"
 
 using namespace kavela;
 namespace fs = std::filesystem;
@@ -79,14 +79,14 @@ int portraits(const fs::path& out) {
   bool ok = true;
   for (const Look& l : kLooks) {
     Clip holder;
-    ColorTransform g = variantTransform(VariantTable::Garment, l.variant);
+    ColorTransform g = variantTransform(VariantKind::Garment, l.variant);
     std::string eyes = std::string(l.eyes) == "black" ? "EyesB" : std::string(l.eyes) == "white" ? "EyesW" : "Eyes";
     addLayer(holder, "HairB", std::string(l.hair) + "b", hairTransform(l.hairColour, false));
     addLayer(holder, "Body", "", skinTransform(l.skin));
     addLayer(holder, "Panty", "", {});
     addLayer(holder, "Underwear", "", {});
     addLayer(holder, "Socks", l.socks, g);
-    addLayer(holder, "Shoes", l.shoes, variantTransform(VariantTable::Shoes, l.variant));
+    addLayer(holder, "Shoes", l.shoes, variantTransform(VariantKind::Shoes, l.variant));
     addLayer(holder, "Bottoms", l.bottoms, g);
     addLayer(holder, "Onepeace", l.onepiece, g);
     addLayer(holder, "Tops", l.tops, g);

@@ -36,11 +36,11 @@ PLAIN = ((1.0, 1.0, 1.0), (0.0, 0.0, 0.0))
 def variant_tables():
     """{"garment": {"cc1": t, ...}, "shoes": {...}}: the garment table comes first in the
     source, the shoe table second."""
-    text = _source("wardrobe/VariantTables.h", "wardrobe/VariantTables.cpp")
+    text = _source("look/VariantTables.h", "look/VariantTables.cpp")
     found = _CODE.findall(text)
     codes = [c for c, _ in found]
     if codes != ["cc2", "cc3", "cc4", "cc5"] * 2:
-        raise ValueError(f"unexpected variant tables in src/wardrobe: {codes}")
+        raise ValueError(f"unexpected variant tables in src/look: {codes}")
     garment = {"cc1": PLAIN, **{c: _numbers(v) for c, v in found[:4]}}
     shoes = {"cc1": PLAIN, **{c: _numbers(v) for c, v in found[4:]}}
     return {"garment": garment, "shoes": shoes}
@@ -48,7 +48,7 @@ def variant_tables():
 
 def colour_tables():
     """{"skin": {colour: t}, "hairF": {...}, "hairB": {...}} for "black", "yellow", "white"."""
-    text = _source("face/ColourTables.h", "face/ColourTables.cpp")
+    text = _source("look/ColourTables.h", "look/ColourTables.cpp")
     skin = re.search(r"skinTransform\([^)]*\)\s*\{(.*?)\n\}", text, re.S).group(1)
     hair = re.search(r"hairTransform\([^)]*\)\s*\{(.*?)\n\}", text, re.S).group(1)
     out = {"skin": {"yellow": PLAIN}, "hairF": {"yellow": PLAIN}, "hairB": {"yellow": PLAIN}}

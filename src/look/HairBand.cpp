@@ -1,9 +1,6 @@
-#include "wardrobe/HairBand.h"
+#include "look/HairBand.h"
 
-#include "app/Home.h"
-#include "dressup/AtChange.h"
-#include "platform/Clip.h"
-#include "rooms/ScreenHub.h"
+#include "look/Doll.h"
 
 namespace kavela {
 
@@ -15,8 +12,8 @@ void applyHairBandRule(const Clip& hairF, Clip& hairBand, const std::string& hai
   hairBand.visible = hairBandShown(hairF.currentLabel(), hairColour);
 }
 
-void applyHairBandRule(AtChange& screen) {
-  applyHairBandRule(screen.hairF, screen.hairBand, hubOf(screen).dataHrC);
+void applyHairBandRule(Doll& doll, const std::string& hairColour) {
+  applyHairBandRule(doll.hairF, doll.hairBand, hairColour);
 }
 
 }  // namespace kavela

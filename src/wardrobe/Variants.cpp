@@ -1,4 +1,4 @@
-#include "dressup/Variants.h"
+#include "wardrobe/Variants.h"
 
 #include "wardrobe/CCinitialize.h"
 #include "wardrobe/ClothCC.h"
@@ -14,5 +14,7 @@ std::unique_ptr<DisplayObject> makeVariantInitializer(VariantKind kind, Clip& la
   if (kind == VariantKind::Shoes) return std::make_unique<CCinitialize2>(layer, code);
   return std::make_unique<CCinitialize>(layer, code);
 }
+
+const char* variantChooserSymbol(VariantKind kind) { return kind == VariantKind::Shoes ? "ClothCC2" : "ClothCC"; }
 
 }  // namespace kavela

@@ -1,4 +1,4 @@
-#include "face/ColourTables.h"
+#include "look/ColourTables.h"
 
 namespace kavela {
 

@@ -2,31 +2,26 @@
 #include <string>
 #include <vector>
 
+#include "look/Categories.h"
+
 namespace kavela {
 
 // The item-code vocabulary: the frame labels under which the doll's layer clips show their
-// items. This is the one place that says which codes exist.
-enum class ItemLayer { HairF, HairB, Outer, Onepeace, Tops, Bottoms, Socks, Shoes, Eyebrows, Eyes, Mouth, Effect1, Effect2 };
+// items, as the category table (look/Categories.h) gives them.
 
-struct ItemLayerInfo {
-  ItemLayer layer;
-  const char* symbol;  // the layer clip's art symbol
-  const char* prefix;
-  const char* suffix;  // "f" or "b" for hair, else ""
-  int count;           // codes 00 .. count-1
-};
-
-const std::vector<ItemLayerInfo>& itemLayers();
-const ItemLayerInfo& layerInfo(ItemLayer layer);
+// Every layer that shows items: the hair's front and back, the garments, the face's layers.
+std::vector<const WornLayer*> itemLayers();
+// The layer's row, or nullptr for a layer that shows no items (the body, the wallpaper).
+const WornLayer* wornLayer(DollLayer layer);
 // "h03f", "ot00", "es13", ...
-std::string itemCode(ItemLayer layer, int number);
-std::vector<std::string> itemCodes(ItemLayer layer);
-bool isItemCode(ItemLayer layer, const std::string& code);
+std::string itemCode(const WornLayer& layer, int number);
+std::vector<std::string> itemCodes(const WornLayer& layer);
+bool isItemCode(const WornLayer& layer, const std::string& code);
 // Hair item n sets the front "hNNf" and the back "hNNb", except item 09, whose back is "h00b".
 std::string hairBackFor(int hairItem);
 
-// Face selector strips' position labels: "seb01", "ses00L", ...
-std::vector<std::string> positionLabels(const std::string& facePrefix);
+// A face selector strip's position labels: "seb01", "ses00L", ...
+std::vector<std::string> positionLabels(Category face);
 
 // Colour names of skin, eyes and hair.
 const std::vector<std::string>& colourNames();

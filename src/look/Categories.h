@@ -1,0 +1,64 @@
+#pragma once
+#include <span>
+#include <string>
+#include <vector>
+
+#include "look/Doll.h"
+#include "look/OutfitState.h"
+#include "look/VariantTables.h"
+
+namespace kavela {
+
+// The seven wardrobe categories and the five face features: everything the game lists per
+// category reads the one table of them (categories()), so a category is added, or a layer
+// renamed, in one row.
+enum class Category { Hair, Outer, Onepeace, Tops, Bottoms, Socks, Shoes, Eyebrows, Eyes, Mouth, Effect1, Effect2 };
+
+// What chooses a category's item: an item menu of the tool bar, or a strip of the face editor.
+enum class Chooser { ItemMenu, FaceStrip };
+
+// A layer of the doll that shows a category's items, under codes prefix + two digits + suffix.
+struct WornLayer {
+  DollLayer layer;
+  const char* symbol;               // the layer clip's art symbol
+  const char* prefix;               // "h", "ot", "es"
+  std::string OutfitState::*item;   // the look's field of the item it shows
+  const char* suffix;               // "f" and "b" for the hair, else ""
+  int count;                        // codes 00 .. count-1
+};
+
+// One place on a face selector strip: the frame label it bears and the face item it puts on
+// the doll. The number of the label names the place, not always the item.
+struct StripPosition {
+  const char* label;
+  const char* item;
+};
+
+struct CategoryInfo {
+  Category category;
+  const char* name;   // "Hair", "Outer", ...: the screen's panel fields are named after it
+  Chooser chooser;
+  // The layers that show its items, the first one the category's own: the hair's front and
+  // back, the three eye layers (one per eye colour, all on the same item).
+  std::span<const WornLayer> worn;
+  VariantKind variants;
+  std::string OutfitState::*variant;  // the look's field of the colour variant, or nullptr
+  const char* menu;     // the item menu's symbol ("MOuter") or the face strip's ("SctEyes")
+  const char* buttons;  // an item menu's buttons ("mot": mot00, mot01, ...), or nullptr
+  const char* strip;    // a face strip's name in the face editor ("sctEyes"), or nullptr
+  std::string OutfitState::*position;       // a face strip's position field, or nullptr
+  std::span<const StripPosition> positions;  // a face strip's places, left end to right end
+
+  const WornLayer& layer() const { return worn.front(); }
+  int count() const { return layer().count; }
+};
+
+// Every category, in the order of the tool bar and then the face editor's rows.
+std::span<const CategoryInfo> categories();
+const CategoryInfo& categoryInfo(Category category);
+// The categories an item menu dresses, the ones with colour variants, the face features.
+std::vector<Category> wardrobeCategories();
+std::vector<Category> garmentCategories();
+std::vector<Category> faceCategories();
+
+}  // namespace kavela
