@@ -29,6 +29,9 @@ def main():
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     for subject in args.subjects or SUBJECTS:
         importlib.import_module(subject + ".build").build()
+    from kit import variants
+    for line in variants.report():
+        print(line)
 
 
 if __name__ == "__main__":

@@ -237,7 +237,7 @@ ITEMS = [None, b01_pleated, b02_jeans, b03_shorts, b04_aline, b05_maxi, b06_carg
 
 
 def build():
-    s = Sheet("DollBottoms")
+    s = Sheet("DollBottoms", variants="garment")
     for i, f in enumerate(ITEMS):
         if f:
             s.add(f"bottoms_b{i:02d}", f(s))

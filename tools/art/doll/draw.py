@@ -1,13 +1,17 @@
 """Drawing the heroine's garment sheets: pieces with clipped shading and outlines, the
 sheet of a layer and its layout."""
-from kit import sheet
+from kit import sheet, variants
 from kit.colour import Tone  # noqa: F401 (the garments take their tones from here)
 from kit.figure import warp_svg
+from kit.tables import variant_tables
 
 
 class Sheet:
-    def __init__(self, name):
+    def __init__(self, name, variants=None):
+        """`variants` names the table ("garment" or "shoes") whose five variants every
+        drawing of the sheet is measured under."""
         self.name = name
+        self.variants = variants
         self.defs = []
         self.groups = []  # (id, svg)
         self._n = 0
@@ -46,8 +50,13 @@ class Sheet:
 
     def write(self, layout):
         """The sheet, mapped onto the heroine's figure, with its layout."""
-        sheet.write(self.name, (0, 0, 640, 960), [(gid, warp_svg(body)) for gid, body in self.groups],
-                    layout, warp_svg("".join(self.defs)))
+        groups = [(gid, warp_svg(body)) for gid, body in self.groups]
+        defs = warp_svg("".join(self.defs))
+        sheet.write(self.name, (0, 0, 640, 960), groups, layout, defs)
+        if self.variants:
+            table = variant_tables()[self.variants]
+            for gid, body in groups:
+                variants.record(self.name, gid.split("_")[-1], body, defs, table)
 
 
 def line(d, colour, w=2, cap="round", opacity=None):

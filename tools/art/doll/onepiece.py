@@ -238,7 +238,7 @@ ITEMS = [None, on01_sundress, on02_shirtdress, on03_sailordress, on04_suspender,
 
 
 def build():
-    s = Sheet("DollOnepeace")
+    s = Sheet("DollOnepeace", variants="garment")
     for i, f in enumerate(ITEMS):
         if f:
             s.add(f"onepeace_on{i:02d}", f(s))

@@ -253,7 +253,7 @@ ITEMS = [None, ot01_blazer, ot02_hoodie, ot03_cardigan, ot04_trench, ot05_denim,
 
 
 def build():
-    s = Sheet("DollOuter")
+    s = Sheet("DollOuter", variants="garment")
     for i, f in enumerate(ITEMS):
         if f:
             s.add(f"outer_ot{i:02d}", f(s))

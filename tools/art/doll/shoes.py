@@ -189,7 +189,7 @@ ITEMS = [None, sh01_sneakers, sh02_boots, sh03_flats, sh04_loafers, sh05_maryjan
 
 
 def build():
-    s = Sheet("DollShoes")
+    s = Sheet("DollShoes", variants="shoes")
     for i, f in enumerate(ITEMS):
         if f:
             s.add(f"shoes_sh{i:02d}", f(s))

@@ -170,7 +170,7 @@ ITEMS = [None, so01_ankle, so02_knee, so03_thigh, so04_striped, so05_frilly, so0
 
 
 def build():
-    s = Sheet("DollSocks")
+    s = Sheet("DollSocks", variants="garment")
     for i, f in enumerate(ITEMS):
         if f:
             s.add(f"socks_so{i:02d}", f(s))

@@ -221,7 +221,7 @@ ITEMS = [None, t01_tshirt, t02_blouse, t03_sailor, t04_camisole, t05_stripes, t0
 
 
 def build():
-    s = Sheet("DollTops")
+    s = Sheet("DollTops", variants="garment")
     for i, f in enumerate(ITEMS):
         if f:
             s.add(f"tops_t{i:02d}", f(s))
