@@ -32,6 +32,8 @@ def main():
     from kit import variants
     for line in variants.report():
         print(line)
+    if variants.failures():
+        sys.exit("garments whose variants come too close or turn grey: " + ", ".join(variants.failures()))
 
 
 if __name__ == "__main__":

@@ -116,7 +116,7 @@ def on04_suspender(s):
 
 
 def on05_corset(s):
-    t = Tone("#C66F8C")
+    t = Tone("#B03A50")
     left = [(185, 338), (162, 333), (142, 336, "c"), (144, 362), (150, 392, "c"), (131, 446),
             (122, 520), (114, 598, "c")]
     left += [(114 + (185 - 114) * i / 8, 602 + (4 if i % 2 else 0)) for i in range(1, 8)] + [(185, 606)]
@@ -212,8 +212,8 @@ def asagao(x, y, petal, centre):
 
 
 def on08_swimsuit(s):
-    t = Tone("#5FBFD6")
-    dot = "#E9F7FB"
+    t = Tone("#E26A78")
+    dot = "#FBEDEF"
     o = ""
     for strap in both([(164, 292), (170, 266), (178, 246)], closed=False):
         o += line(strap, t.line, 8) + line(strap, t.base, 5)
@@ -229,7 +229,7 @@ def on08_swimsuit(s):
                 [(124 + (185 - 124) * i / 8, 486 + (4 if i % 2 else -1)) for i in range(1, 8)] + [(185, 488)])
     o += s.piece(skirt, fr, extra="".join(line(f"M{x},{430} L{(x - 185) * 1.5 + 185},{486}", t.base, 1.6) for x in range(152, 222, 12)))
     o += line(spline([(139, 300), (152, 288), (168, 286), (185, 296), (202, 286), (218, 288), (231, 300)], closed=False), t.light, 3)
-    o += bow(185, 300, 8, Tone("#F28DA8"))
+    o += bow(185, 300, 8, Tone("#5AA6D8"))
     return o
 
 

@@ -228,19 +228,19 @@ def ot08_poncho(s):
 
 
 def ot09_raincoat(s):
-    t = Tone("#EE6E78")
+    t = Tone("#E2B02E")
     o = ""
     hood = [(185, 242), (156, 236), (132, 248), (122, 272), (146, 284), (185, 280)]
     o += s.piece(sym(hood), Tone(t.shade, line=t.line), shades=[sym([(185, 248), (160, 244), (146, 262), (185, 272)])])
     o += coat_sleeves(s, t, cuff=Tone(t.shade, line=t.line), cuff_len=10)
     d = sym(closed([(185, 274), (172, 268), (162, 256, "c")], 606, 108, hip=(126, 452)))
-    gloss = "".join(fill(spline([(x, 290), (x + 6, 290), (x - 10, 590), (x - 16, 590)]), "#FFF3C4", 0.7) for x in (150, 222))
+    gloss = "".join(fill(spline([(x, 290), (x + 6, 290), (x - 10, 590), (x - 16, 590)]), "#FFF6D8", 0.7) for x in (150, 222))
     o += s.piece(d, t, shades=[spline([(128, 300), (140, 300), (148, 400), (136, 460), (110, 610), (98, 610)]),
                                spline(mirror_pts([(128, 300), (140, 300), (148, 400), (136, 460), (110, 610), (98, 610)]))],
                  extra=gloss)
     o += line("M192,274 L192,608", t.line, 2)
     for y in (300, 350, 400, 450, 500, 550):
-        o += circle(192, y, 4.4, "#F6D36B", "#B08A2C", 1.4) + circle(190.8, y - 1.2, 1.4, "#DDEBFA")
+        o += circle(192, y, 4.4, "#4E74C0", "#2E4A86", 1.4) + circle(190.8, y - 1.2, 1.4, "#DDEBFA")
     for m in (False, True):
         fl = [(132, 466, "c"), (164, 466, "c"), (164, 480), (148, 484), (132, 480)]
         o += s.piece(spline(mirror_pts(fl) if m else fl), Tone(t.light, line=t.line))

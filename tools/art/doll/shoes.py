@@ -3,8 +3,17 @@ from doll.geom import both, leg_in, leg_out, mirror_pts, mx, spline, sym, P
 from doll.parts import bow, ribs, star, heart
 from doll.socks import FOOT
 from doll.draw import Sheet, Tone, circle, fill, line, item_layout
+from kit.colour import scale
 
-SOLE = Tone("#F1ECE6", light="#FFFFFF", shade="#D9D0C6", line="#9A8C80")
+# Soles and toe caps: a warm pale grey rather than white, whose green and blue sit where the shoe
+# variants' mild multipliers move them (white stays white under all of them).
+SOLE = Tone("#E2D6CA", light="#F4ECE4", shade="#CDBFB2", line="#9A8C80")
+
+
+def shoe_tone(base):
+    """A shoe's tones: the outline a mid-dark tone of the fill, so that the variants' shifts
+    still show on it."""
+    return Tone(base, line=scale(base, 0.7))
 
 
 def foot(grow, cx=165, cy=878):
@@ -54,11 +63,12 @@ def boot_pts(top, e_out=3.5, e_in=3, grow=1.14):
 
 
 def sh01_sneakers(s):
-    t = Tone("#84AADC")
+    t = shoe_tone("#8CA4E4")
     o = ""
     o += both_feet(s, sole(896, 908), SOLE)
     o += both_feet(s, upper(846), t, shades=[[(174, 840), (190, 840), (190, 900), (172, 900)]])
-    o += both_feet(s, [(144, 880), (152, 872, "c"), (180, 872, "c"), (187, 882), (186, 898, "c"), (143, 898, "c")], SOLE)
+    o += both_feet(s, [(144, 880), (152, 872, "c"), (180, 872, "c"), (187, 882), (186, 898, "c"), (143, 898, "c")],
+                   Tone(t.light, line=t.line))
     for m in (False, True):
         o += line(" ".join(f"M{P(mir(m, 158), y)} L{P(mir(m, 176), y + 3)} M{P(mir(m, 176), y)} L{P(mir(m, 158), y + 3)}"
                            for y in (852, 860)), "#FFFFFF", 2.2)
@@ -67,7 +77,7 @@ def sh01_sneakers(s):
 
 
 def sh02_boots(s):
-    t = Tone("#A8744F")
+    t = shoe_tone("#D890B8")
     o = both_feet(s, sole(897, 910, 140, 187), Tone(t.shade, line=t.line))
     o += both_feet(s, boot_pts(736, 7, 5.5), t, shades=[[(174, 730), (192, 730), (192, 900), (172, 900)]],
                    lights=[[(150, 740), (154, 740), (158, 840), (154, 840)]])
@@ -81,28 +91,28 @@ def sh02_boots(s):
 
 
 def sh03_flats(s):
-    t = Tone("#EBB4C8")
+    t = shoe_tone("#A8E4A8")
     o = both_feet(s, upper(866, 1.12, 2.5, 7), t, shades=[[(174, 868), (190, 868), (190, 904), (172, 904)]])
     for m in (False, True):
         o += line(f"M{P(mir(m, 146.5), 900)} Q{P(mir(m, 165), 905)} {P(mir(m, 184), 901)}", t.line, 2.4)
-        o += bow(mir(m, 165), 884, 6, Tone("#A0608C"), tails=False)
+        o += bow(mir(m, 165), 884, 6, shoe_tone("#E89AB8"), tails=False)
     return o
 
 
 def sh04_loafers(s):
-    t = Tone("#D2B496")
-    o = both_feet(s, sole(897, 907), Tone("#8A6A50"))
+    t = shoe_tone("#BCA4DC")
+    o = both_feet(s, sole(897, 907), shoe_tone("#9C80C0"))
     o += both_feet(s, upper(860, 1.14, 3), t, shades=[[(174, 850), (190, 850), (190, 900), (172, 900)]],
                    lights=[[(150, 884), (158, 878), (162, 884), (152, 892)]])
     for m in (False, True):
         strap = [(mir(m, 150), 870, "c"), (mir(m, 181), 870, "c"), (mir(m, 182), 879, "c"), (mir(m, 149), 879, "c")]
         o += s.piece(spline(strap), Tone(t.shade, line=t.line))
-        o += fill(spline([(mir(m, 160), 872), (mir(m, 171), 872), (mir(m, 171), 877), (mir(m, 160), 877)]), "#8A6A50")
+        o += fill(spline([(mir(m, 160), 872), (mir(m, 171), 872), (mir(m, 171), 877), (mir(m, 160), 877)]), t.line)
     return o
 
 
 def sh05_maryjanes(s):
-    t = Tone("#96D2BE")
+    t = shoe_tone("#98E0C8")
     o = both_feet(s, sole(898, 907), Tone(t.shade, line=t.line))
     o += both_feet(s, upper(868, 1.14, 3), t, shades=[[(174, 860), (190, 860), (190, 900), (172, 900)]],
                    lights=[[(150, 884), (157, 878), (161, 884), (152, 891)]])
@@ -114,19 +124,19 @@ def sh05_maryjanes(s):
 
 
 def sh06_sandals(s):
-    t = Tone("#DCBC9C")
-    o = both_feet(s, sole(897, 906), Tone(t.shade, line=t.line))
+    t = shoe_tone("#E0A0C8")
+    o = both_feet(s, sole(897, 906), Tone(t.light, line=t.line))
     for m in (False, True):
         for d in (f"M{P(mir(m, 147), 888)} Q{P(mir(m, 165), 876)} {P(mir(m, 184), 886)}",
                   f"M{P(mir(m, 157), 851)} Q{P(mir(m, 168), 856)} {P(mir(m, 179), 851)}",
                   f"M{P(mir(m, 168), 856)} L{P(mir(m, 166), 880)}"):
-            o += line(d, t.line, 6) + line(d, t.base, 3.6)
-        o += circle(mir(m, 166), 880, 3.4, "#F4D57E", "#A8783A", 1.2)
+            o += line(d, t.line, 8) + line(d, t.base, 5.2)
+        o += circle(mir(m, 166), 880, 3.8, "#F4D57E", "#A8783A", 1.2)
     return o
 
 
 def sh07_rainboots(s):
-    t = Tone("#E9C14A")
+    t = shoe_tone("#88C8E0")
     o = both_feet(s, sole(897, 909, 140, 187.5), Tone("#B7913A"))
     o += both_feet(s, boot_pts(728, 8, 6.5, 1.16), t, shades=[[(175, 720), (192, 720), (192, 900), (172, 900)]],
                    lights=[[(149, 740), (154, 740), (158, 850), (154, 850)]])
@@ -138,7 +148,7 @@ def sh07_rainboots(s):
 
 
 def sh08_hightops(s):
-    t = Tone("#8E7DD0")
+    t = shoe_tone("#9080D8")
     o = both_feet(s, sole(896, 908), SOLE)
     o += both_feet(s, boot_pts(812, 6, 5, 1.14), t, shades=[[(174, 806), (192, 806), (192, 900), (172, 900)]])
     o += both_feet(s, [(144, 882), (152, 874, "c"), (180, 874, "c"), (187, 884), (186, 898, "c"), (143, 898, "c")], SOLE)
@@ -152,7 +162,7 @@ def sh08_hightops(s):
 
 
 def sh09_platform(s):
-    t = Tone("#AA8CC8")
+    t = shoe_tone("#C898D0")
     o = both_feet(s, [(141, 893, "c"), (187.5, 893, "c"), (187.5, 912, "c"), (141, 912, "c")], Tone(t.shade, line=t.line),
                   extra=lambda m: line("M130,902 L240,902", t.line, 1.2))
     o += both_feet(s, upper(864, 1.14, 3), t, shades=[[(174, 856), (190, 856), (190, 900), (172, 900)]],
@@ -165,7 +175,7 @@ def sh09_platform(s):
 
 
 def sh10_slippers(s):
-    t = Tone("#F1B6C5", light="#FBDDE5", shade="#E19BAE", line="#B76E84")
+    t = Tone("#E8A0B8", light="#F8D0DC", shade="#D888A4", line="#B06C84")
     o = ""
     for m in (False, True):
         for ex, ey, rot in ((156, 846, -18), (172, 844, 16)):

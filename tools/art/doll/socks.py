@@ -44,7 +44,7 @@ def pair_band(s, pts, tone, extra=None):
 
 
 def so01_ankle(s):
-    t = Tone("#EE98C8")
+    t = Tone("#7098E0")
     o = legs(s, sock_pts(830), t)
     o += pair_band(s, band(828, 14, 3.2), Tone(t.light, line=t.line), extra=lambda m: ribs(140, 232, 826, 846, 3.5, t.shade, 1.2))
     return o
@@ -96,7 +96,7 @@ def so05_frilly(s):
 
 
 def so06_tights(s):
-    t = Tone("#A47F6E")
+    t = Tone("#4A4E80")
     left = [(185, 388), (150, 388, "c"), (134, 443), (leg_out(470) - 2, 470)] + sock_pts(500, 2, 1.6)[1:-1] + \
         [(184.6, 500), (185, 490)]
     d = sym(left)
@@ -104,13 +104,12 @@ def so06_tights(s):
                               spline([(196, 480), (mx(174), 480), (mx(177), 700), (mx(174), 910), (196, 910)])],
                 lights=[spline([(147, 480), (151, 480), (156, 660), (158, 850), (155, 850), (152, 660)]),
                         spline(mirror_pts([(147, 480), (151, 480), (156, 660), (158, 850), (155, 850), (152, 660)]))])
-    o = f'<g opacity="0.82">{o}</g>'
     o += fill(sym([(185, 387), (150, 387, "c"), (148.5, 398, "c"), (185, 399)]), t.shade, stroke=t.line, sw=1.6)
     return o
 
 
 def so07_loose(s):
-    t = Tone("#E4B4C0", light="#F6F1E6", shade="#CFC2A8", line="#9A8A6C")
+    t = Tone("#E0A8E8")
     o = ""
     for m in (False, True):
         pts = sock_pts(758, 3, 3)

@@ -4,10 +4,12 @@ layer sheets (so they follow the doll: build them after it).
 Symbol ThumbX has one frame per item of its menu, labelled with the item's code without
 layer suffix ("t00".."t10", "h00".."h09"); each frame shows its item on a rounded card drawn
 around the origin (-48..48)."""
+import re
 import xml.etree.ElementTree as ET
 
 from kit import paths, sheet as writer
-from kit.copy import NS, Sheet, copy_group, flatten, sub, tag
+from kit.colour import scale
+from kit.copy import NS, FaceSheet, Sheet, copy_group, flatten, sub, tag
 from thumbs import card
 from thumbs.categories import CATEGORIES, PALETTES, hair_layers
 
@@ -27,14 +29,42 @@ def fit(box):
     return "matrix(%.5g,0,0,%.5g,%.5g,%.5g)" % (s, s, -s * (x0 + x1) / 2, -s * (y0 + y1) / 2)
 
 
-def put(parent, sheet_name, code, prefix, change=None):
+def put(parent, sheet_name, code, prefix, change=None, tint=None):
+    """A copy of an item's drawing; `tint` recolours every colour of it (its gradients too)."""
     defs, body = copy_group(sheet(sheet_name), code, prefix, change)
     body.attrib.pop("id", None)
+    if tint:
+        for el in [e for d in defs for e in d.iter()] + list(body.iter()):
+            for key in ("fill", "stroke", "stop-color"):
+                if re.fullmatch(r"#[0-9A-Fa-f]{6}", el.get(key, "")):
+                    el.set(key, tint(el.get(key)))
     if defs:
         d = sub(parent, "defs")
         d.extend(defs)
     parent.append(body)
     return body
+
+
+# A hair card: the hairdo a shade darker than the doll's honey blonde, so that its outline
+# reads against the pale card, over a plain face with the first game's brows, eyes and mouth.
+HAIR_TINT = lambda c: scale(c, 0.78)
+CARD_FACE = [("Eyebrrows", "eb01"), ("Eyes", "es01"), ("Mouth", "mth01")]
+CARD_SKIN = "#FBE3D4"
+_faces = []
+
+
+def face_sheet():
+    if not _faces:
+        _faces.append(FaceSheet())
+    return _faces[0]
+
+
+def plain_face(parent, prefix):
+    """The doll's head and shoulders in one soft skin tone, with a plain face on it."""
+    put(parent, "DollBody", "body_skin", prefix + "k_", lambda g: flatten(g, CARD_SKIN))
+    for k, (symbol, code) in enumerate(CARD_FACE):
+        defs, body = face_sheet().copy(symbol, code, "%s%d_" % (prefix, k))
+        parent.append(ET.fromstring('<g xmlns="%s">%s%s</g>' % (NS, defs and "<defs>%s</defs>" % defs, body)))
 
 
 def silhouette(parent, pal, prefix):
@@ -53,9 +83,9 @@ def item_art(parent, cat, n, gid):
                transform=fit(cat["boxes"].get(n, cat["box"])))
     if cat["prefix"] == "h":
         back, front = hair_layers(n)
-        put(view, cat["sheet"], back, gid + "b_")
-        silhouette(view, pal, gid + "s_")
-        put(view, cat["sheet"], front, gid + "f_")
+        put(view, cat["sheet"], back, gid + "b_", tint=HAIR_TINT)
+        plain_face(view, gid + "s_")
+        put(view, cat["sheet"], front, gid + "f_", tint=HAIR_TINT)
         return
     if cat["silhouette"]:
         silhouette(view, pal, gid + "s_")
@@ -86,5 +116,6 @@ def build_menu(cat):
 
 def build():
     _sheets.clear()  # the doll's sheets as they are now
+    _faces.clear()
     for cat in CATEGORIES:
         build_menu(cat)

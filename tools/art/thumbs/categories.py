@@ -18,7 +18,7 @@ PALETTES = {
 # items framed otherwise, body silhouette under the item, item 00 means nothing worn
 CATEGORIES = [
     dict(symbol="ThumbHair", sheet="DollHair", prefix="h", count=10, pal="hair",
-         box=(40, 22, 330, 470), boxes={}, silhouette=True, nothing=False),
+         box=(52, 18, 318, 372), boxes={}, silhouette=True, nothing=False),
     dict(symbol="ThumbOuter", sheet="DollOuter", prefix="ot", count=10, pal="outer",
          box=(50, 236, 320, 560), boxes={n: (50, 236, 320, 700) for n in (4, 6, 9)},
          silhouette=True, nothing=True),
