@@ -29,11 +29,13 @@ def main():
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     for subject in args.subjects or SUBJECTS:
         importlib.import_module(subject + ".build").build()
-    from kit import variants
-    for line in variants.report():
+    from kit import framing, variants
+    for line in variants.report() + framing.report():
         print(line)
     if variants.failures():
         sys.exit("garments whose variants come too close or turn grey: " + ", ".join(variants.failures()))
+    if framing.failures():
+        sys.exit("face effects past the face photo's square: " + ", ".join(framing.failures()))
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 the two face-effect layers. Stage coordinates: face centre (185, 145)."""
 import math
 
+from kit import framing
 from kit.curves import Sheet, labelled_symbol, path, circle, ellipse, linear, radial, n
 from face import eyes
 from face.eyes import star_d, heart_d, ROSE
@@ -187,6 +188,11 @@ def flower(cx, cy, r):
             + circle(cx - r * 0.08, cy - r * 0.08, r * 0.09, fill="white"))
 
 
+def near_corner(body, dx, dy):
+    """A mark by the head's top corner, moved in so that the face photo holds all of it."""
+    return f'<g transform="translate({dx},{dy})">{body}</g>'
+
+
 def effect2(index):
     """Items efB01..efB17; returns (svg, defs)."""
     if index == 1:  # sweat drop on the cheek, clear of every side lock
@@ -197,26 +203,26 @@ def effect2(index):
         body = pair(path(stream, fill="#BDE8FF", stroke="#6FB8E0", stroke_width=1.6, opacity=0.85)
                     + path("M-6,26 C-5,34 -8,42 -6,50", fill="none", stroke="white", stroke_width=1.6,
                            stroke_linecap="round", opacity=0.9), y=158, lx=146, rx=224)
-        body += drop(124, 232, 0.45) + drop(247, 236, 0.4)
+        body += drop(124, 227, 0.45) + drop(247, 230, 0.4)
         return body, ""
     if index == 3:  # sparkles round the head
-        return (twinkle(100, 66, 13) + twinkle(120, 52, 6) + twinkle(270, 62, 11) + twinkle(276, 94, 5)
-                + twinkle(98, 228, 8) + twinkle(272, 226, 9)), ""
+        return (twinkle(106, 70, 13) + twinkle(125, 57, 6) + twinkle(266, 66, 11) + twinkle(272, 96, 5)
+                + twinkle(104, 228, 8) + twinkle(268, 226, 9)), ""
     if index == 4:  # floating hearts
-        return (heart(266, 72, 11, rot=14) + heart(276, 54, 6, rot=20) + heart(250, 56, 5, rot=-10)
-                + heart(102, 62, 7, rot=-16)), ""
+        return (heart(263, 75, 11, rot=14) + heart(271, 58, 6, rot=20) + heart(248, 60, 5, rot=-10)
+                + heart(104, 66, 7, rot=-16)), ""
     if index == 5:  # anger mark
         arms = []
         for k in range(4):
             arms.append(f'<g transform="rotate({k * 90} 266 72)">'
                         + outlined("M260,60 Q264,67 258,68", "#FF5A5A", "#B3202E", 6.5, 3.6) + "</g>")
-        return "".join(arms), ""
+        return near_corner("".join(arms), -4, 2), ""
     if index == 6:  # sleepy zzz
         zs = []
         for x, y, s in ((256, 92, 0.6), (262, 72, 0.72), (266, 52, 0.85)):
             d = f"M{n(x)},{n(y)} L{n(x + 12 * s)},{n(y)} L{n(x)},{n(y + 12 * s)} L{n(x + 12 * s)},{n(y + 12 * s)}"
             zs.append(outlined(d, "#BFD3FF", "#5B6FB8", 5.5 * s + 1.5, 3 * s + 0.8))
-        return "".join(zs), ""
+        return near_corner("".join(zs), -5, 5), ""
     if index == 7:  # star stickers on the cheek
         star = (path(star_d(134, 197, 11), fill=GOLD[0], stroke=GOLD[1], stroke_width=2, stroke_linejoin="round")
                 + path(star_d(151, 212, 5.5), fill="#FFB3CF", stroke="#D9668F", stroke_width=1.5,
@@ -236,8 +242,8 @@ def effect2(index):
         return note(256, 74, 0.85) + note(98, 76, 0.72, "#FF9DC0", "#C23A6E", double=True) + note(
             268, 106, 0.6, "#7FD3C0", "#2F8F7A"), ""
     if index == 10:  # a flower tucked in the hair
-        # behind the hair's edge above her right ear, so that it peeks out of the hair
-        return flower(107, 98, 21) + twinkle(96, 70, 4.5, "#FFFFFF", "#E0A526"), ""
+        # tucked behind the hair at the top of her head, so that it peeks out of it
+        return flower(113, 73, 17) + twinkle(132, 58, 4, "#FFFFFF", "#E0A526"), ""
     if index == 11:  # round glasses
         rim = "#8A3D4B"
         body = (circle(150, 160, 27, fill="#E9F4FF", fill_opacity=0.22, stroke=rim, stroke_width=3.4)
@@ -256,18 +262,18 @@ def effect2(index):
         return pair(one, y=186, lx=140, rx=230), ""
     if index == 13:  # question mark
         d = "M252,61 C252,49 274,47 274,61 C274,71 263,71 263,81"
-        return outlined(d, "#FFD166", "#C98A12", 8, 4.6) + circle(263, 95, 4.2, fill="#FFD166",
-                                                                 stroke="#C98A12", stroke_width=2), ""
+        return near_corner(outlined(d, "#FFD166", "#C98A12", 8, 4.6)
+                           + circle(263, 95, 4.2, fill="#FFD166", stroke="#C98A12", stroke_width=2), -3, 5), ""
     if index == 14:  # exclamation mark
         d = "M268,54 L266,84"
-        return (outlined(d, "#FF7A7A", "#B3202E", 10, 5.6)
-                + circle(265, 98, 4.8, fill="#FF7A7A", stroke="#B3202E", stroke_width=2.2)
-                + outlined("M251,58 L256,67", "#FF7A7A", "#B3202E", 5, 2.6)
-                + outlined("M279,62 L276,68", "#FF7A7A", "#B3202E", 5, 2.6)), ""
+        return near_corner(outlined(d, "#FF7A7A", "#B3202E", 10, 5.6)
+                           + circle(265, 98, 4.8, fill="#FF7A7A", stroke="#B3202E", stroke_width=2.2)
+                           + outlined("M251,58 L256,67", "#FF7A7A", "#B3202E", 5, 2.6)
+                           + outlined("M279,62 L276,68", "#FF7A7A", "#B3202E", 5, 2.6), -5, 4), ""
     if index == 15:  # shine lines
         lines = []
-        for cx, cy, angles in ((108, 72, (-150, -120, -95)), (262, 72, (-85, -60, -30)),
-                               (106, 220, (160, 185, 210)), (264, 220, (-30, -5, 20))):
+        for cx, cy, angles in ((113, 77, (-150, -120, -95)), (257, 77, (-85, -60, -30)),
+                               (111, 218, (160, 185, 210)), (259, 218, (-30, -5, 20))):
             for a in angles:
                 r0, r1 = 4, 18
                 ar = math.radians(a)
@@ -325,6 +331,7 @@ def build():
     for i in range(1, 4):
         body, defs = effect1(i)
         frames.append((f"efA{i:02d}", sheet.add(f"effect1_efA{i:02d}", body, defs)))
+        framing.check(f"efA{i:02d}", *sheet.shape(body, defs))
     sheet.symbols["Effect1"] = labelled_symbol(len(frames), frames)
 
     # the second effect layer keeps item 17 right after the empty item 00
@@ -333,6 +340,7 @@ def build():
     for i in order:
         body, defs = effect2(i)
         frames.append((f"efB{i:02d}", sheet.add(f"effect2_efB{i:02d}", body, defs)))
+        framing.check(f"efB{i:02d}", *sheet.shape(body, defs))
     sheet.symbols["Effect2"] = labelled_symbol(len(frames), frames)
 
     sheet.write("DollFace")
