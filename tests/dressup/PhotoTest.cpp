@@ -3,6 +3,8 @@
 // pictures; and the look each picture carries.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "DressUpFixture.h"
 #include "app/Home.h"
 #include "app/SoundOnOff.h"
@@ -67,6 +69,57 @@ TEST_P(WholeScreenPhoto, ShowsTheDollWithoutToolBarToggleOrFlashAndTheCommentByT
 }
 
 INSTANTIATE_TEST_SUITE_P(CommentShownOrNot, WholeScreenPhoto, ::testing::Bool());
+
+// The box around the pixels where two pictures differ (empty when they are the same).
+struct InkBox {
+  int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+  int height() const { return y1 < 0 ? 0 : y1 - y0 + 1; }
+};
+
+InkBox differences(const Bitmap& a, const Bitmap& b) {
+  InkBox box;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x)
+      if (a.at(x, y) != b.at(x, y)) {
+        box.x0 = std::min(box.x0, x), box.x1 = std::max(box.x1, x);
+        box.y0 = std::min(box.y0, y), box.y1 = std::max(box.y1, y);
+      }
+  return box;
+}
+
+// Emoji are drawn no taller than the line of text around them, so a comment with emoji keeps
+// its lines inside the box and starts with its first words, in the field as in the photo.
+TEST_F(Photos, AnEmojiCommentKeepsItsLinesInsideTheCommentBox) {
+  enterDressUp();
+  AtChange& s = atChange();
+  hub().dataCV = true;
+  auto photoOf = [&](const char* comment) {
+    s.commentBox.inputComment.setText(comment);
+    size_t before = photos.added().size();
+    EXPECT_TRUE(tap("home.atChange.menuBs.cameraButton"));
+    ticks(kFade);
+    EXPECT_EQ(photos.added().size(), before + 1);
+    return photos.added().back();
+  };
+  const Bitmap empty = photoOf("");
+  const Rect field = s.commentBox.inputComment.stageBox();
+  struct Case {
+    const char* plain;
+    const char* withEmoji;  // the same line with emoji in place of some of its letters
+  };
+  for (const Case& c : {Case{"あいう", "😊🎀✨"}, Case{"きょうのコーデあ", "きょうのコーデ🎀"},
+                        Case{"ゆめかわあコーデあみてね", "ゆめかわ✨コーデ😊みてね"}}) {
+    const InkBox plain = differences(photoOf(c.plain), empty);
+    const InkBox emoji = differences(photoOf(c.withEmoji), empty);
+    ASSERT_GT(plain.height(), 0) << c.plain;
+    EXPECT_GE(emoji.x0, field.x) << c.withEmoji;
+    EXPECT_GE(emoji.y0, field.y) << c.withEmoji;
+    EXPECT_LT(emoji.x1, field.right()) << c.withEmoji;
+    EXPECT_LT(emoji.y1, field.bottom()) << c.withEmoji;
+    EXPECT_LE(emoji.y0, plain.y0 + 2) << c.withEmoji << ": the first line starts where plain text starts";
+    EXPECT_LE(emoji.height(), plain.height() + 4) << c.withEmoji << ": emoji taller than the line";
+  }
+}
 
 TEST_F(Photos, FacePhotoIsTheSquareAroundTheFaceWithoutToolBarOrComment) {
   enterDressUp();
