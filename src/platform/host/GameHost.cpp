@@ -21,6 +21,7 @@
 #include "platform/Renderer.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
+#include "platform/host/FrameColour.h"
 #include "platform/ads/HouseBannerService.h"
 #include "platform/browser/Browser.h"
 #include "platform/browser/FileAddress.h"
@@ -217,7 +218,7 @@ class Screen {
         stage_(stage),
         strip_(strip),
         renderer_(stage.rasters(), stage.setup().background),
-        stripRenderer_(stage.rasters(), kStripBackground),
+        stripRenderer_(stage.rasters(), FrameColour::argb),
         artInOrder_(std::move(artInOrder)) {
     stage.rasters().setPreparing(true);  // the game's frames ask for art ahead
   }
@@ -282,7 +283,6 @@ class Screen {
     }
   }
 
-  static constexpr uint32_t kStripBackground = 0xff18121c;  // the letterbox's colour
   Window& window_;
   Stage& stage_;
   DisplayObject& strip_;

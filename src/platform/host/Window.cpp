@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/Renderer.h"
+#include "platform/host/FrameColour.h"
 #include "platform/host/KeyNames.h"
 
 namespace kavela {
@@ -363,7 +364,7 @@ void Window::present(Renderer& renderer, bool changed, Renderer* strip, bool str
   SDL_Surface* source = frameSurface(renderer);
   if (!source) return;
   if (exposed_) {
-    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 24, 18, 28));
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, FrameColour::r, FrameColour::g, FrameColour::b));
     SDL_Rect dst{viewX_, viewY_, renderer.width(), renderer.height()};
     SDL_BlitSurface(source, nullptr, target, &dst);
     if (strip) blitStrip(*strip, target);

@@ -13,7 +13,7 @@ ROWS = [-408 + 136 * i for i in range(7)]
 BUTTONS = [
     ("hairButton", "HairButton", icons.hair, "ヘア", "#ffc8da"),
     ("outerButton", "OuterButton", icons.coat, "アウター", "#ffdcbf"),
-    ("onepeaceButton", "OnepeaceButton", icons.dress, "ワンピース", "#ffd6ea"),
+    ("onepeaceButton", "OnepeaceButton", icons.dress, "ワンピ", "#ffd6ea"),
     ("topsButton", "TopsButton", icons.shirt, "トップス", "#d3e8fb"),
     ("bottomsButton", "BottomsButton", icons.skirt, "ボトムス", "#e4dafb"),
     ("socksButton", "SocksButton", icons.sock, "くつした", "#d6f0e4"),
