@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 namespace kavela {
 namespace {
@@ -10,9 +11,12 @@ std::FILE* logFile = nullptr;
 bool toStderr = false;
 bool capture = false;
 std::vector<std::string> captured;
+// The audio libraries write from their own threads too (platform/sound/AudioLibraryLog).
+std::mutex writing;
 }  // namespace
 
 void debugLog(std::string_view line) {
+  std::lock_guard lock(writing);
   if (capture) captured.emplace_back(line);
   const int n = static_cast<int>(line.size());
   if (logFile) {

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/DebugLog.h"
+#include "platform/sound/AudioLibraryLog.h"
 #include "platform/MainQueue.h"
 #include "platform/sound/SoundLength.h"
 
@@ -110,6 +111,7 @@ class MixerSoundDevice::Channel : public SoundChannel {
 
 std::unique_ptr<MixerSoundDevice> MixerSoundDevice::open(std::string dir) {
   if (!(mix = mixer())) return nullptr;
+  routeAudioLibraryMessages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   if (mix->openAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
     debugLog(std::string("no audio device: ") + SDL_GetError());
