@@ -1,5 +1,6 @@
 #include "platform/host/GameHost.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <ctime>
@@ -7,6 +8,7 @@
 #include <future>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -424,11 +426,12 @@ int play(const Options& o, const Game& game) {
 // The command line: a bad one is named in one line (exit code 2); --help and --version print (0).
 std::optional<int> readCommandLine(int argc, char** argv, Options& o) {
   if (auto error = parseOptions(argc, argv, o)) {
-    std::fprintf(stderr, "kavela: %s (see kavela --help)\n", error->c_str());
+    bool render = std::find(argv + 1, argv + argc, std::string_view("render")) != argv + argc;
+    std::fprintf(stderr, "kavela: %s (see kavela%s --help)\n", error->c_str(), render ? " render" : "");
     return 2;
   }
-  if (o.help || o.version) {
-    std::fputs((o.help ? usageText() : versionText()).c_str(), stdout);
+  if (o.help || o.version || o.render.help) {
+    std::fputs((o.render.help ? renderUsageText() : o.help ? usageText() : versionText()).c_str(), stdout);
     return 0;
   }
   return std::nullopt;

@@ -58,11 +58,17 @@ std::unique_ptr<CLI::App> makeApp(Options& o, Numbers& n) {
   app->add_flag("--quit-after-first-frame", o.quitAfterFirstFrame, "end once the first frame is shown (start-up benchmark)");
   app->add_option("--look-from", o.lookFrom, "start in the look a photo of the game carries (saved when leaving the dressing room)")
       ->option_text("PHOTO");
+  app->footer("Keys, files and the script commands: man kavela. The render command's options: kavela render --help.");
   CLI::App* render = app->add_subcommand("render", "draw the heroine in a look into a PNG, without a window");
-  render->add_option("--look", o.render.look, "the look: JSON under the save record's keys, or a photo of the game")
-      ->option_text("FILE")
-      ->required();
-  render->add_option("--out", o.render.out, "the PNG to write")->option_text("OUT.png")->required();
+  render->footer("The look's keys and an example: man kavela.");
+  render->set_help_flag();
+  render->add_flag("--help,-h", o.render.help, "show this text");
+  // --look and --out are checked after parsing, so that `render --help` needs neither.
+  render->add_option("--look", o.render.look,
+                     "the look: JSON under the save record's keys (keys left out take the first-run look's "
+                     "values), or a photo of the game")
+      ->option_text("FILE");
+  render->add_option("--out", o.render.out, "the PNG to write")->option_text("OUT.png");
   render->add_option("--scale", n.scale, "size of the picture, 1 = the stage's 640 x 960 (default 1)")->option_text("N");
   render->add_flag("--face", o.render.face, "only the face square");
   render->add_flag("--transparent", o.render.transparent, "leave the wallpaper out");
@@ -97,6 +103,9 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
       return e;
   if (CLI::App* render = app->get_subcommand("render"); render->parsed()) {
     out.render.on = true;
+    if (out.render.help) return std::nullopt;
+    for (const char* needed : {"--look", "--out"})
+      if (!render->count(needed)) return std::string(needed) + " is required";
     if (render->count("--scale"))
       if (auto e = renderScale(n.scale, out.render.scale)) return e;
   }
@@ -109,6 +118,13 @@ std::string usageText() {
   Options o;
   Numbers n;
   return makeApp(o, n)->help();
+}
+
+std::string renderUsageText() {
+  Options o;
+  Numbers n;
+  auto app = makeApp(o, n);
+  return app->get_subcommand("render")->help("kavela");
 }
 
 std::string versionText() { return std::string("kavela ") + KAVELA_VERSION + "\n"; }

@@ -30,6 +30,7 @@ struct Options {
     double scale = 1;
     bool face = false;         // only the square around the face
     bool transparent = false;  // no wallpaper behind her
+    bool help = false;         // `kavela render --help`
   } render;
 };
 
@@ -43,8 +44,9 @@ constexpr int kMaxWindowHeight = 8192;
 // Parses argv (--name value and --name=value). Returns a one-line error naming the bad
 // option, or nothing.
 std::optional<std::string> parseOptions(int argc, char** argv, Options& out);
-// The text of --help.
+// The text of --help, and of `kavela render --help`.
 std::string usageText();
+std::string renderUsageText();
 // The text of --version.
 std::string versionText();
 

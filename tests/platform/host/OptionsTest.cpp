@@ -91,6 +91,21 @@ TEST(Options, HelpAndVersion) {
   for (const char* option : {"--headless", "--script", "--data-dir", "--photos-dir", "--seed", "--log", "--verbose",
                              "--fullscreen", "--window-height", "--ticks", "--version", "--help"})
     EXPECT_NE(usageText().find(option), std::string::npos) << option;
+  EXPECT_NE(usageText().find("kavela render --help"), std::string::npos);
+}
+
+// `kavela render --help` is the render command's own help, needing none of its options.
+TEST(RenderOptions, RenderHelpNamesItsOwnOptions) {
+  for (const char* help : {"--help", "-h"}) {
+    Options o;
+    ASSERT_EQ(parse({"render", help}, o), std::nullopt) << help;
+    EXPECT_TRUE(o.render.help && o.render.on && !o.help) << help;
+  }
+  std::string text = renderUsageText();
+  EXPECT_NE(text.find("Usage: kavela render"), std::string::npos) << text;
+  for (const char* option : {"--look", "--out", "--scale", "--face", "--transparent", "--help"})
+    EXPECT_NE(text.find(option), std::string::npos) << option;
+  EXPECT_EQ(text.find("--headless"), std::string::npos) << text;
 }
 
 }  // namespace
