@@ -58,6 +58,18 @@ const std::map<std::string, Check>& vocabulary() {
   }();
   return checks;
 }
+
+// The record's keys that are no part of a look: a copy of the save record reads as a look.
+bool isRecordKeyOutsideTheLook(const std::string& key) {
+  return key == SaveRecord::kTuneKey || key == "loadFlag" || key == "loadFlag2";
+}
+
+bool isLookKey(const std::string& key) {
+  for (const SaveRecord::Key& k : SaveRecord::keys())
+    if (k.name == key) return !std::holds_alternative<std::nullptr_t>(k.field);
+  return false;
+}
+
 }  // namespace
 
 std::optional<OutfitState> lookFromJson(const std::string& json, std::string& error) {
@@ -66,14 +78,16 @@ std::optional<OutfitState> lookFromJson(const std::string& json, std::string& er
     error = "the look is no JSON object";
     return std::nullopt;
   }
-  OutfitState look;
+  for (auto& [key, value] : in.items())
+    if (!isLookKey(key) && !isRecordKeyOutsideTheLook(key)) {
+      error = "the look has an unknown key " + nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      return std::nullopt;
+    }
+  OutfitState look;  // a key left out keeps the first-run look's value
   for (const SaveRecord::Key& k : SaveRecord::keys()) {
     if (std::holds_alternative<std::nullptr_t>(k.field)) continue;  // the tune is no part of a look
     auto value = in.find(k.name);
-    if (value == in.end()) {
-      error = std::string("the look has no ") + k.name;
-      return std::nullopt;
-    }
+    if (value == in.end()) continue;
     if (auto* flag = std::get_if<bool OutfitState::*>(&k.field)) {
       if (!value->is_boolean()) {
         error = std::string(k.name) + " is not true or false";

@@ -39,7 +39,7 @@ TEST(LookFile, TheJsonOfALookReadsBackAsTheSameLook) {
 
 struct Damage {
   const char* key;
-  nlohmann::json value;  // null: the key is left out
+  nlohmann::json value;  // the value given to the key
   const char* named;     // what the error names
 };
 
@@ -50,26 +50,44 @@ TEST(LookFile, EveryKeyMustHoldAValueTheHeroineCanWear) {
       {"dataSEb_01", "eb01", "dataSEb_01"}, {"dataSEs_01", "ses99", "dataSEs_01"}, {"wall_01", "wFh", "wall_01"},
       {"wall_01", "w10", "wall_01"},        {"dataSkC_01", "pink", "dataSkC_01"}, {"dataCC_TNo", "cc6", "dataCC_TNo"},
       {"dataCC_ShNo", 3, "dataCC_ShNo"},    {"dataCV_01", "true", "dataCV_01"},   {"dataTextl_01", 7, "dataTextl_01"},
-      {"dataMth_01", nullptr, "dataMth_01"}, {"dataCC_OtNo", nullptr, "dataCC_OtNo"},
+      {"dataMth_01", nullptr, "dataMth_01"}, {"dataCV_01", nullptr, "dataCV_01"},
+      {"dataOt", "ot01", "dataOt"},  {"dataot_01", "ot01", "dataot_01"},  {"", "ot01", "\"\""},
   };
   for (const Damage& c : cases) {
     nlohmann::json json = nlohmann::json::parse(lookAsJson(aLook()));
-    if (c.value.is_null()) json.erase(c.key);
-    else json[c.key] = c.value;
+    json[c.key] = c.value;
     std::string error;
     EXPECT_FALSE(lookFromJson(json.dump(), error)) << c.key << " = " << c.value;
     EXPECT_NE(error.find(c.named), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
   }
 }
 
-TEST(LookFile, AnythingButAJsonObjectIsRefusedAndOtherKeysAreIgnored) {
+TEST(LookFile, AnythingButAJsonObjectIsRefusedAndTheRecordsOtherKeysAreIgnored) {
   std::string error;
   for (const char* bad : {"", "{", "[]", "\"look\"", "{\"dataHf_01\": \"h01f\"", "null"})
     EXPECT_FALSE(lookFromJson(bad, error)) << bad;
   nlohmann::json json = nlohmann::json::parse(lookAsJson(aLook()));
-  json["dataMusicN_01"] = "Music03";
-  json["somethingElse"] = {1, 2};
-  EXPECT_TRUE(lookFromJson(json.dump(), error)) << error;
+  json["dataMusicN_01"] = "Music03";  // a copy of the save record reads as its look
+  json["loadFlag"] = "1";
+  json["loadFlag2"] = "1";
+  auto look = lookFromJson(json.dump(), error);
+  ASSERT_TRUE(look) << error;
+  EXPECT_TRUE(*look == aLook());
+}
+
+// A look written by hand names what it changes; the rest is the first-run look.
+TEST(LookFile, KeysLeftOutTakeTheFirstRunLooksValues) {
+  std::string error;
+  auto two = lookFromJson(R"({"dataHf_01": "h09f", "dataCV_01": false})", error);
+  ASSERT_TRUE(two) << error;
+  OutfitState expected;
+  expected.dataHf = "h09f";
+  expected.dataCV = false;
+  EXPECT_TRUE(*two == expected);
+  auto none = lookFromJson("{}", error);
+  ASSERT_TRUE(none) << error;
+  EXPECT_TRUE(*none == OutfitState());
 }
 
 class LookFiles : public ::testing::Test {

@@ -160,6 +160,34 @@ TEST_F(Render, BadInputIsOneLineOnStderrAndAFailingExit) {
   }
 }
 
+// A look written by hand names only what it changes; a key or a code the game does not know
+// is refused, named in the one line.
+TEST_F(Render, AHandWrittenLookOfTwoKeysRendersAndAnUnknownKeyOrCodeIsNamed) {
+  std::ofstream(out("two.json")) << R"({"dataT_01": "t00", "wall_01": "w09"})";
+  ASSERT_EQ(render(out("two.json"), out("two.png")), 0);
+  std::string error;
+  auto carried = lookFromPhoto(bytesOf(out("two.png")), error);
+  ASSERT_TRUE(carried) << error;
+  OutfitState expected;
+  expected.dataT = "t00";
+  expected.wall = "w09";
+  EXPECT_TRUE(*carried == expected);
+  const std::pair<const char*, const char*> refused[] = {
+      {R"({"dataT_01": "t00", "shoes": "sh02"})", "shoes"},
+      {R"({"dataSh_01": "sh99"})", "dataSh_01"},
+      {R"({"dataCV_01": "no"})", "dataCV_01"},
+  };
+  for (const auto& [look, named] : refused) {
+    std::ofstream(out("refused.json")) << look;
+    ::testing::internal::CaptureStderr();
+    EXPECT_NE(render(out("refused.json"), out("refused.png")), 0) << look;
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(named), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_FALSE(std::filesystem::exists(out("refused.png")));
+  }
+}
+
 // What stands at the output path before a render, and what must stand there after it.
 struct PlacedOutput {
   const char* name;
