@@ -4,6 +4,7 @@
 #include "app/Main.h"
 #include "dressup/AtChange.h"
 #include "platform/DebugLog.h"
+#include "platform/EscCloses.h"
 #include "platform/Memory.h"
 #include "rooms/AtHome.h"
 #include "rooms/HowToPlay.h"
@@ -44,6 +45,13 @@ void Home::addedToStage() {
   }
   startMusic(3);
   tick_ = onTick.connect([this] { tick(); });
+}
+
+// Each screen answers for what it has open.
+DisplayObject* Home::closeButtonOfWhatIsOpen() {
+  for (auto& screen : children())
+    if (auto* closes = dynamic_cast<EscCloses*>(screen.get())) return closes->escCloseButton();
+  return nullptr;
 }
 
 void Home::startMusic(int playThroughs) {

@@ -44,6 +44,9 @@ class Home : public DisplayObject, public OutfitState {
   void askFadeOut();
   // Starts the root's tune from its start, `playThroughs` times, as the new music channel.
   void startMusic(int playThroughs);
+  // The close button of whatever the screen shown now has open, the one Esc taps (nullptr
+  // when nothing is open: the home room, the dress-up screen with no panel).
+  DisplayObject* closeButtonOfWhatIsOpen();
 
  protected:
   void addedToStage() override;

@@ -1,6 +1,5 @@
 #include "app/Main.h"
 
-#include "app/CloseButtons.h"
 #include "app/Home.h"
 #include "app/StartPage.h"
 #include "platform/Application.h"
@@ -65,7 +64,10 @@ void Main::addedToStage() {
   tick_ = onTick.connect([this] { handOver(); });
   deactivate_ = app.onDeactivate.connect([&app] { app.exit(); });  // writes nothing
   banner.start(Services::get().ads(), Services::get().settings.bannerAdUnit);
-  keys = std::make_unique<KeyPlay>(*stage(), *stage(), [this] { return closeButtonOfWhatIsOpen(*this); });
+  // Esc taps the close button of what the screen shown now has open; on the title, nothing.
+  keys = std::make_unique<KeyPlay>(*stage(), *stage(), [this]() -> DisplayObject* {
+    return home && home->onStage() ? home->closeButtonOfWhatIsOpen() : nullptr;
+  });
   // The stage is flat: the root's perspective projection (55 degrees, centred on the stage
   // centre) has nothing to project, since no element is shown with depth.
 }

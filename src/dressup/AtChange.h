@@ -14,6 +14,7 @@
 #include "look/Categories.h"
 #include "look/Doll.h"
 #include "platform/Clip.h"
+#include "platform/EscCloses.h"
 #include "platform/ListenerGroup.h"
 #include "platform/TapButton.h"
 #include "platform/Tween.h"
@@ -32,7 +33,7 @@ struct OutfitState;
 // way back to the home room. One action runs at a time: every tap locks the whole tool bar
 // until its action is over. The screen is the Doll: its layer clips, from `wallPaper` to
 // `hairBand`, are the doll's, and the parts placed in it reach them through the Doll alone.
-class AtChange : public Clip, public Doll {
+class AtChange : public Clip, public Doll, public EscCloses {
  public:
   AtChange();
   ~AtChange() override;
@@ -60,6 +61,9 @@ class AtChange : public Clip, public Doll {
   bool idle() const;
   // The item panel of the category is open (from the tap on its button to its close).
   bool itemPanelOpen(Category category) const;
+  // The close button of the item panel or editor open now, which Esc taps; none while the tool
+  // bar is all there is.
+  DisplayObject* escCloseButton() override;
 
  protected:
   void setUp() override;

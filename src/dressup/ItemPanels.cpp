@@ -45,6 +45,15 @@ Clip*& AtChange::chooserField(VariantKind variants) {
 
 bool AtChange::itemPanelOpen(Category category) const { return this->*panelFields(category).backdrop != nullptr; }
 
+// One panel or editor is open at a time.
+DisplayObject* AtChange::escCloseButton() {
+  for (Category category : wardrobeCategories())
+    if (Clip* close = this->*panelFields(category).close) return close;
+  for (Clip* close : {_closeFaceEditer, _closeColorEditer, _closeCmtBox})
+    if (close) return close;
+  return nullptr;
+}
+
 namespace {
 constexpr double kCloseY = 425;     // the panel's close button, at the bottom
 constexpr double kChooserY = -425;  // the variant chooser, at the top

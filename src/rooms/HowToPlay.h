@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Clip.h"
+#include "platform/EscCloses.h"
 #include "platform/TapButton.h"
 
 namespace kavela {
@@ -10,10 +11,11 @@ class BackButton1;
 class SoundOnOff;
 
 // The three-page how-to-play guide. Each page's arrows turn to the next or the previous page;
-// the close button leads back to the home room.
-class HowToPlay : public Clip {
+// the close button leads back to the home room, on every page; Esc taps it.
+class HowToPlay : public Clip, public EscCloses {
  public:
   HowToPlay();
+  DisplayObject* escCloseButton() override { return &closeHTP; }
   Clip& closeHTP;
   NextButton1& nextButton1;  // page 1 → 2
   BackButton1& backButton1;  // page 2 → 1

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Clip.h"
+#include "platform/EscCloses.h"
 #include "platform/ListenerGroup.h"
 #include "platform/TapButton.h"
 #include "platform/sound/SoundDevice.h"
@@ -13,10 +14,11 @@ class SoundOnOff;
 
 // The study room: a lamp to switch, the computer that opens the heroine's web page, a music
 // player that steps through the tunes, and the window that lets snow or petals fall over
-// every screen. Its close button answers only once the music's fade-out has ended.
-class StudyRoom : public Clip {
+// every screen. Its close button answers only once the music's fade-out has ended; Esc taps it.
+class StudyRoom : public Clip, public EscCloses {
  public:
   StudyRoom();
+  DisplayObject* escCloseButton() override { return &closeStudy; }
   Clip& closeStudy;
   Clip& light;
   Clip& pc;
