@@ -1,4 +1,4 @@
-#include "dressup/RenderLook.h"
+#include "app/RenderLook.h"
 
 #include <sys/stat.h>
 

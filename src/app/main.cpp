@@ -4,7 +4,7 @@
 #include "app/GameState.h"
 #include "app/LookFile.h"
 #include "app/Main.h"
-#include "dressup/RenderLook.h"
+#include "app/RenderLook.h"
 #include "platform/host/GameHost.h"
 
 int main(int argc, char** argv) {

@@ -15,7 +15,7 @@
 #include "app/LookJson.h"
 #include "app/SoundOnOff.h"
 #include "dressup/Photos.h"
-#include "dressup/RenderLook.h"
+#include "app/RenderLook.h"
 #include "platform/photos/PngFile.h"
 
 namespace kavela::testing {
