@@ -1,23 +1,24 @@
 #include "app/LookFile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "app/CommentLength.h"
 #include "look/ItemCodes.h"
 #include "app/SaveRecord.h"
 #include "platform/photos/PngFile.h"
+#include "platform/store/SmallFile.h"
 
 namespace kavela {
 
 namespace {
 constexpr int kWallpapers = 10;                        // "w00" .. "w09"
-constexpr std::uintmax_t kLargestFile = 32u << 20;     // far above any photo of the stage
+constexpr std::size_t kLargestFile = 32u << 20;     // far above any photo of the stage
 constexpr const char kPngSignature[] = "\x89PNG\r\n\x1a\n";
 
 using Check = std::function<bool(const std::string&)>;
@@ -97,6 +98,11 @@ std::optional<OutfitState> lookFromJson(const std::string& json, std::string& er
       continue;
     }
     auto* text = std::get_if<std::string OutfitState::*>(&k.field);
+    if (value->is_string() && *text == &OutfitState::dataText && value->get_ref<const std::string&>().size() > kLongestComment) {
+      error = "the comment is " + std::to_string(value->get_ref<const std::string&>().size()) + " bytes long, more than the " +
+              std::to_string(kLongestComment) + " the game keeps";
+      return std::nullopt;
+    }
     if (!value->is_string() || !vocabulary().at(k.name)(value->get<std::string>())) {
       error = std::string(k.name) + ": unknown code " + value->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
       return std::nullopt;
@@ -107,33 +113,34 @@ std::optional<OutfitState> lookFromJson(const std::string& json, std::string& er
 }
 
 std::optional<OutfitState> lookFromPhoto(const std::string& png, std::string& error) {
-  std::string json = readPngText(png, kLookKeyword);
-  if (json.empty()) {
+  std::optional<std::string> json = readPngText(png, kLookKeyword, error);
+  if (!json) {
+    error = "the picture is refused: " + error;
+    return std::nullopt;
+  }
+  if (json->empty()) {
     error = std::string("the picture carries no \"") + kLookKeyword + "\"";
     return std::nullopt;
   }
-  return lookFromJson(json, error);
+  return lookFromJson(*json, error);
 }
 
 std::optional<OutfitState> readLookFile(const std::string& path, std::string& error) {
-  std::error_code ec;
-  auto status = std::filesystem::status(path, ec);
-  if (ec || !std::filesystem::is_regular_file(status)) {
+  SmallFile file = readSmallFile(path, kLargestFile);
+  using Status = SmallFile::Status;
+  struct stat link {};
+  if (file.status == Status::missing && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+    file.problem = "is a link to nothing";
+  if (file.status == Status::missing && file.problem.empty()) {
     error = path + ": no such file";
     return std::nullopt;
   }
-  if (std::filesystem::file_size(path, ec) > kLargestFile || ec) {
-    error = path + ": too large for a look";
+  if (file.status == Status::tooLarge) file.problem += ", too large for a look";
+  if (file.status != Status::read) {
+    error = path + " " + file.problem;
     return std::nullopt;
   }
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  if (!file) {
-    error = path + ": cannot be read";
-    return std::nullopt;
-  }
-  const std::string content = bytes.str();
+  const std::string& content = file.contents;
   bool photo = content.compare(0, sizeof kPngSignature - 1, kPngSignature) == 0;
   auto look = photo ? lookFromPhoto(content, error) : lookFromJson(content, error);
   if (!look) error = path + ": " + error;

@@ -1,13 +1,19 @@
 #include "app/SaveRecord.h"
 
+#include "app/CommentLength.h"
 #include "platform/DebugLog.h"
 #include "platform/store/LocalStore.h"
+#include "platform/store/SmallFile.h"
 
 namespace kavela {
 
 namespace {
 using O = OutfitState;
 const OutfitState kDefaults;
+
+// A record is the comment, each byte at worst escaped as \u00XX, and thirty short codes: the
+// longest comment always leaves it within what the store writes and a start reads.
+static_assert(6 * kLongestComment + (64 << 10) <= kSmallFileLimit);
 
 bool flagSet(const StoreRecord& r, const char* flag) { return r.text(flag) == std::optional<std::string>("1"); }
 }  // namespace
@@ -69,8 +75,15 @@ void SaveRecord::load(OutfitState& look, std::string& musicName) const {
     for (const Key& k : keys()) {
       if (k.group != g) continue;
       if (auto* text = std::get_if<std::string O::*>(&k.field)) {
-        if (auto v = record_.text(k.name)) look.*(*text) = *v;
-        else { look.*(*text) = kDefaults.*(*text); missing(k.name); }
+        auto v = record_.text(k.name);
+        if (v && *text == &O::dataText && v->size() > kLongestComment) {
+          debugLog(std::string("kavelaData: ") + k.name + " is " + std::to_string(v->size()) +
+                   " bytes long, more than the " + std::to_string(kLongestComment) + " a comment may hold; default used");
+          v.reset();
+        } else if (!v) {
+          missing(k.name);
+        }
+        look.*(*text) = v ? *v : kDefaults.*(*text);
       } else if (auto* flag = std::get_if<bool O::*>(&k.field)) {
         if (auto v = record_.boolean(k.name)) look.*(*flag) = *v;
         else { look.*(*flag) = kDefaults.*(*flag); missing(k.name); }

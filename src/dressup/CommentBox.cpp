@@ -1,5 +1,6 @@
 #include "dressup/CommentBox.h"
 
+#include "app/CommentLength.h"
 #include "platform/DebugLog.h"
 
 namespace kavela {
@@ -10,6 +11,7 @@ KAVELA_SYMBOL(CommentBox, "CommentBox");
 InputComment::InputComment() : TextField(kWidth, kHeight) {
   setFontSize(22);
   setColor({0x6a, 0x4a, 0x5c, 255});
+  setMaxBytes(kLongestComment);
 }
 
 CommentBox::CommentBox() : Clip("CommentBox"), inputComment(bind<InputComment>("inputComment")) {}

@@ -1,13 +1,20 @@
 // Looks from outside the game: the JSON our photos carry, read back key by key against the
 // game's vocabulary, and photos or files that carry no look or a damaged one.
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/CommentLength.h"
 #include "app/LookFile.h"
 #include "app/LookJson.h"
 #include "platform/photos/PngFile.h"
@@ -139,6 +146,111 @@ TEST_F(LookFiles, PhotosWithoutALookDamagedOnesAndNoFilesAreRefusedByName) {
     std::string error;
     EXPECT_FALSE(readLookFile(path, error)) << path;
     EXPECT_EQ(error.rfind(path, 0), 0u) << "the error names the file: " << error;
+  }
+}
+
+TEST(LookFile, ACommentLongerThanTheGameKeepsIsRefused) {
+  OutfitState look = aLook();
+  look.dataText = std::string(kLongestComment - 3, 'x') + "あ";  // the longest, ending on a whole character
+  std::string error;
+  auto kept = lookFromJson(lookAsJson(look), error);
+  ASSERT_TRUE(kept) << error;
+  EXPECT_EQ(kept->dataText.size(), kLongestComment);
+  look.dataText += "x";
+  EXPECT_FALSE(lookFromJson(lookAsJson(look), error));
+  EXPECT_NE(error.find("the comment is " + std::to_string(kLongestComment + 1) + " bytes long"), std::string::npos) << error;
+}
+
+// The chunks of a PNG file, to damage one and put the file together again.
+struct Chunk {
+  std::string type, body;
+  bool keepCrc = true;  // false: the chunk keeps the CRC it had before its body was changed
+  uint32_t crc = 0;
+};
+
+std::vector<Chunk> chunksOf(const std::string& png) {
+  std::vector<Chunk> chunks;
+  for (size_t at = 8; at + 12 <= png.size();) {
+    uint32_t length;
+    std::memcpy(&length, png.data() + at, 4);
+    length = ntohl(length);
+    Chunk c{png.substr(at + 4, 4), png.substr(at + 8, length)};
+    std::memcpy(&c.crc, png.data() + at + 8 + length, 4);
+    chunks.push_back(c);
+    at += 12 + length;
+  }
+  return chunks;
+}
+
+std::string pngOf(const std::vector<Chunk>& chunks) {
+  std::string png = "\x89PNG\r\n\x1a\n";
+  for (const Chunk& c : chunks) {
+    uint32_t length = htonl(uint32_t(c.body.size()));
+    png.append(reinterpret_cast<const char*>(&length), 4);
+    png += c.type + c.body;
+    std::string typed = c.type + c.body;
+    uint32_t crc = c.keepCrc ? htonl(uint32_t(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), uInt(typed.size())))) : c.crc;
+    png.append(reinterpret_cast<const char*>(&crc), 4);
+  }
+  return png;
+}
+
+void putBigEndian(std::string& s, size_t at, uint32_t v) {
+  v = htonl(v);
+  std::memcpy(s.data() + at, &v, 4);
+}
+
+struct Damaged {
+  const char* name;
+  std::function<std::string(std::vector<Chunk>)> damage;
+  const char* said;  // what the refusal names
+};
+
+TEST_F(LookFiles, DamagedPicturesAreRefusedWithWhatIsWrong) {
+  std::ifstream in(photo("good.png", lookAsJson(aLook())), std::ios::binary);
+  const std::string good{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  auto chunk = [](std::vector<Chunk>& cs, const char* type) -> Chunk& {
+    return *std::find_if(cs.begin(), cs.end(), [&](const Chunk& c) { return c.type == type; });
+  };
+  const Damaged cases[] = {
+      {"a wrong CRC on the text chunk", [&](auto cs) { chunk(cs, "iTXt").body[20] ^= 1; chunk(cs, "iTXt").keepCrc = false; return pngOf(cs); }, "iTXt chunk"},
+      {"a wrong CRC on the header", [&](auto cs) { chunk(cs, "IHDR").body[3] ^= 1; chunk(cs, "IHDR").keepCrc = false; return pngOf(cs); }, "IHDR chunk"},
+      {"a wrong CRC on the image data", [&](auto cs) { chunk(cs, "IDAT").body[5] ^= 1; chunk(cs, "IDAT").keepCrc = false; return pngOf(cs); }, "IDAT chunk"},
+      {"cut short in the image data", [&](auto cs) { std::string p = pngOf(cs); return p.substr(0, p.size() - 30); }, "cut short"},
+      {"cut short before IEND", [&](auto cs) { cs.pop_back(); return pngOf(cs); }, "cut short"},
+      {"no image data", [&](auto cs) { std::erase_if(cs, [](const Chunk& c) { return c.type == "IDAT"; }); return pngOf(cs); }, "IDAT"},
+      {"a width of zero", [&](auto cs) { putBigEndian(chunk(cs, "IHDR").body, 0, 0); return pngOf(cs); }, "size 0 x 4"},
+      {"an absurd height", [&](auto cs) { putBigEndian(chunk(cs, "IHDR").body, 4, 0x7fffffff); return pngOf(cs); }, "size 4 x 2147483647"},
+      {"no header first", [&](auto cs) { std::swap(cs[0], cs[1]); return pngOf(cs); }, "IHDR"},
+      {"an unknown pixel format", [&](auto cs) { chunk(cs, "IHDR").body[8] = 3; return pngOf(cs); }, "pixel format"},
+      {"a chunk longer than the file", [&](auto cs) { std::string p = pngOf(cs); putBigEndian(p, 8 + 25, 0x7ffffff0); return p; }, "runs past the end"},
+  };
+  std::string again;
+  ASSERT_TRUE(readLookFile(file("again.png", pngOf(chunksOf(good))), again)) << "put together again, a good photo: " << again;
+  for (const Damaged& c : cases) {
+    std::string path = file("damaged.png", c.damage(chunksOf(good)));
+    std::string error;
+    EXPECT_FALSE(readLookFile(path, error)) << c.name;
+    EXPECT_NE(error.find(c.said), std::string::npos) << c.name << ": " << error;
+    EXPECT_NE(error.find("the picture is refused"), std::string::npos) << c.name << ": " << error;
+  }
+}
+
+TEST_F(LookFiles, WhatStandsAtALookPathThatIsNoFileIsNamed) {
+  const std::string fifo = (folder / "fifo").string(), dangling = (folder / "dangling").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  std::filesystem::create_symlink(folder / "gone.json", dangling);
+  const std::pair<std::string, std::string> cases[] = {
+      {(folder / "missing.json").string(), ": no such file"},
+      {fifo, " is a FIFO"},
+      {folder.string(), " is a folder"},
+      {"/dev/zero", " is a character device"},
+      {dangling, " is a link to nothing"},
+  };
+  for (const auto& [path, said] : cases) {
+    std::string error;
+    EXPECT_FALSE(readLookFile(path, error)) << path;
+    EXPECT_EQ(error, path + said);
   }
 }
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include "app/CommentLength.h"
 #include "platform/DebugLog.h"
+#include "platform/store/FileStore.h"
 #include "platform/store/MemoryStore.h"
 
 namespace kavela {
@@ -149,6 +153,47 @@ TEST(SaveRecord, OnlyTheTextOneSetsAFlag) {
   StoreRecord& r = store.open("kavelaData");
   r.setBoolean("loadFlag", true);
   EXPECT_FALSE(SaveRecord(r).lookFlag());
+}
+
+// The longest comment the game keeps, of the bytes the record's JSON makes longest, is
+// always saved on the disk and read back as it was.
+TEST(SaveRecord, TheLongestCommentIsAlwaysSavedAndLoadedBack) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kavela-longest-" + std::to_string(::getpid()));
+  OutfitState look;
+  look.dataText = std::string(kLongestComment, '\x01');  // each byte written as \u0001
+  {
+    FileStore store(folder);
+    SaveRecord record(store.open(SaveRecord::kStoreName));
+    record.saveLook(look);
+    EXPECT_TRUE(store.open(SaveRecord::kStoreName).flush()) << "the store refused the record";
+  }
+  FileStore nextStart(folder);
+  SaveRecord record(nextStart.open(SaveRecord::kStoreName));
+  OutfitState loaded;
+  std::string tune;
+  record.load(loaded, tune);
+  EXPECT_EQ(loaded.dataText, look.dataText);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(SaveRecord, ASavedCommentLongerThanTheGameKeepsIsRefusedWithALine) {
+  setDebugLogCapture(true);
+  clearCapturedDebugLines();
+  MemoryStore store;
+  OutfitState look;
+  look.dataHf = "h03f";
+  look.dataText = std::string(kLongestComment + 1, 'x');
+  SaveRecord(store.open(SaveRecord::kStoreName)).saveLook(look);
+  OutfitState loaded;
+  std::string tune;
+  SaveRecord(store.open(SaveRecord::kStoreName)).load(loaded, tune);
+  EXPECT_EQ(loaded.dataText, OutfitState{}.dataText);
+  EXPECT_EQ(loaded.dataHf, "h03f") << "the rest of the look is loaded";
+  bool said = false;
+  for (const std::string& line : capturedDebugLines())
+    said |= line.find("dataTextl_01 is " + std::to_string(kLongestComment + 1) + " bytes long") != std::string::npos;
+  EXPECT_TRUE(said);
+  setDebugLogCapture(false);
 }
 
 }  // namespace

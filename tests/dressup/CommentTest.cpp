@@ -1,7 +1,9 @@
 // The comment panel through the tool bar: its toggle, the keyboard's lines, and the text that
 // reaches the hub only when the panel closes.
 #include "DressUpFixture.h"
+#include "app/CommentLength.h"
 #include "app/Home.h"
+#include "platform/text/Keyboard.h"
 
 namespace kavela::testing {
 namespace {
@@ -81,6 +83,21 @@ TEST_F(Comment, TheNextVisitShowsTheStoredText) {
   enterDressUp();
   EXPECT_EQ(atChange().commentBox.inputComment.text(), "またね");
   EXPECT_EQ(std::get<std::string>(savedRecord().at("dataTextl_01")), "またね");
+}
+
+TEST_F(Comment, TheFieldStopsTakingTextAtTheLongestCommentTheGameKeeps) {
+  enterDressUp();
+  openPanel();
+  ASSERT_TRUE(tap("home.atChange.commentBox.inputComment"));
+  TextField& field = atChange().commentBox.inputComment;
+  field.setText("");
+  const std::string line = "きょうのコーデ♡\n";
+  for (size_t typed = 0; typed < kLongestComment + 1000; typed += line.size()) Keyboard::get().text(line);
+  EXPECT_LE(field.text().size(), kLongestComment);
+  EXPECT_GT(field.text().size(), kLongestComment - 4) << "it fills up to the last whole character";
+  ticks(2);  // drawn, focused, at the caret
+  closePanel();
+  EXPECT_EQ(hub().dataText, field.text());
 }
 
 }  // namespace

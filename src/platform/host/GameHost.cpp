@@ -19,6 +19,7 @@
 #include "platform/Application.h"
 #include "platform/ArtLibrary.h"
 #include "platform/DebugLog.h"
+#include "platform/MainQueue.h"
 #include "platform/RasterCache.h"
 #include "platform/Renderer.h"
 #include "platform/Services.h"
@@ -27,6 +28,7 @@
 #include "platform/ads/HouseBannerService.h"
 #include "platform/browser/Browser.h"
 #include "platform/browser/FileAddress.h"
+#include "platform/host/EndSignals.h"
 #include "platform/host/Options.h"
 #include "platform/host/Script.h"
 #include "platform/host/TapTargets.h"
@@ -54,18 +56,6 @@ struct Facilities {
   std::unique_ptr<SoundDevice> sound;
   LateSoundDevice* lateSound = nullptr;  // a window's game opens its audio after the first frame
 };
-
-// SIGINT and SIGTERM end the game as closing its window does.
-volatile std::sig_atomic_t endSignal = 0;
-
-void catchEndSignals() {
-  struct sigaction action {};
-  action.sa_handler = [](int) { endSignal = 1; };
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
-}
-
 
 // Rasterised art kept between runs: $XDG_CACHE_HOME/kavela/rasters (default ~/.cache/...).
 std::string rasterCacheFolder() {
@@ -328,7 +318,8 @@ void playTicks(const Options& o, Stage& stage, ScriptPlayer* script, Screen* scr
   FramePacer pacer(stage.setup().frameRate);
   for (long tick = 0; !app.exitRequested(); ++tick) {
     if (screen && !screen->window().poll()) break;
-    if (endSignal) {
+    if (endSignalled()) {
+      endSignalAnswered();
       app.onDeactivate.emit();
       break;
     }
@@ -415,6 +406,10 @@ int play(const Options& o, const Game& game) {
     screen->firstFrameShown();
     trace("sound open, art warming");
   });
+  // The photos handed over in the last ticks are written and their answers logged before the
+  // game ends (a headless script often ends right after its last photo).
+  FilePhotoLibrary::waitUntilWritten();
+  MainQueue::instance().drain();
   if (window) {
     WindowPlace place{0, 0, window->fullscreen()};
     window->windowedSize(place.width, place.height);

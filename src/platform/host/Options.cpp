@@ -29,12 +29,12 @@ struct Numbers {
   std::string seed, windowHeight, ticks, scale;
 };
 
-// A scale of the picture: a decimal number above 0, at most kMaxRenderScale.
+// A scale of the picture: a decimal number from kMinRenderScale to kMaxRenderScale.
 std::optional<std::string> renderScale(const std::string& text, double& into) {
   double value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(value > 0) || value > kMaxRenderScale)
-    return "option --scale: '" + text + "' is not a number above 0 and at most " + std::to_string(int(kMaxRenderScale));
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !(value >= kMinRenderScale) || value > kMaxRenderScale)
+    return "option --scale: '" + text + "' is not a number from 0.01 to " + std::to_string(int(kMaxRenderScale));
   into = value;
   return std::nullopt;
 }

@@ -35,6 +35,9 @@ struct Options {
 };
 
 constexpr double kMaxRenderScale = 16;
+// The smallest scale that still draws every picture a pixel at least (the face square is 220
+// units wide): 2 x 2 pixels for the face, 6 x 10 for the whole stage.
+constexpr double kMinRenderScale = 0.01;
 
 // The smallest and largest window heights the command line accepts; the window also keeps
 // within the screen it opens on.

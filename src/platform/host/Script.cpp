@@ -272,9 +272,12 @@ void ScriptPlayer::dump(const std::string& file) {
   nlohmann::json j;
   j["tree"] = dumpTree(stage_);
   if (hooks_.state) j["state"] = hooks_.state();
+  // Checked to the last byte: a dump cut short (a full disk) stops the run as a failed shot does.
+  errno = 0;
   std::ofstream out(file);
-  if (!out) throw ScriptError("cannot write " + file);
-  out << j.dump(2) << '\n';
+  if (out) out << j.dump(2) << '\n';
+  if (out) out.close();
+  if (!out) throw ScriptError("cannot write " + file + (errno ? std::string(": ") + std::strerror(errno) : ""));
 }
 
 }  // namespace kavela

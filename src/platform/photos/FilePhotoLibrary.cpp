@@ -9,9 +9,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/DebugLog.h"
 #include "platform/MainQueue.h"
 #include "platform/photos/PhotoWriter.h"
 #include "platform/photos/PngFile.h"
+#include "platform/store/AtomicFile.h"
+#include "platform/store/FileCalls.h"
 #include "platform/xdg/MakeFolders.h"
 
 namespace kavela {
@@ -19,37 +22,46 @@ namespace {
 
 constexpr int kMostPhotosInOneSecond = 10000;
 
+// Temporary photos of a game killed mid-write are this old at least when the next one starts;
+// a younger one may be another game's, writing at this moment.
+constexpr std::chrono::seconds kStaleTemporary{60};
+constexpr const char* kTemporaryPrefix = ".kavela-photo-";
+
 // Writes the whole picture into a temporary file of the folder and makes it durable; the
-// temporary file's name, or "" with the reason in `error`.
+// temporary file's name, or "" with the reason in `error`. The file calls are the store's, so
+// that the save tests can cut a photo short as they cut a save.
 std::filesystem::path writeTemporary(const std::filesystem::path& folder, Bitmap& picture, const std::string& look,
                                      std::string& error) {
-  std::string pattern = (folder / ".kavela-photo-XXXXXX").string();
-  int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  FileCalls& calls = fileCalls();
+  std::string pattern = (folder / (std::string(kTemporaryPrefix) + "XXXXXX")).string();
+  int fd = calls.mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) {
     error = "cannot create a file in " + folder.string() + ": " + std::strerror(errno);
     return {};
   }
   bool written = writePng(fd, picture, look, error);
-  if (written && ::fsync(fd) != 0) {
+  // mkostemp makes 0600; a photo is the player's to share.
+  if (written && (calls.fchmod(fd, 0644) != 0 || calls.fsync(fd) != 0)) {
     error = "cannot flush " + pattern + ": " + std::strerror(errno);
     written = false;
   }
-  if (::close(fd) != 0 && written) {
+  if (calls.close(fd) != 0 && written) {
     error = "cannot close " + pattern + ": " + std::strerror(errno);
     written = false;
   }
   if (!written) {
-    ::unlink(pattern.c_str());
+    calls.unlink(pattern.c_str());
     return {};
   }
   return pattern;
 }
 
 void syncFolder(const std::filesystem::path& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  FileCalls& calls = fileCalls();
+  int fd = calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  calls.fsync(fd);
+  calls.close(fd);
 }
 
 // Runs on the writer's thread: touches only what it is given. The picture gets its name by a
@@ -59,11 +71,11 @@ bool storePhoto(const std::filesystem::path& folder, std::chrono::system_clock::
   if (!makeFolders(folder, 0755, error)) return false;
   std::filesystem::path temporary = writeTemporary(folder, picture, look, error);
   if (temporary.empty()) return false;
-  ::chmod(temporary.c_str(), 0644);  // mkostemp makes 0600; a photo is the player's to share
+  FileCalls& calls = fileCalls();
   bool named = false;
   for (int counter = 1; counter <= kMostPhotosInOneSecond && !named; ++counter) {
     std::filesystem::path file = folder / photoFileName(when, counter);
-    if (::link(temporary.c_str(), file.c_str()) == 0) {
+    if (calls.link(temporary.c_str(), file.c_str()) == 0) {
       named = true;
     } else if (errno != EEXIST) {
       error = "cannot name " + file.string() + ": " + std::strerror(errno);
@@ -71,7 +83,7 @@ bool storePhoto(const std::filesystem::path& folder, std::chrono::system_clock::
     }
   }
   if (!named && error.empty()) error = "too many photos in one second in " + folder.string();
-  ::unlink(temporary.c_str());
+  calls.unlink(temporary.c_str());
   if (named) syncFolder(folder);
   return named;
 }
@@ -95,7 +107,10 @@ std::string photoFileName(std::chrono::system_clock::time_point when, int counte
 }
 
 FilePhotoLibrary::FilePhotoLibrary(std::filesystem::path folder, Clock clock)
-    : folder_(std::move(folder)), clock_(std::move(clock)) {}
+    : folder_(std::move(folder)), clock_(std::move(clock)) {
+  int removed = removeStaleTemporaryFiles(folder_, kTemporaryPrefix, kStaleTemporary);
+  if (removed) debugLog("FilePhotoLibrary: removed " + std::to_string(removed) + " temporary files of photos cut short");
+}
 
 bool FilePhotoLibrary::canTakePictures() {
   // The folder itself, or the nearest folder above it that exists, in which it would be made.

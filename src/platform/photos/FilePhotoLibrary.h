@@ -11,7 +11,8 @@ namespace kavela {
 // "Kavela 2026-12-23 11-30-05.png", then "... 11-30-05_02.png" within the same second; an
 // existing file is never overwritten. Each is written whole or not at all (a temporary file,
 // fsync, then linked under its name), and carries the look it shows. Encoding and writing run
-// on the PhotoWriter's thread.
+// on the PhotoWriter's thread. Made at the start, it removes the temporary files of photos
+// whose writing was cut short (".kavela-photo-XXXXXX", a minute old at least).
 class FilePhotoLibrary : public PhotoLibrary {
  public:
   using Clock = std::function<std::chrono::system_clock::time_point()>;

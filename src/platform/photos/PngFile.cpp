@@ -8,6 +8,8 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "platform/store/FileCalls.h"
+
 namespace kavela {
 namespace {
 
@@ -39,7 +41,7 @@ bool writeAll(int fd, const std::string& bytes, std::string& error) {
   const char* data = bytes.data();
   size_t left = bytes.size();
   while (left > 0) {
-    ssize_t written = ::write(fd, data, left);
+    ssize_t written = fileCalls().write(fd, data, left);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
       error = std::string("cannot write the PNG: ") + std::strerror(written < 0 ? errno : ENOSPC);
@@ -49,12 +51,6 @@ bool writeAll(int fd, const std::string& bytes, std::string& error) {
     left -= size_t(written);
   }
   return true;
-}
-
-uint32_t readBigEndian(const std::string& s, size_t at) {
-  uint32_t be;
-  std::memcpy(&be, s.data() + at, 4);
-  return ntohl(be);
 }
 
 }  // namespace
@@ -85,26 +81,6 @@ std::string encodePng(Bitmap& picture, const std::string& look, std::string& err
 bool writePng(int fd, Bitmap& picture, const std::string& look, std::string& error) {
   std::string png = encodePng(picture, look, error);
   return !png.empty() && writeAll(fd, png, error);
-}
-
-std::string readPngText(const std::string& png, const std::string& keyword) {
-  for (size_t at = kSignature; at + 12 <= png.size();) {
-    uint32_t length = readBigEndian(png, at);
-    if (length > png.size() - at - 12) break;
-    std::string type = png.substr(at + 4, 4);
-    if (type == "iTXt") {
-      std::string body = png.substr(at + 8, length);
-      if (body.size() > keyword.size() + 5 && body.compare(0, keyword.size(), keyword) == 0 &&
-          body[keyword.size()] == '\0' && body[keyword.size() + 1] == '\0') {
-        size_t language = body.find('\0', keyword.size() + 3);
-        size_t translated = language == std::string::npos ? language : body.find('\0', language + 1);
-        if (translated != std::string::npos) return body.substr(translated + 1);
-      }
-    }
-    if (type == "IEND") break;
-    at += 12 + length;
-  }
-  return "";
 }
 
 }  // namespace kavela

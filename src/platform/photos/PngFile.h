@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/Bitmap.h"
@@ -16,7 +17,10 @@ std::string encodePng(Bitmap& picture, const std::string& look, std::string& err
 // under kLookKeyword when it is not empty; false with the reason in `error`.
 bool writePng(int fd, Bitmap& picture, const std::string& look, std::string& error);
 
-// The text of the iTXt chunk `keyword` of a PNG file's bytes, or "" when it has none.
-std::string readPngText(const std::string& png, const std::string& keyword);
+// The text of the iTXt chunk `keyword` of a PNG file's bytes, "" when it has none; taken only
+// from a whole, undamaged picture: the signature, the header chunk and its fields, every
+// chunk's CRC up to IEND and the presence of image data are checked first. Nothing, with what
+// is wrong in `error`, for a damaged file.
+std::optional<std::string> readPngText(const std::string& png, const std::string& keyword, std::string& error);
 
 }  // namespace kavela

@@ -27,6 +27,15 @@ std::string cleaned(const std::string& s, bool lineBreaks, bool carriageReturns)
   return out;
 }
 
+// The longest start of `s` that fits in `room` bytes and ends on a whole character.
+std::string fitted(std::string s, size_t room) {
+  if (s.size() <= room) return s;
+  size_t end = room;
+  while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xc0) == 0x80) --end;
+  s.resize(end);
+  return s;
+}
+
 double px(int pangoUnits) { return static_cast<double>(pangoUnits) / PANGO_SCALE; }
 
 // The least change of `scroll` that shows the span at..at+size in a view of `view` over
@@ -58,10 +67,15 @@ TextField::~TextField() {
 }
 
 void TextField::setText(const std::string& text) {
-  text_ = cleaned(text, true, true);
+  text_ = fitted(cleaned(text, true, true), maxBytes_);
   caret_ = text_.size();
   composition_.clear();
   changed();
+}
+
+void TextField::setMaxBytes(size_t most) {
+  maxBytes_ = most;
+  if (text_.size() > most) setText(text_);
 }
 
 // --- looks ---
@@ -144,7 +158,7 @@ void TextField::edited() {
 // --- editing ---
 
 void TextField::insert(const std::string& typed) {
-  std::string s = cleaned(typed, multiline_, false);
+  std::string s = fitted(cleaned(typed, multiline_, false), maxBytes_ - std::min(maxBytes_, text_.size()));
   bool wasComposing = !composition_.empty();
   composition_.clear();  // what the IME commits replaces its composition
   if (s.empty()) {
@@ -223,15 +237,21 @@ const Raster* TextField::ownRaster(double scale) {
   return &raster_;
 }
 
+// The text that can show in the box, around the caret: a line is at least a font size high
+// and a character at least a fifth of one wide, so nothing past these bounds is ever in view.
 void TextField::layOut() {
-  std::string shown = text_;
-  shown.insert(caret_, composition_);
+  const size_t lines = multiline_ ? static_cast<size_t>(height_ / fontSize_) + 2 : 1;
+  const size_t perLine = static_cast<size_t>(width_ / (fontSize_ / 5)) + 2;
+  laidOut_ = shownSpan(text_, focused() ? caret_ : 0, lines, lines * perLine);
+  const size_t caret = caret_ - laidOut_.from;
+  std::string shown = text_.substr(laidOut_.from, laidOut_.to - laidOut_.from);
+  shown.insert(std::min(caret, shown.size()), composition_);
   pango_layout_set_text(layout_, shown.data(), static_cast<int>(shown.size()));
   PangoAttrList* attrs = pango_attr_list_new();
   if (!composition_.empty()) {
     PangoAttribute* underline = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
-    underline->start_index = static_cast<guint>(caret_);
-    underline->end_index = static_cast<guint>(caret_ + composition_.size());
+    underline->start_index = static_cast<guint>(caret);
+    underline->end_index = static_cast<guint>(caret + composition_.size());
     pango_attr_list_insert(attrs, underline);
   }
   pango_layout_set_attributes(layout_, attrs);
@@ -269,7 +289,7 @@ void TextField::render(double scale) {
 
   PangoRectangle logical, strong;
   pango_layout_get_extents(layout_, nullptr, &logical);
-  pango_layout_get_cursor_pos(layout_, static_cast<int>(caret_ + composition_.size()), &strong, nullptr);
+  pango_layout_get_cursor_pos(layout_, static_cast<int>(caret_ - laidOut_.from + composition_.size()), &strong, nullptr);
   double lineW = px(logical.width), lineH = px(logical.height);
   double caretX = px(strong.x), caretY = px(strong.y), caretH = px(strong.height);
   double caretW = std::max(1.0, fontSize_ / 12);

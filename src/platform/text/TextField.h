@@ -4,6 +4,7 @@
 
 #include "platform/DisplayObject.h"
 #include "platform/Raster.h"
+#include "platform/text/ShownSpan.h"
 
 typedef struct _PangoContext PangoContext;
 typedef struct _PangoLayout PangoLayout;
@@ -29,6 +30,10 @@ class TextField : public DisplayObject {
   // valid UTF-8 is kept byte for byte, invalid bytes become U+FFFD and NUL bytes are dropped.
   const std::string& text() const { return text_; }
   void setText(const std::string& text);
+  // The most bytes the text may hold: typing stops there and a longer text set is cut at the
+  // last whole character that fits.
+  void setMaxBytes(size_t most);
+  size_t maxBytes() const { return maxBytes_; }
 
   // --- looks ---
   void setBoxSize(double width, double height);
@@ -64,6 +69,9 @@ class TextField : public DisplayObject {
   size_t caret() const { return caret_; }  // byte offset into text()
   const std::string& composition() const { return composition_; }
   bool caretShown() const { return focused() && caretOn_; }
+  // How much of the text the last drawing laid out: only what the box can show, however long
+  // the text (for tests).
+  size_t laidOutBytes() const { return laidOut_.to - laidOut_.from; }
 
   // --- the display tree ---
   const Raster* ownRaster(double scale) override;
@@ -89,6 +97,8 @@ class TextField : public DisplayObject {
 
   std::string text_, composition_;
   size_t caret_ = 0;
+  size_t maxBytes_ = std::string::npos;
+  ShownSpan laidOut_;
   double width_, height_;
   double fontSize_ = 24;
   Color color_{0x4a, 0x3a, 0x44, 255};

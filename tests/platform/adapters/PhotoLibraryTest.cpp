@@ -179,11 +179,12 @@ TEST_F(FilePhotoLibraryTest, EachPictureCarriesTheLookItShows) {
   finishPhotos();
   ASSERT_EQ(answers.completed, 2);
   std::string png = test::readFile(folder / "Kavela 2026-12-23 11-30-05.png");
-  EXPECT_EQ(readPngText(png, kLookKeyword), look);
-  EXPECT_EQ(readPngText(png, "Other"), "");
+  std::string error;
+  EXPECT_EQ(readPngText(png, kLookKeyword, error), look) << error;
+  EXPECT_EQ(readPngText(png, "Other", error), "") << error;
   EXPECT_TRUE(readPng(folder / "Kavela 2026-12-23 11-30-05.png").pixels == pattern().pixels)
       << "the text chunk leaves the picture readable";
-  EXPECT_EQ(readPngText(test::readFile(folder / "Kavela 2026-12-23 11-30-05_02.png"), kLookKeyword), "");
+  EXPECT_EQ(readPngText(test::readFile(folder / "Kavela 2026-12-23 11-30-05_02.png"), kLookKeyword, error), "") << error;
 }
 
 TEST_F(FilePhotoLibraryTest, AnEmptyPictureGivesTheErrorEvent) {

@@ -217,5 +217,18 @@ TEST_F(Playing, ShotWritesTheStageAsAPicture) {
   std::filesystem::remove(file);
 }
 
+// A dump or a shot that cannot be written whole (a full disk) stops the run with the line.
+TEST_F(Playing, ADumpOrAShotOnAFullDiskStopsTheScript) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  for (const char* verb : {"dump", "shot"}) {
+    try {
+      play("wait 1\n" + std::string(verb) + " /dev/full\n");
+      ADD_FAILURE() << verb << " onto a full disk went on";
+    } catch (const ScriptError& e) {
+      EXPECT_NE(std::string(e.what()).find("line 2: cannot write /dev/full"), std::string::npos) << e.what();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kavela::test

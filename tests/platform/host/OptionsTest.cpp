@@ -138,6 +138,7 @@ TEST(RenderOptions, ABadRenderLineIsOneErrorNamingTheOption) {
       {{"render", "--out", "b.png"}, "--look"},
       {{"render", "--look", "a"}, "--out"},
       {{"render", "--look", "a", "--out", "b", "--scale", "0"}, "--scale"},
+      {{"render", "--look", "a", "--out", "b", "--scale", "0.0001"}, "--scale"},
       {{"render", "--look", "a", "--out", "b", "--scale", "-2"}, "--scale"},
       {{"render", "--look", "a", "--out", "b", "--scale", "17"}, "--scale"},
       {{"render", "--look", "a", "--out", "b", "--scale", "4x"}, "--scale"},

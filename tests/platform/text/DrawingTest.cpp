@@ -216,5 +216,38 @@ TEST_F(TextFieldDrawing, AVeryLongTextIsKeptWholeAndDrawn) {
   EXPECT_GT(inkOf(rasterOf(field)).pixels, 100);
 }
 
+// A text far longer than its box is laid out only as far as the box can show, and shows
+// exactly what the box shows of it: its first lines, or while focused the lines at the caret.
+TEST_F(TextFieldDrawing, ALongTextIsLaidOutOnlyAsFarAsTheBoxShows) {
+  std::string lines;
+  for (int i = 0; i < 50000; ++i) lines += "ゆめかわコーデ " + std::to_string(i % 100) + "\n";
+  lines += "おわり";
+  const std::string first = lines.substr(0, lines.find('\n', 2000));
+  const std::string last = lines.substr(lines.find('\n', lines.size() - 2000) + 1);
+  auto pixelsOf = [&](TextField& f) {
+    const Raster& r = rasterOf(f);
+    cairo_surface_flush(r.surface.get());
+    const unsigned char* data = cairo_image_surface_get_data(r.surface.get());
+    return std::string(reinterpret_cast<const char*>(data), size_t(cairo_image_surface_get_stride(r.surface.get())) * r.height());
+  };
+  TextField& whole = place(0, 0, 252, 186);
+  TextField& start = place(0, 200, 252, 186);
+  TextField& end = place(0, 400, 252, 186);
+  for (TextField* f : {&whole, &start, &end}) f->setFontSize(22);
+  whole.setText(lines);
+  start.setText(first);
+  end.setText(last);
+  ASSERT_GT(lines.size(), 1000000u);
+
+  EXPECT_EQ(pixelsOf(whole), pixelsOf(start)) << "unfocused, the box shows the text's first lines";
+  EXPECT_LT(whole.laidOutBytes(), 8192u);
+
+  whole.focus();
+  const std::string atTheCaret = pixelsOf(whole);
+  EXPECT_LT(whole.laidOutBytes(), 8192u);
+  end.focus();
+  EXPECT_EQ(atTheCaret, pixelsOf(end)) << "focused, the lines at the caret (the end) and the caret";
+}
+
 }  // namespace
 }  // namespace kavela::test

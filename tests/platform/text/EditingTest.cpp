@@ -129,5 +129,26 @@ TEST_F(TextFieldKept, OnlyThePlayersEditsRaiseOnChange) {
   EXPECT_EQ(changes, 2);  // the commit and the deletion
 }
 
+TEST_F(TextFieldKept, TypingStopsAtTheMostBytesAndALongerTextIsCutAtAWholeCharacter) {
+  TextField& field = place(0, 0, 200, 50);
+  field.setMaxBytes(10);
+  field.focus();
+  Keyboard::get().text("あいうえ");  // 12 bytes: the last whole character that fits is う
+  EXPECT_EQ(field.text(), "あいう");
+  Keyboard::get().text("xy");
+  EXPECT_EQ(field.text(), "あいうx");
+  Keyboard::get().text("z");
+  EXPECT_EQ(field.text(), "あいうx") << "a full field takes nothing more";
+  Keyboard::get().key("BackSpace");
+  Keyboard::get().key("BackSpace");
+  Keyboard::get().text("え");
+  EXPECT_EQ(field.text(), "あいえ");
+  field.setText("ゆめかわいい");
+  EXPECT_EQ(field.text(), "ゆめか");
+  EXPECT_EQ(field.caret(), field.text().size());
+  field.setMaxBytes(4);
+  EXPECT_EQ(field.text(), "ゆ") << "a lower bound cuts the text held";
+}
+
 }  // namespace
 }  // namespace kavela::test
