@@ -289,7 +289,9 @@ void TextField::render(double scale) {
 
   PangoRectangle logical, strong;
   pango_layout_get_extents(layout_, nullptr, &logical);
-  pango_layout_get_cursor_pos(layout_, static_cast<int>(caret_ - laidOut_.from + composition_.size()), &strong, nullptr);
+  // The caret of an unfocused field may lie past what was laid out; it is not shown then.
+  const size_t caretIndex = std::min(caret_ - laidOut_.from + composition_.size(), laidOut_.to - laidOut_.from + composition_.size());
+  pango_layout_get_cursor_pos(layout_, static_cast<int>(caretIndex), &strong, nullptr);
   double lineW = px(logical.width), lineH = px(logical.height);
   double caretX = px(strong.x), caretY = px(strong.y), caretH = px(strong.height);
   double caretW = std::max(1.0, fontSize_ / 12);
