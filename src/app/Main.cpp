@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "app/GameNames.h"
 #include "app/Home.h"
 #include "app/StartPage.h"
 #include "platform/Application.h"
@@ -68,6 +69,7 @@ void Main::addedToStage() {
   keys = std::make_unique<KeyPlay>(*stage(), *stage(), [this]() -> DisplayObject* {
     return home && home->onStage() ? home->closeButtonOfWhatIsOpen() : nullptr;
   });
+  names = std::make_unique<GameNames>(*this, keys->ring());
   // The stage is flat: the root's perspective projection (55 degrees, centred on the stage
   // centre) has nothing to project, since no element is shown with depth.
 }

@@ -14,6 +14,7 @@ namespace kavela {
 class StartPage;
 class Home;
 class KeyPlay;
+class GameNames;
 
 // The document root: the parent of everything ever shown, and the state the whole game
 // shares (the save record, the music and its channels, the shared volume, the falling
@@ -48,6 +49,8 @@ class Main : public DisplayObject {
   // Play from the keyboard and game controllers, through the same taps (its ring and help
   // are drawn on the stage above the root, never part of the game's tree).
   std::unique_ptr<KeyPlay> keys;
+  // Names beside what the pointer or the ring rests on, and self-voicing (app/GameNames).
+  std::unique_ptr<GameNames> names;
 
  protected:
   void addedToStage() override;

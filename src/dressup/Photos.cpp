@@ -6,6 +6,8 @@
 #include "platform/RasterCache.h"
 #include "platform/Renderer.h"
 #include "platform/Services.h"
+#include "platform/speech/Voice.h"
+#include "platform/text/ArtWords.h"
 #include "platform/Stage.h"
 #include "platform/photos/PhotoLibrary.h"
 
@@ -51,9 +53,14 @@ bool photoLibraryCanTakePictures() {
 
 void addToPhotoLibrary(Bitmap picture, const OutfitState& look) {
   Services::get().photos().add(
-      std::move(picture), lookAsJson(look), [] { debugLog("撮ったよ〜"); },
+      std::move(picture), lookAsJson(look),
+      [] {
+        debugLog("撮ったよ〜");
+        Voice::get().say(artLanguage() == ArtLanguage::Japanese ? "しゃしんを ほぞんしたよ" : "Photo saved");
+      },
       [](const std::string& why) {
         debugLog("メモリ不足です");
+        Voice::get().say(artLanguage() == ArtLanguage::Japanese ? "しゃしんを ほぞんできなかったよ" : "Photo not saved");
         debugLog("photo library: " + why);
       });
 }

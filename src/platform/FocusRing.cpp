@@ -106,6 +106,7 @@ void FocusRing::move(int step) {
   if (at != targets.end() && !active_) i = at - targets.begin();
   active_ = true;
   focus(targets[i].element);
+  onMoved.emit(focused_);
 }
 
 void FocusRing::focus(DisplayObject* element) {

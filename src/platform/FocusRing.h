@@ -42,6 +42,9 @@ class FocusRing {
   DisplayObject* focused() const { return focused_; }
   bool shown() const;
 
+  // Told when the player moves the focus to an element (nullptr: to nothing).
+  Signal<DisplayObject*> onMoved;
+
  private:
   void move(int step);
   void focus(DisplayObject* element);

@@ -188,6 +188,7 @@ void Stage::touchMove(int id, Point p) {
     dispatch(&DisplayObject::onTouchOut, old, id, p);
     dispatch(&DisplayObject::onTouchOver, target, id, p);
   }
+  onAnyTouchMove.emit(id, p);
 }
 
 void Stage::touchEnd(int id, Point p) {

@@ -52,6 +52,9 @@ class Stage : public DisplayObject {
 
   // Every touch-begin, with the element it landed on (nullptr for none), before it is delivered.
   Signal<DisplayObject*> onAnyTouchBegin;
+  // Every move of a touch point (the mouse, point 0, moves without a button too), after it is
+  // delivered.
+  Signal<int, Point> onAnyTouchMove;
   // Every touch-end, with its touch point, after it is delivered, wherever it ended (also over
   // nothing, or outside the stage).
   Signal<int> onAnyTouchEnd;

@@ -38,7 +38,9 @@
 #include "platform/sound/LateSoundDevice.h"
 #include "platform/sound/MixerSoundDevice.h"
 #include "platform/sound/SilentSoundDevice.h"
+#include "platform/speech/SpeechdSpeech.h"
 #include "platform/store/FileStore.h"
+#include "platform/text/ArtWords.h"
 #include "platform/text/GameFont.h"
 #include "platform/text/Keyboard.h"
 #include "platform/xdg/GameDataFolder.h"
@@ -54,6 +56,7 @@ struct Facilities {
   std::unique_ptr<SystemBrowser> browser;
   std::unique_ptr<HouseBannerService> ads;
   std::unique_ptr<SoundDevice> sound;
+  std::unique_ptr<SpeechService> speech;  // a window's game speaks through the desktop's service
   LateSoundDevice* lateSound = nullptr;  // a window's game opens its audio after the first frame
 };
 
@@ -100,6 +103,7 @@ Facilities openFacilities(const Options& o, Stage& stage) {
   if (o.headless) {
     f.sound = std::make_unique<SilentSoundDevice>();
   } else {
+    f.speech = std::make_unique<SpeechdSpeech>(artLanguage() == ArtLanguage::Japanese ? "ja" : "en");
     auto late = std::make_unique<LateSoundDevice>([]() -> std::unique_ptr<SoundDevice> {
       auto mixer = MixerSoundDevice::open();
       if (mixer) mixer->startDecoding();
@@ -113,6 +117,7 @@ Facilities openFacilities(const Options& o, Stage& stage) {
   s.setPhotos(f.photos.get());
   s.setBrowser(f.browser.get());
   s.setAds(f.ads.get());
+  s.setSpeech(f.speech.get());
   s.settings = loadSettings(data);
   if (s.settings.heroinePage.empty()) s.settings.heroinePage = fileAddress(gameDataFolder() / "page" / "kavela_zoze.html");
   SoundDevice::setCurrent(f.sound.get());

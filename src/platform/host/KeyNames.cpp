@@ -22,10 +22,11 @@ const char* namedKey(int keycode) {
 }
 }  // namespace
 
+// A letter is a key with Ctrl, else typing; Shift+V alone (self-voicing) is a key too.
 std::string gameKeyName(int keycode, int modifiers) {
   std::string key;
   if (const char* named = namedKey(keycode)) key = named;
-  else if (keycode >= SDLK_a && keycode <= SDLK_z && (modifiers & KMOD_CTRL)) key = std::string(1, char('A' + (keycode - SDLK_a)));
+  else if (keycode >= SDLK_a && keycode <= SDLK_z && ((modifiers & KMOD_CTRL) || (keycode == SDLK_v && (modifiers & KMOD_SHIFT)))) key = std::string(1, char('A' + (keycode - SDLK_a)));
   else return "";
   return std::string(modifiers & KMOD_CTRL ? "Ctrl+" : "") + (modifiers & KMOD_SHIFT ? "Shift+" : "") +
          (modifiers & KMOD_ALT ? "Alt+" : "") + key;

@@ -234,7 +234,7 @@ TEST(WindowKeys, CtrlLettersAreTheGameKeysWithTheirModifiersAndDroppedFilesTellT
 }
 
 // The keys of playing from the keyboard, with the modifiers held; a letter is a key only with
-// Ctrl (else it is typing), and keys the game has no use for say nothing.
+// Ctrl (else it is typing) but for Shift+V, self-voicing's key, and keys the game has no use for say nothing.
 TEST(WindowKeys, PlayingKeysCarryTheirModifiers) {
   struct Case {
     SDL_Keycode key;
@@ -245,7 +245,8 @@ TEST(WindowKeys, PlayingKeysCarryTheirModifiers) {
                         {SDLK_TAB, KMOD_RSHIFT, "Shift+Tab"}, {SDLK_SPACE, KMOD_NONE, "space"},
                         {SDLK_F1, KMOD_NONE, "F1"},         {SDLK_DOWN, KMOD_NONE, "Down"},
                         {SDLK_z, KMOD_LCTRL, "Ctrl+Z"},     {SDLK_z, KMOD_CTRL | KMOD_SHIFT, "Ctrl+Shift+Z"},
-                        {SDLK_z, KMOD_SHIFT, ""},           {SDLK_F2, KMOD_NONE, ""}};
+                        {SDLK_z, KMOD_SHIFT, ""},           {SDLK_v, KMOD_LSHIFT, "Shift+V"},
+                        {SDLK_v, KMOD_NONE, ""},            {SDLK_F2, KMOD_NONE, ""}};
   auto w = open(640, 960);
   for (const Case& c : cases) {
     w->keys.clear();

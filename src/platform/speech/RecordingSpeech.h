@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/speech/SpeechService.h"
+
+namespace kavela {
+
+// The tests' voice: keeps every line it was given, in order.
+class RecordingSpeech : public SpeechService {
+ public:
+  SpeechStatus status() const override { return status_; }
+  void say(const std::string& line) override { said.push_back(line); }
+  void silence() override { ++silenced; }
+  void setStatus(SpeechStatus status) { status_ = status; }
+
+  std::vector<std::string> said;
+  int silenced = 0;
+
+ private:
+  SpeechStatus status_ = SpeechStatus::Ready;
+};
+
+}  // namespace kavela

@@ -1,0 +1,142 @@
+#include "platform/speech/SpeechdSpeech.h"
+
+#include <dlfcn.h>
+#include <libspeechd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "platform/DebugLog.h"
+#include "platform/MainQueue.h"
+
+namespace kavela {
+
+namespace {
+// The worker's debug lines are written on the main thread, between ticks.
+void logFromWorker(std::string line) {
+  MainQueue::instance().post([line = std::move(line)] { debugLog(line); });
+}
+
+// The few calls of libspeechd the game makes, or nullptr where the library is missing.
+struct Speechd {
+  decltype(&spd_open2) open;
+  decltype(&spd_close) close;
+  decltype(&spd_say) say;
+  decltype(&spd_cancel) cancel;
+  decltype(&spd_set_language) setLanguage;
+};
+
+const Speechd* speechd() {
+  static const Speechd* loaded = []() -> const Speechd* {
+    void* lib = dlopen("libspeechd.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+      logFromWorker(std::string("no speech service: ") + dlerror());
+      return nullptr;
+    }
+    static Speechd s;
+    bool found = true;
+    auto take = [&](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+      found = found && fn;
+    };
+    take(s.open, "spd_open2");
+    take(s.close, "spd_close");
+    take(s.say, "spd_say");
+    take(s.cancel, "spd_cancel");
+    take(s.setLanguage, "spd_set_language");
+    if (!found) {
+      logFromWorker("no speech service: libspeechd lacks a call the game makes");
+      return nullptr;
+    }
+    return &s;
+  }();
+  return loaded;
+}
+}  // namespace
+
+struct SpeechdSpeech::Worker {
+  struct Order {
+    bool silence = false;
+    std::string line;
+  };
+
+  std::string language;
+  std::atomic<SpeechStatus> status{SpeechStatus::Opening};
+  std::mutex mutex;
+  std::condition_variable wake, ended;
+  std::optional<Order> next;
+  bool ending = false, done = false;
+
+  void give(Order order) {
+    {
+      std::lock_guard lock(mutex);
+      next = std::move(order);
+    }
+    wake.notify_one();
+  }
+
+  // Connects (speech-dispatcher starts itself when it is installed but not running), then hands
+  // each order to it until the game ends.
+  void run() {
+    const Speechd* spd = speechd();
+    SPDConnection* connection = nullptr;
+    if (spd) {
+      char* error = nullptr;
+      connection = spd->open("kavela", "main", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
+      if (!connection) logFromWorker(std::string("no speech service: ") + (error ? error : "it cannot be reached"));
+      free(error);
+    }
+    if (connection) spd->setLanguage(connection, language.c_str());
+    status = connection ? SpeechStatus::Ready : SpeechStatus::Missing;
+    if (connection) logFromWorker("speech service ready");
+    for (;;) {
+      std::unique_lock lock(mutex);
+      wake.wait(lock, [&] { return ending || next; });
+      if (ending) break;
+      Order order = std::move(*next);
+      next.reset();
+      lock.unlock();
+      if (!connection) continue;
+      spd->cancel(connection);
+      if (!order.silence && spd->say(connection, SPD_TEXT, order.line.c_str()) < 0) logFromWorker("speech service refused a line");
+    }
+    if (connection) spd->close(connection);
+    std::lock_guard lock(mutex);
+    done = true;
+    ended.notify_all();
+  }
+};
+
+SpeechdSpeech::SpeechdSpeech(std::string language) : language_(std::move(language)) {}
+
+void SpeechdSpeech::prepare() {
+  if (worker_) return;
+  worker_ = std::make_shared<Worker>();
+  worker_->language = language_;
+  std::thread([worker = worker_] { worker->run(); }).detach();
+}
+
+SpeechdSpeech::~SpeechdSpeech() {
+  if (!worker_) return;
+  std::unique_lock lock(worker_->mutex);
+  worker_->ending = true;
+  worker_->wake.notify_one();
+  worker_->ended.wait_for(lock, std::chrono::seconds(1), [this] { return worker_->done; });
+}
+
+SpeechStatus SpeechdSpeech::status() const { return worker_ ? worker_->status.load() : SpeechStatus::Opening; }
+
+void SpeechdSpeech::say(const std::string& line) {
+  prepare();
+  worker_->give({false, line});
+}
+
+void SpeechdSpeech::silence() {
+  if (worker_) worker_->give({true, {}});
+}
+
+}  // namespace kavela
