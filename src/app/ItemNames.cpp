@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/text/ArtWords.h"
+#include "platform/text/Language.h"
 
 namespace kavela {
 
@@ -180,7 +181,12 @@ const Words* find(const std::map<std::string, Words>& table, const std::string& 
 
 const std::map<std::string, Words>& variantNames();  // VariantNames.cpp, written by the art tools
 
-std::string said(const Words& words) { return artLanguage() == ArtLanguage::Japanese ? words.ja : words.en; }
+// Through the game's catalogue; the English beside the Japanese where it has none.
+std::string said(const Words& words) {
+  if (shownLanguage() == kSourceLanguage) return words.ja;
+  std::string word = tr(words.ja);
+  return word != words.ja ? word : words.en;
+}
 
 const Words* itemName(const std::string& code) { return find(items(), code); }
 

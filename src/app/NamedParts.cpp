@@ -1,7 +1,7 @@
 #include "app/NamedParts.h"
 
 #include "dressup/AtChange.h"
-#include "platform/text/ArtWords.h"
+#include "platform/text/Language.h"
 
 namespace kavela {
 
@@ -44,7 +44,7 @@ const Shelf* openShelf(AtChange& screen) {
   return nullptr;
 }
 
-bool japanese() { return artLanguage() == ArtLanguage::Japanese; }
+bool japanese() { return shownLanguage() == kSourceLanguage; }
 
 std::string ofCount(int at, int count) {
   return japanese() ? std::to_string(count) + "こ ちゅう " + std::to_string(at)

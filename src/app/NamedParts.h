@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/ItemNames.h"
-#include "app/OutfitState.h"
+#include "look/OutfitState.h"
 
 namespace kavela {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/OutfitState.h"
+#include "look/OutfitState.h"
 #include "platform/Signal.h"
 
 namespace kavela {

@@ -56,11 +56,11 @@ void addToPhotoLibrary(Bitmap picture, const OutfitState& look) {
       std::move(picture), lookAsJson(look),
       [] {
         debugLog("撮ったよ〜");
-        Voice::get().say(artLanguage() == ArtLanguage::Japanese ? "しゃしんを ほぞんしたよ" : "Photo saved");
+        Voice::get().say(tr("しゃしんを ほぞんしたよ"));
       },
       [](const std::string& why) {
         debugLog("メモリ不足です");
-        Voice::get().say(artLanguage() == ArtLanguage::Japanese ? "しゃしんを ほぞんできなかったよ" : "Photo not saved");
+        Voice::get().say(tr("しゃしんを ほぞんできなかったよ"));
         debugLog("photo library: " + why);
       });
 }

@@ -13,7 +13,7 @@
 #include "platform/Tooltip.h"
 #include "platform/speech/RecordingSpeech.h"
 #include "platform/speech/Voice.h"
-#include "platform/text/ArtWords.h"
+#include "platform/text/Language.h"
 #include "platform/text/Keyboard.h"
 #include "platform/text/TextField.h"
 #include "app/GameNames.h"
@@ -26,7 +26,7 @@ namespace {
 class Voicing : public DressUpFixture {
  protected:
   Voicing() {
-    setArtLanguage(ArtLanguage::English);
+    setShownLanguage("en");
     Services::get().setSpeech(&speech);
   }
   ~Voicing() override {
@@ -137,7 +137,7 @@ TEST_F(Voicing, SaysTheScreenThePanelAndWhatATapChanged) {
   ticks(2);
   EXPECT_TRUE(said("Dressing room"));
   openTops();
-  EXPECT_TRUE(logged("speak: Tops: 11 items, Wearing the T-shirt, colour " + variantWords("t01", "cc1")));
+  EXPECT_TRUE(logged("speak: Tops: 11 items, Wearing the T-shirt, Colour " + variantWords("t01", "cc1")));
   ASSERT_TRUE(tap("home.atChange._mTops.mt04"));
   ticks(1);
   EXPECT_TRUE(said("Wearing the camisole"));

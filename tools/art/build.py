@@ -29,7 +29,9 @@ def main():
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
     for subject in args.subjects or SUBJECTS:
         importlib.import_module(subject + ".build").build()
-    from kit import framing, variants
+    from kit import colour_names, framing, variants
+    if not colour_names.write(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src")):
+        sys.exit("src/app/VariantNames.cpp is not what the garments' colours give: run tools/art/build.py")
     for line in variants.report() + framing.report():
         print(line)
     if variants.failures():

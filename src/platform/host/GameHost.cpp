@@ -40,7 +40,7 @@
 #include "platform/sound/SilentSoundDevice.h"
 #include "platform/speech/SpeechdSpeech.h"
 #include "platform/store/FileStore.h"
-#include "platform/text/ArtWords.h"
+#include "platform/text/Language.h"
 #include "platform/text/GameFont.h"
 #include "platform/text/Keyboard.h"
 #include "platform/xdg/GameDataFolder.h"
@@ -103,7 +103,7 @@ Facilities openFacilities(const Options& o, Stage& stage) {
   if (o.headless) {
     f.sound = std::make_unique<SilentSoundDevice>();
   } else {
-    f.speech = std::make_unique<SpeechdSpeech>(artLanguage() == ArtLanguage::Japanese ? "ja" : "en");
+    f.speech = std::make_unique<SpeechdSpeech>(shownLanguage());
     auto late = std::make_unique<LateSoundDevice>([]() -> std::unique_ptr<SoundDevice> {
       auto mixer = MixerSoundDevice::open();
       if (mixer) mixer->startDecoding();

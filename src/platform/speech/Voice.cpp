@@ -24,8 +24,7 @@ Voice& Voice::get() {
 }
 
 std::string selfVoicingLine(bool on) {
-  if (artLanguage() == ArtLanguage::Japanese) return on ? "よみあげ オン" : "よみあげ オフ";
-  return on ? "Self-voicing on" : "Self-voicing off";
+  return on ? tr("よみあげ オン") : tr("よみあげ オフ");
 }
 
 void Voice::setOn(bool on) {

@@ -1,6 +1,6 @@
 """Drawing the heroine's garment sheets: pieces with clipped shading and outlines, the
 sheet of a layer and its layout."""
-from kit import sheet, variants
+from kit import colour_names, raster, sheet, variants
 from kit.colour import Tone  # noqa: F401 (the garments take their tones from here)
 from kit.figure import warp_svg
 from kit.tables import variant_tables
@@ -57,6 +57,7 @@ class Sheet:
             table = variant_tables()[self.variants]
             for gid, body in groups:
                 variants.record(self.name, gid.split("_")[-1], body, defs, table)
+                colour_names.record(gid.split("_")[-1], raster.render(body, defs).colours(), table)
 
 
 def line(d, colour, w=2, cap="round", opacity=None):

@@ -75,9 +75,11 @@ def found():
 
 
 def write(src_folder):
-    """The game's table of the garments' colour names, from what this regeneration measured."""
+    """Writes the game's table of the garments' colour names from what this regeneration
+    measured; a regeneration into another folder (KAVELA_ART_OUT, the art check) only
+    compares. Returns False where the committed table is not what the art gives."""
     if not _found:
-        return
+        return True
     lines = []
     for item in sorted(_found):
         for code, (ja, en) in sorted(_found[item].items()):
@@ -88,5 +90,10 @@ def write(src_folder):
             "const std::map<std::string, Words>& variantNames() {\n"
             "  static const std::map<std::string, Words> names{\n" + "\n".join(lines) + "\n  };\n  return names;\n}\n\n"
             "}  // namespace kavela\n")
-    with open(os.path.join(src_folder, "app", "VariantNames.cpp"), "w", encoding="utf-8") as f:
+    path = os.path.join(src_folder, "app", "VariantNames.cpp")
+    if os.environ.get("KAVELA_ART_OUT"):
+        with open(path, encoding="utf-8") as f:
+            return f.read() == text
+    with open(path, "w", encoding="utf-8") as f:
         f.write(text)
+    return True
