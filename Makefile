@@ -46,7 +46,7 @@ SOAK_PLAYERS ?= 10
 SOAK_ENV = LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp KAVELA_ART_DIR=$(CURDIR)/assets/art \
   KAVELA_SOUND_DIR=$(CURDIR)/build/debug/assets/sound SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 soak: debug
-	KAVELA_KILL_TRIALS=3000 $(SOAK_ENV) ./build/debug/tests/saves/saves_tests --gtest_filter='SaveKill*'
+	KAVELA_KILL_TRIALS=10000 $(SOAK_ENV) ./build/debug/tests/saves/saves_tests --gtest_filter='SaveKill*'
 	@echo "random play: $(SOAK_PLAYERS) players of $$(( 1000000 / $(SOAK_PLAYERS) )) events each, seeds 1 to $(SOAK_PLAYERS)"
 	@pids=""; for i in $$(seq 1 $(SOAK_PLAYERS)); do \
 	  KAVELA_SEED=$$i KAVELA_RANDOM_EVENTS=$$(( 1000000 / $(SOAK_PLAYERS) )) $(SOAK_ENV) \
@@ -59,7 +59,7 @@ soak: debug
 # New inputs go to build/fuzz/corpus/, faults to build/fuzz/findings/; copy a finding into
 # tests/fuzz/corpus/ so that `make test` replays it.
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = record settings layouts script
+FUZZ_TARGETS = record settings layouts script look png
 fuzz: setup
 	@command -v clang++ >/dev/null || { echo "make fuzz needs clang (apt-get install clang)"; exit 1; }
 	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKAVELA_FUZZ=ON \

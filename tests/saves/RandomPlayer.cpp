@@ -1,7 +1,14 @@
 #include "saves/RandomPlayer.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/LookJson.h"
 #include "dressup/AtChange.h"
 #include "platform/Application.h"
+#include "platform/photos/PngFile.h"
 #include "platform/text/Keyboard.h"
 #include "rooms/AtHome.h"
 #include "rooms/HowToPlay.h"
@@ -63,11 +70,23 @@ void RandomPlayer::oneEvent() {
       }
       for (auto& watch : tapWatches_) watch(to, true);
       stage.touchEnd(0, to);
-    } else if (roll < 680) {
+    } else if (roll < 660) {
       kind = "key";
-      static const char* keys[] = {"Return", "BackSpace", "Escape", "Left", "Right"};
-      lastEvent_ = std::string("key ") + keys[pick(5)];
+      static const char* keys[] = {"Return", "BackSpace", "Escape", "Left", "Right", "Up",   "Down",
+                                   "Tab",    "Shift+Tab", "space",  "F1",   "a",     "Ctrl+Q"};
+      lastEvent_ = std::string("key ") + keys[pick(13)];
       Keyboard::get().key(lastEvent_.substr(4));
+    } else if (roll < 680) {
+      kind = "undo or redo";
+      static const char* keys[] = {"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y"};
+      lastEvent_ = std::string("key ") + keys[pick(3)];
+      Keyboard::get().key(lastEvent_.substr(4));
+    } else if (roll < 690) {
+      const std::vector<std::string>& files = droppedFiles();
+      size_t which = size_t(pick(int(files.size())));
+      kind = which == 0 ? "drop of a good photo" : "drop of a bad file";
+      lastEvent_ = "drop of " + files[which];
+      Application::instance().onFileDrop.emit(files[which]);
     } else if (roll < 750) {
       kind = "text";
       std::string typed = randomText();
@@ -75,8 +94,8 @@ void RandomPlayer::oneEvent() {
       if (pick(4) == 0) Keyboard::get().editing(typed);
       else Keyboard::get().text(typed);
     } else if (roll < 752) {
-      kind = "deactivation";
-      lastEvent_ = "deactivation";
+      kind = pick(2) ? "deactivation" : "window closing";  // the window's close ends the game as the phone's background does
+      lastEvent_ = kind;
       Application::instance().onDeactivate.emit();
     } else {
       kind = "ticks";
@@ -131,6 +150,36 @@ std::vector<DisplayObject*> RandomPlayer::tappable() {
   };
   walk(stage);
   return found;
+}
+
+// Files a player may drop on the window: one of our photos, then photos that are damaged (a
+// wrong CRC, cut short, no image data), one without a look, a look file, no file and a folder.
+const std::vector<std::string>& RandomPlayer::droppedFiles() {
+  static const std::vector<std::string> files = [] {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("kavela-random-drops-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    OutfitState look;
+    look.dataHf = "h03f";
+    look.dataT = "t00";
+    look.dataText = "ドロップ";
+    Bitmap picture(8, 12, 0xffcc99aa);
+    std::string error;
+    const std::string photo = encodePng(picture, lookAsJson(look), error);
+    std::string wrongCrc = photo, noData = photo;
+    wrongCrc[60] ^= 0x20;
+    size_t idat = noData.find("IDAT");
+    noData.replace(idat, 4, "iDAT");
+    auto put = [&](const char* name, const std::string& bytes) {
+      std::ofstream(folder / name, std::ios::binary) << bytes;
+      return (folder / name).string();
+    };
+    return std::vector<std::string>{put("good.png", photo), put("wrong-crc.png", wrongCrc),
+                                    put("cut-short.png", photo.substr(0, photo.size() / 2)),
+                                    put("renamed-image-data.png", noData), put("no-look.png", encodePng(picture, "", error)),
+                                    put("look.json", lookAsJson(look)), (folder / "missing.png").string(), folder.string()};
+  }();
+  return files;
 }
 
 // A point on the stage, now and then just off it.

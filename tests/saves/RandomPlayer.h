@@ -1,7 +1,8 @@
 #pragma once
 // A seeded random player: it drives the whole game through its real input path (taps that
 // go through hit-testing, anywhere or on an element that takes taps; drags; keys; typed text
-// with invalid UTF-8; deactivation, after which the game starts again from what it saved)
+// with invalid UTF-8; undo and redo; drops of good and damaged photos; deactivation and the
+// window's closing, after which the game starts again from what it saved)
 // and checks the game's invariants after every tick.
 //
 // Invariants are a list: add one with `invariant(name, check)`, where check returns "" while
@@ -61,6 +62,7 @@ class RandomPlayer : public GameFixture {
   std::vector<DisplayObject*> tappable();
   Point anywhere();
   std::string randomText();
+  static const std::vector<std::string>& droppedFiles();
 
   std::mt19937_64 random_;
   std::vector<Invariant> invariants_;
