@@ -222,14 +222,15 @@ def front_00():
 
 
 def front_01():
-    """Full straight fringe of even, round-pointed locks and long side locks. Its pink
+    """A see-through fringe of thin straight locks and long side locks. Its pink
     headband is the band layer's alone, which shows only on black or white hair."""
     h = Hair("hF01")
     crown_piece(h, ring_at=(77, 69), left=(101, 168), right=(269, 168))
-    xs = [106, 128, 150, 172, 198, 220, 242, 264]
-    spans = [(xs[k] - 2, xs[k + 1] + 2, ((xs[k] + xs[k + 1]) / 2, 119 + (3 if k % 2 else 0) + (6 if k in (0, 6) else 0)))
-             for k in range(7)]
-    fringe_locks(h, spans, bends=[-2, -1, -1, 0, 1, 1, 2])
+    # a see-through fringe: thin locks with the forehead showing between them
+    xs = [108, 127, 146, 165, 185, 205, 224, 243, 262]
+    spans = [(x - 7, x + 7, (x + (x - CX) * 0.06, 124 + (4 if k % 2 else 0) + (10 if k in (0, 8) else 0)))
+             for k, x in enumerate(xs)]
+    fringe_locks(h, spans, bends=[-3, -2, -1, -1, 0, 1, 1, 2, 3])
     j = side_lock(h, long_side_lock(), strands_at=[((100, 130), (102, 280), -2)])
     for f, s in ((lambda p: p, 1), (mx, -1)):
         h.shine(j, lens(f((97, 150)), f((98, 200)), -1 * s, 1.6), opacity=0.7)
@@ -252,25 +253,30 @@ def front_02():
 
 
 def front_03():
-    """Ponytail front: a side parting on her left, long locks swept to her right, small
-    filled wisps at the temples."""
+    """Ponytail front: a side parting on her left and one long lock swept down over her
+    right eye, small filled wisps at the temples."""
     h = Hair("hF03")
     crown_piece(h, part=(222, 228))
-    fringe_locks(h, [(232, 266, (262, 150)), (212, 240, (236, 124)),
-                     (180, 224, (196, 120)), (150, 196, (158, 122)), (124, 170, (126, 130)),
-                     (104, 140, (104, 152))], bends=[2, -3, -8, -9, -8, -5])
+    # one long swoop from the parting down over her right eye, shorter locks beside it
+    fringe_locks(h, [(232, 266, (262, 150)), (212, 240, (236, 122)), (188, 222, (206, 116)),
+                     (104, 140, (102, 160))], bends=[2, -3, -5, -4])
+    swoop = h.piece(lock((134, hairline(134)), (214, hairline(214)), (124, 166), -14))
+    h.strand(swoop, (200, 96), (134, 156), bulge=-6, width=1.4)
+    h.strand(swoop, (176, 94), (128, 150), bulge=-5, width=1.2)
+    h.shine(swoop, lens((186, 100), (160, 118), -2, 2.2), opacity=0.7)
     wisp = [(104, 112), (97, 140), (97, 172), (102, 200, "c"), (109, 176), (112, 146), (113, 118)]
     side_lock(h, wisp, strands_at=[((102, 128), (103, 186), -2)])
     return h
 
 
 def front_04():
-    """Twin buns: a short rounded fringe with soft round tips and curling cheek wisps."""
+    """Twin buns: a short fringe high on the forehead, curling under in round tips, and
+    curling cheek wisps."""
     h = Hair("hF04")
     crown_piece(h, ring_at=(76, 78))
     xs = [106, 132, 158, 185, 212, 238, 264]
-    fringe_locks(h, [(xs[k] - 3, xs[k + 1] + 3, ((xs[k] + xs[k + 1]) / 2, 112 + (4 if k in (0, 5) else 0)))
-                     for k in range(6)], bends=[-2, -1, 0, 0, 1, 2], round_tip=True, hl_top=86)
+    fringe_locks(h, [(xs[k] - 3, xs[k + 1] + 3, ((xs[k] + xs[k + 1]) / 2, 104 + (6 if k in (0, 5) else 0)))
+                     for k in range(6)], bends=[-2, -1, 0, 0, 1, 2], round_tip=0.3, hl_top=84)
     curl = [(103, 104), (95, 130), (94, 158), (99, 180), (108, 192), (120, 188, "c"), (110, 182),
             (105, 170), (108, 150), (112, 126), (111, 108)]
     side_lock(h, curl, strands_at=[((100, 124), (101, 176), -2)])
@@ -362,9 +368,11 @@ def front_09():
     ahoge = [(176, 60), (181, 51), (192, 47), (206, 48), (214, 55, "c"), (203, 53), (194, 55), (189, 62)]
     h.piece(smooth(ahoge))
     crown_piece(h, ry=92)
-    fringe_locks(h, [(104, 128, (96, 146)), (120, 150, (132, 124)), (144, 172, (150, 114)),
-                     (166, 196, (188, 124)), (190, 218, (204, 110)), (212, 244, (230, 124)),
-                     (240, 268, (276, 144))], bends=[-4, 5, -5, 6, -4, 5, 4])
+    # a choppy fringe: short spiky locks of every length, their tips flicked both ways
+    fringe_locks(h, [(104, 126, (92, 140)), (118, 144, (124, 128)), (136, 160, (146, 104)),
+                     (152, 180, (162, 124)), (172, 198, (190, 102)), (190, 216, (204, 122)),
+                     (208, 234, (226, 104)), (226, 252, (244, 126)), (244, 268, (280, 140))],
+                 bends=[-5, 6, -4, 5, -6, 5, -4, 6, 5])
     left = [(100, 98), (90, 126), (87, 156), (91, 174), (86, 190, "c"), (98, 186), (104, 200, "c"),
             (110, 182), (114, 150), (114, 118), (110, 102)]
     right = [(270, 98), (280, 126), (283, 154), (279, 170), (284, 184, "c"), (272, 184), (266, 198, "c"),
