@@ -1,11 +1,14 @@
 # Kavela: `make play` builds and starts the game, `make test` builds and runs every test.
-.PHONY: play test install setup setup-tests release debug bench contact-sheets clean soak fuzz
+.PHONY: play test install deb setup setup-tests setup-deb release debug bench contact-sheets clean soak fuzz
 
 setup:
 	@./scripts/setup-debian.sh
 
 setup-tests:
 	@./scripts/setup-debian.sh --tests
+
+setup-deb:
+	@./scripts/setup-debian.sh --deb
 
 # The game and its sounds only; the tests build with `make test`.
 release: setup
@@ -23,6 +26,11 @@ play: release
 PREFIX ?= /usr/local
 install: release
 	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
+
+# The Debian package, built offline into build/deb/ (dpkg-buildpackage -us -uc -b), and
+# lintian's report of it.
+deb: setup-deb
+	./scripts/build-deb.sh
 
 test: debug
 	ctest --preset debug -j $$(nproc)

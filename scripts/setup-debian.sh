@@ -1,13 +1,15 @@
 #!/bin/sh
 # Installs the Debian packages the game needs to build and run (and, with --tests, to test
-# and check its installation), when any is missing. Without root and without sudo it prints
+# and check its installation; with --deb, to build its Debian package), when any is missing. Without root and without sudo it prints
 # the command to run as root and stops.
 set -e
 PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev librsvg2-dev
 libpango1.0-dev libpixman-1-dev libspeechd-dev libvorbis-dev nlohmann-json3-dev libcli11-dev fonts-motoya-l-maruberi
 fluidsynth fluidr3mono-gm-soundfont vorbis-tools gettext xdg-utils zlib1g-dev fonts-noto-color-emoji"
 TEST_PACKAGES="libgtest-dev jq desktop-file-utils appstream python3"
-[ "$1" = "--tests" ] && PACKAGES="$PACKAGES $TEST_PACKAGES"
+DEB_PACKAGES="dpkg-dev debhelper lintian"
+[ "${1:-}" = "--tests" ] && PACKAGES="$PACKAGES $TEST_PACKAGES"
+[ "${1:-}" = "--deb" ] && PACKAGES="$PACKAGES $DEB_PACKAGES"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
