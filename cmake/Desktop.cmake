@@ -4,8 +4,12 @@
 # and the heroine's page and icons drawn at build time by the game's own renderer.
 #   cmake --install build/release --prefix /usr      (DESTDIR is honoured)
 
-set(KAVELA_APP_ID org.kavela.Kavela)
-set(KAVELA_HOMEPAGE "https://kavela.example" CACHE STRING "The game's home page (AppStream screenshots live below it)")
+set(KAVELA_APP_ID org.kavela.kavela)
+# Every address of the game's publisher (its home page; the listing's screenshots live below it):
+# the placeholder until the game has a home, set with -DKAVELA_HOMEPAGE=https://...
+set(KAVELA_HOMEPAGE "https://kavela.example" CACHE STRING "The publisher's home page of the game (AppStream screenshots live below it)")
+# The day of this version's release, as debian/changelog has it.
+set(KAVELA_RELEASE_DATE 2027-01-03)
 set(KAVELA_STAGE "${CMAKE_BINARY_DIR}/${KAVELA_DATA_SUBDIR}")
 set(KAVELA_DESKTOP "${CMAKE_SOURCE_DIR}/assets/desktop")
 set(KAVELA_ICON_SIZES 16 24 32 48 64 128 256)

@@ -12,9 +12,9 @@ unset KAVELA_ART_DIR KAVELA_SOUND_DIR KAVELA_DATA_DIR
 root="$stage/usr"
 for f in bin/kavela share/kavela/art/StartPage.json share/kavela/sound/Music02.ogg share/kavela/fonts.conf \
          share/kavela/icon.png share/kavela/page/kavela_zoze.html share/kavela/page/kavela-look-1.png \
-         share/applications/org.kavela.Kavela.desktop share/metainfo/org.kavela.Kavela.metainfo.xml \
-         share/icons/hicolor/scalable/apps/org.kavela.Kavela.svg share/icons/hicolor/48x48/apps/org.kavela.Kavela.png \
-         share/icons/hicolor/256x256/apps/org.kavela.Kavela.png share/man/man6/kavela.6 share/doc/kavela/LICENSE \
+         share/applications/org.kavela.kavela.desktop share/metainfo/org.kavela.kavela.metainfo.xml \
+         share/icons/hicolor/scalable/apps/org.kavela.kavela.svg share/icons/hicolor/48x48/apps/org.kavela.kavela.png \
+         share/icons/hicolor/256x256/apps/org.kavela.kavela.png share/man/man6/kavela.6 share/doc/kavela/LICENSE \
          share/locale/en/LC_MESSAGES/kavela.mo; do
   [ -s "$root/$f" ] || { echo "not installed: $f"; exit 1; }
 done
