@@ -4,7 +4,6 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
-#include <atomic>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -21,27 +20,24 @@ namespace kavela {
 
 namespace {
 constexpr int kChannels = 24;
-constexpr int kRate = 44100;
 MixerSoundDevice* openDevice = nullptr;
-std::atomic<unsigned> finishedGeneration[kChannels];
+
+// What every mixer channel plays: a loop of silence, overwritten by its slot's cursor (the
+// channel's effect), so a tune needs no more memory than one mixing buffer.
+int16_t silenceSamples[2048 * 2];
+Mix_Chunk silence{0, reinterpret_cast<Uint8*>(silenceSamples), sizeof silenceSamples, MIX_MAX_VOLUME};
 
 // SDL_mixer, loaded when the audio opens rather than with the game: it brings some forty
 // libraries of its own (codecs, synthesisers, sound servers), which would cost every start
 // tens of milliseconds before its first frame.
 struct Mixer {
-  decltype(&Mix_OpenAudio) openAudio;
+  decltype(&Mix_OpenAudioDevice) openAudioDevice;
   decltype(&Mix_CloseAudio) closeAudio;
   decltype(&Mix_AllocateChannels) allocateChannels;
-  decltype(&Mix_ChannelFinished) channelFinished;
-  decltype(&Mix_LoadWAV_RW) loadWavRw;
-  decltype(&Mix_FreeChunk) freeChunk;
   decltype(&Mix_PlayChannelTimed) playChannelTimed;
   decltype(&Mix_HaltChannel) haltChannel;
   decltype(&Mix_Volume) volume;
-  decltype(&Mix_Pause) pause;
-  decltype(&Mix_Resume) resume;
-
-  Mix_Chunk* load(const std::string& path) const { return loadWavRw(SDL_RWFromFile(path.c_str(), "rb"), 1); }
+  decltype(&Mix_RegisterEffect) registerEffect;
 };
 
 // The library's functions, or nullptr (with the reason logged) where it cannot be loaded.
@@ -58,38 +54,65 @@ const Mixer* mixer() {
       fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
       found = found && fn;
     };
-    take(m.openAudio, "Mix_OpenAudio");
+    take(m.openAudioDevice, "Mix_OpenAudioDevice");
     take(m.closeAudio, "Mix_CloseAudio");
     take(m.allocateChannels, "Mix_AllocateChannels");
-    take(m.channelFinished, "Mix_ChannelFinished");
-    take(m.loadWavRw, "Mix_LoadWAV_RW");
-    take(m.freeChunk, "Mix_FreeChunk");
     take(m.playChannelTimed, "Mix_PlayChannelTimed");
     take(m.haltChannel, "Mix_HaltChannel");
     take(m.volume, "Mix_Volume");
-    take(m.pause, "Mix_Pause");
-    take(m.resume, "Mix_Resume");
+    take(m.registerEffect, "Mix_RegisterEffect");
     if (!found) debugLog("SDL_mixer lacks a function the game plays with");
     return found ? &m : nullptr;
   }();
   return loaded;
 }
 const Mixer* mix = nullptr;  // set while a device is open
+
+int mixerVolume(const SoundTransform& t) {
+  return static_cast<int>(std::lround(std::clamp(t.volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
 }  // namespace
+
+// One mixer channel. The main thread sets it up before the channel plays and clears it after
+// the channel is halted (SDL_mixer holds the audio lock for both), so the audio thread reads
+// it without a lock of its own.
+struct MixerSoundDevice::Slot {
+  std::unique_ptr<PcmCursor> cursor;  // nullptr: the channel is free
+  Channel* channel = nullptr;         // the playback heard here, while it plays
+  unsigned generation = 0;
+  bool drainPosted = false;
+
+  // Audio thread: the next frames of the cursor; once it has played out, the main thread is
+  // told to free the mixer channel.
+  static void fill(int index, void* stream, int bytes, void* self) {
+    auto& slot = *static_cast<Slot*>(self);
+    if (slot.cursor->fill(static_cast<int16_t*>(stream), bytes / 4) || slot.drainPosted) return;
+    slot.drainPosted = true;
+    unsigned generation = slot.generation;
+    MainQueue::instance().post([index, generation] {
+      if (openDevice) openDevice->drained(index, generation);
+    });
+  }
+};
 
 class MixerSoundDevice::Channel : public SoundChannel {
  public:
-  Channel(std::string asset, int index, const SoundTransform& t) : asset_(std::move(asset)), index_(index), t_(t) {
-    apply();
-  }
+  Channel(MixerSoundDevice& owner, std::string asset, double startMs, int playThroughs, double lengthMs,
+          const SoundTransform& t)
+      : clock(startMs, lengthMs * playThroughs, MixerSoundDevice::nowMs()),
+        startMs(startMs),
+        playThroughs(playThroughs),
+        owner_(&owner),
+        asset_(std::move(asset)),
+        t_(t) {}
   void stop() override {
     if (!playing_) return;
     playing_ = false;
-    mix->haltChannel(index_);
+    if (openDevice == owner_) owner_->stopped(*this);
   }
   void setTransform(const SoundTransform& t) override {
     t_ = t;
-    if (playing_) apply();
+    if (playing_ && openDevice == owner_) owner_->place(*this);
   }
   SoundTransform transform() const override { return t_; }
   bool playing() const override { return playing_; }
@@ -99,12 +122,16 @@ class MixerSoundDevice::Channel : public SoundChannel {
     playing_ = false;
     onSoundComplete.emit();
   }
-  int index() const { return index_; }
+
+  PlaybackClock clock;
+  double startMs;
+  int playThroughs;
+  int slot = -1;          // the mixer channel it is heard on, or -1
+  bool heardOut = false;  // its mixer channel has played it to the end
 
  private:
-  void apply() { mix->volume(index_, static_cast<int>(std::lround(std::clamp(t_.volume, 0.0, 1.0) * MIX_MAX_VOLUME))); }
+  MixerSoundDevice* owner_;
   std::string asset_;
-  int index_;
   SoundTransform t_;
   bool playing_ = true;
 };
@@ -113,19 +140,63 @@ std::unique_ptr<MixerSoundDevice> MixerSoundDevice::open(std::string dir) {
   if (!(mix = mixer())) return nullptr;
   routeAudioLibraryMessages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  if (mix->openAudio(kRate, AUDIO_S16SYS, 2, 1024) != 0) {
-    debugLog(std::string("no audio device: ") + SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  std::unique_ptr<MixerSoundDevice> device(new MixerSoundDevice(std::move(dir)));
+  if (!device->openAudio()) {
+    device.reset();
     return nullptr;
   }
-  mix->allocateChannels(kChannels);
-  return std::unique_ptr<MixerSoundDevice>(new MixerSoundDevice(std::move(dir)));
+  device->silentSince_ = nowMs();
+  device->setAlarm();
+  return device;
 }
 
 MixerSoundDevice::MixerSoundDevice(std::string dir)
-    : dir_(std::move(dir)), channels_(kChannels), generation_(kChannels, 0) {
+    : dir_(std::move(dir)),
+      slots_(std::make_unique<std::array<Slot, kChannels>>()),
+      alarm_([] {
+        if (openDevice) openDevice->wake();
+      }) {
   openDevice = this;
-  mix->channelFinished(&MixerSoundDevice::finished);
+}
+
+MixerSoundDevice::~MixerSoundDevice() {
+  stopDecoding_ = true;
+  if (decoder_.joinable()) decoder_.join();
+  alarm_.cancel();
+  closeAudio();
+  if (openDevice == this) openDevice = nullptr;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+double MixerSoundDevice::nowMs() {
+  return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
+}
+
+bool MixerSoundDevice::openAudio() {
+  if (audioOpen_) return true;
+  double now = nowMs();
+  if (failedAtMs_ >= 0 && now - failedAtMs_ < 5000) return false;
+  // The game's own format, whatever the device's: SDL converts, so the cursors need not.
+  if (mix->openAudioDevice(kSoundRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    if (failedAtMs_ < 0) debugLog(std::string("no audio device: ") + SDL_GetError());
+    failedAtMs_ = now;
+    return false;
+  }
+  mix->allocateChannels(kChannels);
+  audioOpen_ = true;
+  return true;
+}
+
+void MixerSoundDevice::closeAudio() {
+  if (!audioOpen_) return;
+  for (int i = 0; i < kChannels; ++i)
+    if ((*slots_)[i].cursor) {
+      mix->haltChannel(i);
+      (*slots_)[i] = Slot{nullptr, nullptr, (*slots_)[i].generation, false};
+    }
+  for (auto& channel : live_) channel->slot = -1;
+  mix->closeAudio();
+  audioOpen_ = false;
 }
 
 void MixerSoundDevice::startDecoding() {
@@ -138,74 +209,43 @@ void MixerSoundDevice::startDecoding() {
   });
 }
 
-MixerSoundDevice::~MixerSoundDevice() {
-  stopDecoding_ = true;
-  if (decoder_.joinable()) decoder_.join();
-  mix->channelFinished(nullptr);
-  openDevice = nullptr;
-  mix->haltChannel(-1);
-  for (auto& [name, c] : chunks_) mix->freeChunk(c);
-  mix->closeAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-// Audio thread: hand the end to the main thread with the generation of the playback, so a
-// late callback of an earlier playback on the same mixer channel is ignored.
-void MixerSoundDevice::finished(int index) {
-  if (index < 0 || index >= kChannels) return;
-  unsigned gen = finishedGeneration[index].load();
-  MainQueue::instance().post([index, gen] {
-    if (openDevice) openDevice->ended(index, gen);
-  });
-}
-
-void MixerSoundDevice::ended(int index, unsigned gen) {
-  if (gen != generation_[index]) return;
-  if (auto ch = channels_[index]) {
-    channels_[index].reset();
-    ch->end();
-  }
-}
-
-// Decoding a tune takes a tenth of a second or more, so every sound of the folder is decoded
-// on a worker thread once the game has shown itself; playing one that is not ready yet waits
-// for it (or decodes it here if the worker has not come to it).
+// Decoding the short sounds takes some milliseconds, so they are decoded on a worker thread
+// once the game has shown itself; playing one that is not ready yet waits for it (or decodes
+// it here if the worker has not come to it). Tunes are never decoded whole.
 void MixerSoundDevice::decodeAll() {
   std::error_code ec;
   std::vector<std::string> assets;
   for (auto& entry : std::filesystem::directory_iterator(dir_, ec))
     if (entry.path().extension() == ".ogg") assets.push_back(entry.path().stem().string());
-  // Short sounds first: a tap wants them soonest.
-  std::sort(assets.begin(), assets.end(), [](const std::string& a, const std::string& b) {
-    return (a.rfind("Music", 0) == 0) < (b.rfind("Music", 0) == 0);
-  });
   for (const std::string& asset : assets) {
     if (stopDecoding_) return;
+    std::string path = dir_ + "/" + asset + ".ogg";
+    if (oggLengthMs(path) > kStreamAboveMs) continue;
     {
-      std::lock_guard lock(chunksMutex_);
-      if (chunks_.count(asset)) continue;
+      std::lock_guard lock(soundsMutex_);
+      if (sounds_.count(asset)) continue;
       decoding_ = asset;
     }
-    Mix_Chunk* c = mix->load(dir_ + "/" + asset + ".ogg");
+    auto sound = decodeSound(path);
     {
-      std::lock_guard lock(chunksMutex_);
-      chunks_[asset] = c;
+      std::lock_guard lock(soundsMutex_);
+      sounds_[asset] = std::move(sound);
       decoding_.clear();
     }
-    decoded_.notify_all();
+    decodedOne_.notify_all();
   }
 }
 
-Mix_Chunk* MixerSoundDevice::chunk(const std::string& asset) {
-  std::unique_lock lock(chunksMutex_);
-  decoded_.wait(lock, [&] { return decoding_ != asset; });
-  auto it = chunks_.find(asset);
-  if (it != chunks_.end()) return it->second;
+std::shared_ptr<const DecodedSound> MixerSoundDevice::decoded(const std::string& asset) {
+  std::unique_lock lock(soundsMutex_);
+  decodedOne_.wait(lock, [&] { return decoding_ != asset; });
+  auto it = sounds_.find(asset);
+  if (it != sounds_.end()) return it->second;
   std::string path = dir_ + "/" + asset + ".ogg";
-  Mix_Chunk* c = mix->load(path);
-  if (!c) debugLog("sound " + path + " cannot be loaded: " + SDL_GetError());
-  chunks_[asset] = c;
-  return c;
+  auto sound = decodeSound(path);
+  if (!sound) debugLog("sound " + path + " cannot be loaded");
+  sounds_[asset] = sound;
+  return sound;
 }
 
 double MixerSoundDevice::lengthMs(const std::string& asset) {
@@ -218,28 +258,136 @@ double MixerSoundDevice::lengthMs(const std::string& asset) {
 
 std::shared_ptr<SoundChannel> MixerSoundDevice::play(const std::string& asset, double startMs, int playThroughs,
                                                     const SoundTransform& t) {
-  Mix_Chunk* c = chunk(asset);
-  int index = c ? mix->playChannelTimed(-1, c, std::max(playThroughs, 1) - 1, -1) : -1;
-  if (index < 0 || index >= kChannels) {
+  double one = lengthMs(asset);
+  if (one <= 0 || (!streamed(asset) && !decoded(asset))) {
     debugLog("sound " + asset + " could not start");
     auto idle = std::make_shared<IdleChannel>();
     remember({asset, startMs, playThroughs, t.volume, idle});
     return idle;
   }
-  if (paused_) mix->pause(index);
-  // A new playback on this mixer channel: older end callbacks no longer count.
-  finishedGeneration[index].store(++generation_[index]);
-  auto ch = std::make_shared<Channel>(asset, index, t);
-  channels_[index] = ch;
-  remember({asset, startMs, playThroughs, t.volume, ch});
-  return ch;
+  auto channel = std::make_shared<Channel>(*this, asset, std::clamp(startMs, 0.0, one), std::max(playThroughs, 1),
+                                           one, t);
+  if (paused_) channel->clock.hold(nowMs());
+  live_.push_back(channel);
+  place(*channel);
+  setAlarm();
+  remember({asset, startMs, playThroughs, t.volume, channel});
+  return channel;
 }
 
+std::unique_ptr<PcmCursor> MixerSoundDevice::cursorFor(const Channel& channel) {
+  long from = framesOfMs(channel.clock.positionMs(nowMs()));
+  if (streamed(channel.asset())) return streamTune(dir_ + "/" + channel.asset() + ".ogg", from, channel.playThroughs);
+  auto sound = decoded(channel.asset());
+  return sound ? playDecoded(std::move(sound), from, channel.playThroughs) : nullptr;
+}
+
+void MixerSoundDevice::place(Channel& channel) {
+  bool heard = !paused_ && channel.playing() && !channel.heardOut && channel.transform().volume > 0;
+  if (!heard) {
+    leaveMixer(channel);
+    return;
+  }
+  if (channel.slot >= 0) {
+    mix->volume(channel.slot, mixerVolume(channel.transform()));
+    return;
+  }
+  if (!openAudio()) return;  // it plays on unheard, by its clock
+  auto& slots = *slots_;
+  auto free = std::find_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.cursor; });
+  if (free == slots.end()) return;
+  std::unique_ptr<PcmCursor> cursor = cursorFor(channel);
+  if (!cursor) {
+    channel.heardOut = true;
+    return;
+  }
+  int index = static_cast<int>(free - slots.begin());
+  free->cursor = std::move(cursor);
+  free->channel = &channel;
+  free->drainPosted = false;
+  ++free->generation;
+  mix->registerEffect(index, &Slot::fill, nullptr, &*free);
+  mix->volume(index, mixerVolume(channel.transform()));
+  if (mix->playChannelTimed(index, &silence, -1, -1) != index) {
+    debugLog("sound " + channel.asset() + " could not start");
+    *free = Slot{nullptr, nullptr, free->generation, false};
+    return;
+  }
+  channel.slot = index;
+}
+
+void MixerSoundDevice::leaveMixer(Channel& channel) {
+  if (channel.slot < 0) return;
+  Slot& slot = (*slots_)[channel.slot];
+  mix->haltChannel(channel.slot);  // its effect goes with it
+  slot = Slot{nullptr, nullptr, slot.generation, false};
+  channel.slot = -1;
+  if (std::none_of(slots_->begin(), slots_->end(), [](const Slot& s) { return s.cursor != nullptr; }))
+    silentSince_ = nowMs();
+}
+
+void MixerSoundDevice::stopped(Channel& channel) {
+  leaveMixer(channel);
+  std::erase_if(live_, [&](const auto& c) { return c.get() == &channel; });
+  setAlarm();
+}
+
+void MixerSoundDevice::drained(int index, unsigned generation) {
+  Slot& slot = (*slots_)[index];
+  if (!slot.cursor || slot.generation != generation) return;
+  if (Channel* channel = slot.channel) {
+    channel->heardOut = true;
+    leaveMixer(*channel);
+  } else {
+    mix->haltChannel(index);
+    slot = Slot{nullptr, nullptr, slot.generation, false};
+    if (std::none_of(slots_->begin(), slots_->end(), [](const Slot& s) { return s.cursor != nullptr; }))
+      silentSince_ = nowMs();
+  }
+  setAlarm();
+}
+
+// A playback whose clock has run out ends now, heard or not. One still heard keeps its mixer
+// channel until it has played out (the device is a little behind the clock).
+void MixerSoundDevice::wake() {
+  double now = nowMs();
+  std::vector<std::shared_ptr<Channel>> due;
+  for (auto& channel : live_)
+    if (channel->clock.ended(now)) due.push_back(channel);
+  std::erase_if(live_, [now](const auto& c) { return c->clock.ended(now); });
+  for (auto& channel : due) {
+    if (channel->slot >= 0) (*slots_)[channel->slot].channel = nullptr;
+    channel->slot = -1;
+  }
+  for (auto& channel : due) channel->end();
+  bool silent = std::none_of(slots_->begin(), slots_->end(), [](const Slot& s) { return s.cursor != nullptr; });
+  if (audioOpen_ && silent && now - silentSince_ >= graceMs_) closeAudio();
+  setAlarm();
+}
+
+void MixerSoundDevice::setAlarm() {
+  double next = std::numeric_limits<double>::infinity();
+  for (auto& channel : live_) next = std::min(next, channel->clock.endsAtMs());
+  bool silent = std::none_of(slots_->begin(), slots_->end(), [](const Slot& s) { return s.cursor != nullptr; });
+  if (audioOpen_ && silent) next = std::min(next, silentSince_ + graceMs_);
+  if (std::isinf(next)) {
+    alarm_.cancel();
+    return;
+  }
+  alarm_.setFor(Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(next))));
+}
+
+// Away, every playback holds where it stands and the device closes; back, they go on.
 void MixerSoundDevice::setPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
-  if (paused) mix->pause(-1);
-  else mix->resume(-1);
+  double now = nowMs();
+  for (auto& channel : live_) {
+    if (paused) channel->clock.hold(now);
+    else channel->clock.release(now);
+    place(*channel);
+  }
+  setAlarm();
 }
 
 }  // namespace kavela

@@ -1,20 +1,26 @@
 #pragma once
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
-#include <memory>
 #include <vector>
 
+#include "platform/sound/PcmCursor.h"
+#include "platform/sound/PlaybackClock.h"
+#include "platform/sound/SoundAlarm.h"
 #include "platform/sound/SoundDevice.h"
-
-struct Mix_Chunk;
 
 namespace kavela {
 
-// Plays the sounds through SDL2_mixer. End-of-playback callbacks arrive on the audio thread
-// and are handed to the main thread.
+// Plays the sounds through SDL2_mixer. Each playback keeps its own clock: its end of playback
+// comes from that clock, on the main thread, whether or not it is heard. Short sounds are
+// decoded once; tunes are read from their files as they play. The audio device is open only
+// while something is heard: muted, silent or away, it closes (after a short grace), and what
+// plays on by the clock is picked up where it stands when it is heard again.
 class MixerSoundDevice : public SoundDevice {
  public:
   // Opens the audio device; returns nullptr when there is none.
@@ -25,31 +31,55 @@ class MixerSoundDevice : public SoundDevice {
                                      const SoundTransform& t) override;
   double lengthMs(const std::string& asset) override;
   void setPaused(bool paused) override;
-  // Decodes every sound of the folder on a worker of low priority, short sounds first, so a
-  // tap finds its sound ready; until then (and for one the worker has not reached) playing a
-  // sound decodes it on the spot.
+  // Decodes the short sounds of the folder on a worker of low priority, so a tap finds its
+  // sound ready; until then (and for one the worker has not reached) playing a sound decodes
+  // it on the spot.
   void startDecoding();
+  // Whether the audio device is open now (it closes while nothing is heard).
+  bool audioOpen() const { return audioOpen_; }
+  // How long the device stays open in silence before it closes (tests shorten it).
+  void setGraceMs(double ms) { graceMs_ = ms; }
 
   class Channel;
+  struct Slot;  // one mixer channel: what it plays, filled on the audio thread
 
  private:
-  bool paused_ = false;
+  using Clock = std::chrono::steady_clock;
   explicit MixerSoundDevice(std::string dir);
-  Mix_Chunk* chunk(const std::string& asset);
-  static void finished(int index);
-  void ended(int index, unsigned generation);
+  static double nowMs();
+  bool openAudio();
+  void closeAudio();
+  // Puts a playing channel into the mixer or takes it out, as whether it is heard says.
+  void place(Channel& channel);
+  void leaveMixer(Channel& channel);
+  void stopped(Channel& channel);
+  // Ends what is due, closes a device left silent, and sets the alarm for what comes next.
+  void wake();
+  void drained(int index, unsigned generation);
+  void setAlarm();
+  std::unique_ptr<PcmCursor> cursorFor(const Channel& channel);
+  std::shared_ptr<const DecodedSound> decoded(const std::string& asset);
+  bool streamed(const std::string& asset) { return lengthMs(asset) > kStreamAboveMs; }
   void decodeAll();
 
+  static constexpr double kStreamAboveMs = 5000;  // longer sounds are read as they play
+
   std::string dir_;
-  std::map<std::string, Mix_Chunk*> chunks_;  // decoded sounds, kept for the run
-  std::mutex chunksMutex_;
-  std::condition_variable decoded_;
+  bool paused_ = false;
+  bool audioOpen_ = false;
+  double failedAtMs_ = -1;  // the last opening that failed (tried again after a while)
+  double silentSince_ = 0;
+  double graceMs_ = 2000;  // silence kept open before the device closes
+  std::map<std::string, std::shared_ptr<const DecodedSound>> sounds_;  // short sounds, kept for the run
+  std::mutex soundsMutex_;
+  std::condition_variable decodedOne_;
   std::string decoding_;  // the sound the worker is decoding now
   std::thread decoder_;
   std::atomic<bool> stopDecoding_{false};
   std::map<std::string, double> lengths_;
-  std::vector<std::shared_ptr<Channel>> channels_;  // by mixer channel
-  std::vector<unsigned> generation_;
+  std::vector<std::shared_ptr<Channel>> live_;  // playing, heard or not
+  std::unique_ptr<std::array<Slot, 24>> slots_;
+  SoundAlarm alarm_;
 };
 
 }  // namespace kavela
