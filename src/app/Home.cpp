@@ -45,6 +45,7 @@ void Home::addedToStage() {
   }
   startMusic(3);
   tick_ = onTick.connect([this] { tick(); });
+  tickListenersAnswerOnly();  // it answers the screens' flags
 }
 
 // Each screen answers for what it has open.

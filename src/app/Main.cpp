@@ -63,6 +63,7 @@ void Main::addedToStage() {
   startPage->y = stage()->stageHeight() / 2.0;
   addChild(std::move(ownStartPage_));
   tick_ = onTick.connect([this] { handOver(); });
+  tickListenersAnswerOnly();  // it waits for the title's end
   deactivate_ = app.onDeactivate.connect([&app] { app.exit(); });  // writes nothing
   banner.start(Services::get().ads(), Services::get().settings.bannerAdUnit);
   // Esc taps the close button of what the screen shown now has open; on the title, nothing.

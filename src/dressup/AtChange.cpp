@@ -73,6 +73,7 @@ void AtChange::setUp() {
     _artAhead->watch();
     noteLookChange();
   });
+  tickListenersAnswerOnly();  // it watches what taps and tweens changed
   // A change is noted before the next touch can make another, even within the same tick.
   _listeners.on(Stage::get().onAnyTouchBegin, [this] { noteLookChange(); });
   _listeners.on(Keyboard::get().onKeyDown, [this](const KeyPress& key) { onKeyDown(key); });

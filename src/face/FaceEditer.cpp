@@ -40,6 +40,7 @@ void FaceEditer::setUp() {
   addArrows(btnLtEffect2, btnRtEffect2, sctEffect2);
   _arrows.armAll();
   _listeners.on(onTick, [this] { tick(); });
+  tickListenersAnswerOnly();  // it answers the strips' end flag
 }
 
 void FaceEditer::tearDown() {

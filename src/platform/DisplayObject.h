@@ -116,6 +116,11 @@ class DisplayObject {
 
   // Whether the stage steps this element on each tick (a playing timeline).
   virtual bool stepsOnTick() const { return false; }
+  // Says that this element's tick listeners only answer to what has happened (flags set by
+  // taps, timers, tweens and frame rules): on a tick after which nothing happened they do
+  // nothing, so a still screen may sleep through them. Listeners that count ticks must not.
+  void tickListenersAnswerOnly() { answersOnly_ = true; }
+  bool tickListenersAnswerOnlyTo() const { return answersOnly_; }
 
   // --- events ---
   Signal<> onAdded;    // this element joined the stage (also when an ancestor did)
@@ -144,6 +149,7 @@ class DisplayObject {
   // The tick in which the element joined the stage (0: between ticks), and last left it.
   long joinedTick_ = 0, leftTick_ = -1;
   bool bound_ = false;
+  bool answersOnly_ = false;
   DisplayObject* parent_ = nullptr;
   Stage* stage_ = nullptr;
   std::vector<std::unique_ptr<DisplayObject>> children_;

@@ -74,6 +74,7 @@ FocusRing::FocusRing(Stage& stage, DisplayObject& layer)
     : stage_(stage), layer_(layer), outline_(&layer.add(std::make_unique<FocusOutline>())) {
   outline_->visible = false;
   tick_ = outline_->onTick.connect([this] { follow(); });
+  outline_->tickListenersAnswerOnly();  // it follows what moved
   outlineGone_ = outline_->onRemoved.connect([this] {
     if (!raising_) outline_ = nullptr;
   });

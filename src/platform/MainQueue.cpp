@@ -8,17 +8,29 @@ MainQueue& MainQueue::instance() {
 }
 
 void MainQueue::post(std::function<void()> task) {
-  std::lock_guard lock(mutex_);
-  tasks_.push_back(std::move(task));
+  std::function<void()> wake;
+  {
+    std::lock_guard lock(mutex_);
+    tasks_.push_back(std::move(task));
+    wake = wake_;
+  }
+  if (wake) wake();
 }
 
-void MainQueue::drain() {
+size_t MainQueue::drain() {
   {
     std::lock_guard lock(mutex_);
     running_.swap(tasks_);
   }
+  size_t ran = running_.size();
   for (auto& task : running_) task();
   running_.clear();
+  return ran;
+}
+
+void MainQueue::setWaker(std::function<void()> wake) {
+  std::lock_guard lock(mutex_);
+  wake_ = std::move(wake);
 }
 
 bool MainQueue::empty() {

@@ -11,13 +11,17 @@ class MainQueue {
  public:
   static MainQueue& instance();
   void post(std::function<void()> task);  // any thread
-  void drain();                           // main thread only
+  // Runs what was posted; returns how many tasks ran.
+  size_t drain();  // main thread only
   bool empty();
+  // Called after each post, from the posting thread: wakes a main loop that sleeps.
+  void setWaker(std::function<void()> wake);
 
  private:
   std::mutex mutex_;
   std::vector<std::function<void()>> tasks_;
   std::vector<std::function<void()>> running_;
+  std::function<void()> wake_;
 };
 
 }  // namespace kavela

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/Clip.h"
 #include "platform/MainQueue.h"
@@ -50,19 +51,28 @@ void Stage::tick() {
   // What is on the stage when the tick begins takes part in it; what joins during the tick
   // starts with the next one. Only what plays or listens is visited, in tree order.
   tweenSnapshot_.assign(tweens_.begin(), tweens_.end());
+  // Whatever happens in this tick may be followed up by the next one.
+  bool active = !tweenSnapshot_.empty() || steppers_.size() > 0 || !graveyard_.empty() ||
+                subtreeChangedAt() == changeEpoch();
 
   timerSnapshot_.assign(timers_.begin(), timers_.end());
   for (Timer* t : timerSnapshot_)
-    if (std::find(timers_.begin(), timers_.end(), t) != timers_.end()) t->advanceTo(nowMs_);
+    if (std::find(timers_.begin(), timers_.end(), t) != timers_.end()) {
+      int before = t->currentCount();
+      t->advanceTo(nowMs_);
+      active = active || std::find(timers_.begin(), timers_.end(), t) == timers_.end() || t->currentCount() != before;
+    }
 
-  MainQueue::instance().drain();
+  if (MainQueue::instance().drain() > 0) active = true;
 
   auto tookPart = [this](DisplayObject& e) { return e.onStage() && e.joinedTick_ != ticks_; };
   steppers_.visit([&](DisplayObject& e) {
     if (tookPart(e)) static_cast<Clip&>(e).advance();
   });
   listeners_.visit([&](DisplayObject& e) {
-    if (tookPart(e) && !e.onTick.empty()) e.onTick.emit();
+    if (!tookPart(e) || e.onTick.empty()) return;
+    active = active || !e.answersOnly_;
+    e.onTick.emit();
   });
 
   for (auto& t : tweenSnapshot_) t->step();
@@ -72,11 +82,31 @@ void Stage::tick() {
   steppers_.prune([](DisplayObject& e) { return e.stepsOnTick(); });
   listeners_.prune([](DisplayObject& e) { return !e.onTick.empty(); });
   ticking_ = false;
+  lastTickActive_ = active || subtreeChangedAt() == changeEpoch() || !graveyard_.empty();
   graveyard_.clear();
 #ifndef NDEBUG
   changeCheck_.verify(*this);
   verifyTickLists(*this);
 #endif
+}
+
+bool Stage::still() const {
+  return !lastTickActive_ && tweens_.empty() && steppers_.size() == 0 && drags_.empty() && MainQueue::instance().empty();
+}
+
+long Stage::ticksUntilTimerDue() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const Timer* t : timers_)
+    if (t->running()) due = std::min(due, t->dueMs());
+  if (std::isinf(due)) return std::numeric_limits<long>::max() / 2;
+  // The first tick whose clock reaches the due time (a hair of rounding aside).
+  double frameMs = 1000.0 / setup_.frameRate;
+  return std::max(1L, static_cast<long>(std::ceil((due - nowMs_) / frameMs - 1e-6)));
+}
+
+void Stage::skipStillTicks(long n) {
+  ticks_ += n;
+  nowMs_ = ticks_ * 1000.0 / setup_.frameRate;
 }
 
 // Debug builds prove the lists: whatever plays or listens on the stage is on them.

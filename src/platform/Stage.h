@@ -40,6 +40,17 @@ class Stage : public DisplayObject {
   // One frame of the game.
   void tick();
 
+  // Whether the next tick would do nothing, and so would every one after it until input
+  // arrives or a timer is due: the last tick fired no timer, ran nothing posted, changed
+  // nothing, and nothing plays, tweens, is dragged or listens to ticks but to answer (see
+  // DisplayObject::tickListenersAnswerOnly). Input between ticks is the host's to count.
+  bool still() const;
+  // How many ticks on the tick comes in which the next timer is due (1: the next one; a very
+  // large number for no timer).
+  long ticksUntilTimerDue() const;
+  // Counts `n` ticks slept through while still, so the engine clock keeps its time.
+  void skipStillTicks(long n);
+
   // Touch points in stage coordinates.
   void touchBegin(int id, Point p);
   void touchMove(int id, Point p);
@@ -95,6 +106,7 @@ class Stage : public DisplayObject {
   double nowMs_ = 0;
   long ticks_ = 0;
   bool ticking_ = false;
+  bool lastTickActive_ = true;
   Random random_;
   std::unique_ptr<RasterCache> rasters_;
   TickList steppers_{&DisplayObject::inSteppers_};

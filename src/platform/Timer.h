@@ -21,6 +21,8 @@ class Timer {
   bool running() const { return running_; }
   int currentCount() const { return count_; }
   double delay() const { return delay_; }
+  // The engine time of its next tick, while running.
+  double dueMs() const { return due_; }
 
   Signal<> onTick;
   Signal<> onComplete;

@@ -48,6 +48,7 @@ void StudyRoom::setUp() {
   _listeners.on(landscape.onTap, [this] { landscapeTapped(); });
   if (Main::root().finishFadeOut) _close.arm();
   _listeners.on(onTick, [this] { tick(); });
+  tickListenersAnswerOnly();  // it answers the fade's end flag
 }
 
 void StudyRoom::tearDown() {

@@ -302,6 +302,23 @@ class FramePacer {
     else if (now - next_ > frame_ * 5) next_ = now;
   }
 
+  // After a tick that left the game still: sleeps until `waitForEvent` returns or the tick
+  // `ticksAtMost` frames on is due, whichever comes first, and returns how many ticks were
+  // slept through (those before the one due now, which the next wait() gives).
+  long sleepThrough(long ticksAtMost, const std::function<void(int ms)>& waitForEvent) {
+    if (ticksAtMost <= 1) return 0;
+    auto last = next_;
+    auto wakeAt = last + frame_ * ticksAtMost;
+    auto now = clock::now();
+    if (wakeAt > now)
+      waitForEvent(static_cast<int>(std::min<long long>(
+          std::chrono::ceil<std::chrono::milliseconds>(wakeAt - now).count(), 24LL * 3600 * 1000)));
+    long passed = static_cast<long>((clock::now() - last) / frame_);
+    long slept = std::clamp(passed - 1, 0L, ticksAtMost - 1);
+    next_ += frame_ * slept;
+    return slept;
+  }
+
  private:
   using clock = std::chrono::steady_clock;
   clock::duration frame_;
@@ -341,6 +358,12 @@ void playTicks(const Options& o, Stage& stage, ScriptPlayer* script, Screen* scr
       }
       firstFrameShown();
       if (o.quitAfterFirstFrame) break;
+    } else if ((!script || script->finished()) && screen->window().quiet() && stage.still()) {
+      // The end signals are only seen between waits: a still game looks at least twice a second.
+      long slept = pacer.sleepThrough(std::min(stage.ticksUntilTimerDue(), 15L),
+                                      [&](int ms) { screen->window().waitForEvent(ms); });
+      stage.skipStillTicks(slept);
+      tick += slept;
     }
     pacer.wait();
   }
@@ -399,6 +422,7 @@ int play(const Options& o, const Game& game) {
     screen = std::make_unique<Screen>(*window, stage, facilities.ads->strip(),
                                       opened.art->drawingsInOrder(game.config.rasteriseAhead));
     connectWindow(*window, stage, app);
+    MainQueue::instance().setWaker(&Window::wake);  // answers from workers end a still wait
   }
   std::unique_ptr<ScriptPlayer> script = makeScriptPlayer(o, game, stage, root);
   if (screen) {
@@ -415,6 +439,7 @@ int play(const Options& o, const Game& game) {
   // game ends (a headless script often ends right after its last photo).
   FilePhotoLibrary::waitUntilWritten();
   MainQueue::instance().drain();
+  MainQueue::instance().setWaker({});
   if (window) {
     WindowPlace place{0, 0, window->fullscreen()};
     window->windowedSize(place.width, place.height);

@@ -191,7 +191,9 @@ void Window::stopTextInput() { SDL_StopTextInput(); }
 bool Window::poll() {
   SDL_Event e;
   bool open = true;
+  handled_ = 0;
   while (SDL_PollEvent(&e)) {
+    ++handled_;
     if (e.type == SDL_QUIT) {  // the window was closed (or the session ends)
       if (onClose) onClose();
       open = false;
@@ -201,6 +203,16 @@ bool Window::poll() {
   }
   settleScale();
   return open && !closed_;
+}
+
+bool Window::quiet() const { return handled_ == 0 && targetScale_ == scale_; }
+
+void Window::waitForEvent(int ms) { SDL_WaitEventTimeout(nullptr, std::max(ms, 0)); }
+
+void Window::wake() {
+  SDL_Event e{};
+  e.type = SDL_USEREVENT;
+  SDL_PushEvent(&e);
 }
 
 void Window::handle(const SDL_Event& e) {

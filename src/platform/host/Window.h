@@ -56,6 +56,12 @@ class Window {
 
   // Handles pending events; false once the window was closed.
   bool poll();
+  // Whether the last poll found nothing to handle and no change of scale is waiting to settle.
+  bool quiet() const;
+  // Sleeps until an event arrives or `ms` have passed; the event stays queued for the next poll.
+  void waitForEvent(int ms);
+  // Makes a waitForEvent return now; any thread.
+  static void wake();
   // The device pixels per stage pixel the frame should be drawn at, and the frame's size.
   double pixelScale() const { return scale_; }
   int frameWidth() const { return viewW_; }
@@ -122,6 +128,7 @@ class Window {
   int surfaceW_ = 0, surfaceH_ = 0;
   SDL_Surface* frameView_ = nullptr;
   unsigned lastResize_ = 0;
+  int handled_ = 0;  // events the last poll handled
   int viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0;  // device pixels
   double windowToDevice_ = 1;
   int stripH_ = 0, stripPixels_ = 0;
