@@ -156,9 +156,14 @@ WindowSetup windowSetup(const Options& o, const StageSetup& stage) {
   WindowSetup setup{stage.width, stage.height, o.windowHeight, 0, o.fullscreen, HouseBannerService::kStripHeight,
                     (gameDataFolder() / "icon.png").string()};
   WindowPlace left = loadWindowPlace(dataFolder(o.dataDir));
-  if (o.windowHeight == 0 && left.height > 0 && left.height <= Window::usableScreenHeight()) {
+  WindowSpot spot = windowSpot(left, left.width, left.height, Window::displays());
+  setup.display = spot.display;
+  if (o.windowHeight == 0 && left.height > 0 && left.height <= Window::usableScreenHeight(spot.display)) {
     setup.width = left.width;
     setup.height = left.height;
+    setup.keepsCorner = spot.keepsCorner;
+    setup.x = left.x;
+    setup.y = left.y;
   }
   setup.fullscreen = o.fullscreen || left.fullscreen;
   return setup;
@@ -440,11 +445,7 @@ int play(const Options& o, const Game& game) {
   FilePhotoLibrary::waitUntilWritten();
   MainQueue::instance().drain();
   MainQueue::instance().setWaker({});
-  if (window) {
-    WindowPlace place{0, 0, window->fullscreen()};
-    window->windowedSize(place.width, place.height);
-    saveWindowPlace(dataFolder(o.dataDir), place);
-  }
+  if (window) saveWindowPlace(dataFolder(o.dataDir), window->placeToKeep());
   return 0;
 }
 

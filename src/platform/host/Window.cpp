@@ -69,10 +69,21 @@ void Window::startVideo() {
   }
 }
 
-int Window::usableScreenHeight() {
+int Window::usableScreenHeight(int display) {
   SDL_Rect usable{0, 0, 0, 0};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return 1 << 15;
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.h <= 0) return 1 << 15;
   return usable.h;
+}
+
+std::vector<DisplayArea> Window::displays() {
+  std::vector<DisplayArea> areas;
+  for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+    SDL_Rect bounds{0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(i, &bounds) != 0) bounds = {0, 0, 0, 0};
+    const char* name = SDL_GetDisplayName(i);
+    areas.push_back({name ? name : "", bounds.x, bounds.y, bounds.w, bounds.h});
+  }
+  return areas;
 }
 
 Window::Window(const WindowSetup& setup)
@@ -84,21 +95,25 @@ Window::Window(const WindowSetup& setup)
   // machine without a GPU, means a software OpenGL costing more than the game).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   int height = setup.height;
+  const int display = std::clamp(setup.display, 0, std::max(0, SDL_GetNumVideoDisplays() - 1));
   if (height <= 0) {
     SDL_Rect usable{0, 0, 1280, 1000};
-    SDL_GetDisplayUsableBounds(0, &usable);
+    SDL_GetDisplayUsableBounds(display, &usable);
     height = std::max(480, static_cast<int>(usable.h * 0.9));
   }
   int width = setup.width > 0 ? setup.width : height * stageW_ / (stageH_ + stripH_);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (setup.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("Kavela", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+  const int x = setup.keepsCorner ? setup.x : int(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  const int y = setup.keepsCorner ? setup.y : int(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  window_ = SDL_CreateWindow("Kavela", x, y, width, height, flags);
   if (!window_) throw NoDisplay(std::string("cannot open a window: ") + SDL_GetError());
   // No smaller than half the stage and its strip; the icon is the game's.
   SDL_SetWindowMinimumSize(window_, stageW_ / 2, (stageH_ + stripH_) / 2);
   setIcon(window_, setup.icon);
   windowedW_ = width;
   windowedH_ = height;
+  if (!setup.fullscreen) noteCorner();
   hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
   SDL_DisableScreenSaver();  // keep awake while the game runs
@@ -122,6 +137,25 @@ void Window::windowedSize(int& width, int& height) const {
 }
 
 bool Window::fullscreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP; }
+
+// The corner of the window as the desktop placed it, while it is not fullscreen.
+void Window::noteCorner() {
+  SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+  cornerKnown_ = true;
+}
+
+WindowPlace Window::placeToKeep() const {
+  WindowPlace place;
+  place.fullscreen = fullscreen();
+  place.width = windowedW_;
+  place.height = windowedH_;
+  place.placed = cornerKnown_;
+  place.x = windowedX_;
+  place.y = windowedY_;
+  const char* name = SDL_GetDisplayName(std::max(0, SDL_GetWindowDisplayIndex(window_)));
+  place.display = name ? name : "";
+  return place;
+}
 
 void Window::screenInfo(int& usableWidth, int& usableHeight, int& screenHeight) const {
   int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
@@ -325,6 +359,9 @@ void Window::windowEvent(int event) {
       layout();
       lastResize_ = SDL_GetTicks();
       if (!fullscreen()) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+      break;
+    case SDL_WINDOWEVENT_MOVED:
+      if (!fullscreen()) noteCorner();
       break;
     case SDL_WINDOWEVENT_EXPOSED:
       exposed_ = true;

@@ -3,9 +3,11 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/Matrix.h"
 #include "platform/host/Gamepad.h"
+#include "platform/settings/WindowPlace.h"
 
 struct SDL_Window;
 struct SDL_Cursor;
@@ -30,6 +32,11 @@ struct WindowSetup {
   bool fullscreen = false;
   int stripHeight = 0;
   std::string icon;  // a PNG file for the window's icon ("" for none)
+  // Where it opens: on this display (an index of displays()), centred unless `keepsCorner`,
+  // then with its top left corner at x, y of the desktop.
+  int display = 0;
+  bool keepsCorner = false;
+  int x = 0, y = 0;
 };
 
 // The display could not be opened, or only SDL's invisible drivers were left.
@@ -47,8 +54,11 @@ class Window {
   // session bus then). Refuses the offscreen and dummy drivers, on which a window is never
   // seen, unless SDL_VIDEODRIVER names them: throws NoDisplay.
   static void startVideo();
-  // The usable height of the first screen, in window coordinates (after startVideo).
-  static int usableScreenHeight();
+  // The usable height of a screen (the first by default), in window coordinates (after
+  // startVideo).
+  static int usableScreenHeight(int display = 0);
+  // The displays of the desktop as they are now (after startVideo).
+  static std::vector<DisplayArea> displays();
   explicit Window(const WindowSetup& setup);
   ~Window();
   Window(const Window&) = delete;
@@ -69,6 +79,8 @@ class Window {
   // The window's size in its own coordinates when not fullscreen, and whether it is.
   void windowedSize(int& width, int& height) const;
   bool fullscreen() const;
+  // The place to remember: the size and top left corner when not fullscreen, the display.
+  WindowPlace placeToKeep() const;
   // The strip's frame size and where it lies, in device pixels.
   int stripWidth() const { return viewW_; }
   int stripHeight() const { return stripPixels_; }
@@ -117,6 +129,7 @@ class Window {
   SDL_Rect blitStrip(Renderer& strip, SDL_Surface* target);
   void pointAt(Point window);
   void windowEvent(int event);
+  void noteCorner();
   void touch(TouchPhase phase, int id, Point stage) {
     if (onTouch) onTouch(phase, id, stage);
   }
@@ -136,6 +149,8 @@ class Window {
   bool away_ = false;
   bool closed_ = false;
   int windowedW_ = 0, windowedH_ = 0;
+  int windowedX_ = 0, windowedY_ = 0;
+  bool cornerKnown_ = false;
   SDL_Cursor* hand_ = nullptr;
   SDL_Cursor* arrow_ = nullptr;
   bool handShown_ = false;
