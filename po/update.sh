@@ -1,6 +1,6 @@
 #!/bin/sh
 # Writes the translation template anew from the art's texts (kavela-words) and the game's
-# own strings (every tr("...") of src/, by xgettext), then merges it into every po/LANG.po,
+# own strings (every tr("...") and N_("...") of src/, by xgettext), then merges it into every po/LANG.po,
 # where new words arrive untranslated. Run it after adding a Japanese text to the art or the
 # game, then translate the new entries of each po/LANG.po.
 #   po/update.sh [BUILD_DIR]            (default build/debug; it needs kavela-words built)
@@ -16,7 +16,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$tool" assets/art po/sheet-contexts.txt > "$work/art.pot"
 find src -name '*.cpp' | LC_ALL=C sort > "$work/sources"
-xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=tr --add-location=file \
+xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=tr --keyword=N_ --add-location=file \
   --files-from="$work/sources" --output="$work/game.pot"
 msgcat --use-first --add-location=file "$work/art.pot" "$work/game.pot" --output="$work/kavela.pot"
 if [ "$2" = "--check" ]; then

@@ -1,139 +1,109 @@
 #include "app/GameNames.h"
 
-#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "app/Home.h"
-#include "app/ItemNames.h"
-#include "app/NamedParts.h"
 #include "app/Main.h"
-#include "app/StartPage.h"
+#include "app/NamedParts.h"
 #include "dressup/AtChange.h"
+#include "look/Names.h"
 #include "platform/Clip.h"
 #include "platform/Stage.h"
 #include "platform/speech/ElementNames.h"
-#include "platform/speech/Voice.h"
+#include "platform/text/ArtWords.h"
 
 namespace kavela {
 
 namespace {
-// The buttons that say what they are, by their names.
-const std::vector<std::pair<const char*, Words>>& buttons() {
-  static const std::vector<std::pair<const char*, Words>> b{
-      {"startButton", {"スタート", "Start"}},
-      {"kigaeruButton", {"きせかえ", "Dress up"}},
-      {"onedariButton", {"おへや", "My room"}},
-      {"dekakeruButton", {"あそびかた", "How to play"}},
-      {"leftButton", {"ひだりへ", "Look left"}},
-      {"rightButton", {"みぎへ", "Look right"}},
-      {"light", {"ライト", "Lamp"}},
-      {"pc", {"パソコン", "Computer"}},
-      {"ipod", {"おんがく", "Music player"}},
-      {"landscape", {"まど", "Window"}},
-      {"nextButton1", {"つぎへ", "Next"}},
-      {"nextButton2", {"つぎへ", "Next"}},
-      {"backButton1", {"もどる", "Back"}},
-      {"backButton2", {"もどる", "Back"}},
-      {"closeStudy", {"とじる", "Close"}},
-      {"closeHTP", {"とじる", "Close"}},
-      {"hairButton", {"ヘア", "Hair"}},
-      {"outerButton", {"アウター", "Outer"}},
-      {"onepeaceButton", {"ワンピース", "Dress"}},
-      {"topsButton", {"トップス", "Tops"}},
-      {"bottomsButton", {"ボトムス", "Bottoms"}},
-      {"socksButton", {"くつした", "Socks"}},
-      {"shoesButton", {"くつ", "Shoes"}},
-      {"faceButton", {"かお", "Face"}},
-      {"colorButton", {"いろ", "Colour"}},
-      {"wallButton", {"かべがみ", "Wallpaper"}},
-      {"cameraButton", {"カメラ", "Camera"}},
-      {"faceCameraButton", {"アップ", "Close-up photo"}},
-      {"cmtBoxButton", {"ひとこと", "Comment"}},
-      {"back1Button", {"もどる", "Back"}},
-      {"inputComment", {"ひとこと", "Comment"}},
+// The buttons that say what they are, by their names (the tool bar's say their own labels).
+const std::vector<std::pair<const char*, const char*>>& buttons() {
+  static const std::vector<std::pair<const char*, const char*>> b{
+      {"startButton", N_("スタート")},      {"kigaeruButton", N_("きせかえ")},  {"onedariButton", N_("おへや")},
+      {"dekakeruButton", N_("あそびかた")}, {"leftButton", N_("ひだりへ")},     {"rightButton", N_("みぎへ")},
+      {"light", N_("ライト")},              {"pc", N_("パソコン")},             {"ipod", N_("おんがく")},
+      {"landscape", N_("まど")},            {"nextButton1", N_("つぎへ")},      {"nextButton2", N_("つぎへ")},
+      {"backButton1", N_("もどる")},        {"backButton2", N_("もどる")},      {"closeStudy", N_("とじる")},
+      {"closeHTP", N_("とじる")},           {"hairButton", N_("ヘア")},         {"outerButton", N_("アウター")},
+      {"onepeaceButton", N_("ワンピース")}, {"topsButton", N_("トップス")},     {"bottomsButton", N_("ボトムス")},
+      {"socksButton", N_("くつした")},      {"shoesButton", N_("くつ")},        {"faceButton", N_("かお")},
+      {"colorButton", N_("いろ")},          {"wallButton", N_("かべがみ")},     {"cameraButton", N_("カメラ")},
+      {"faceCameraButton", N_("アップ")},   {"cmtBoxButton", N_("ひとこと")},   {"back1Button", N_("もどる")},
+      {"inputComment", N_("ひとこと")},
   };
   return b;
 }
 
-const Words kClose{"とじる", "Close"};
-const Words kColour{"いろ", "Colour"};
+Home* hub() { return Main::root().home; }
 
-AtChange* dressingRoom() {
-  Home* hub = Main::root().home;
-  return hub ? hub->atChange : nullptr;
-}
+ElementName same(const std::string& words) { return ElementName{words, words}; }
 
+// "Tops, blouse, 3 of 11": a card of an item menu, by its button's name ("mt02").
 std::optional<ElementName> itemCard(DisplayObject& d) {
-  for (const Shelf& s : shelves()) {
-    size_t n = std::strlen(s.buttons);
-    if (d.name.size() != n + 2 || d.name.compare(0, n, s.buttons) != 0) continue;
-    if (!std::isdigit(static_cast<unsigned char>(d.name[n])) || !std::isdigit(static_cast<unsigned char>(d.name[n + 1]))) continue;
-    std::string code = s.prefix + d.name.substr(n) + s.suffix;
-    std::string item = nameOr(itemName(code), code);
-    int at = std::stoi(d.name.substr(n)) + 1;
-    return ElementName{item, said(s.name) + ", " + item + ", " + ofCount(at, s.count)};
+  for (const CategoryInfo& c : categories()) {
+    if (!c.buttons) continue;
+    std::string buttons = c.buttons;
+    if (d.name.size() != buttons.size() + 2 || d.name.compare(0, buttons.size(), buttons) != 0) continue;
+    std::string number = d.name.substr(buttons.size());
+    const char* words = itemWords(c.layer().prefix + number + c.layer().suffix);
+    if (!words) continue;
+    std::string item = tr(words);
+    return ElementName{item, categoryTitle(c.category) + ", " + item + ", " + ofCount(std::stoi(number) + 1, c.count())};
   }
   return std::nullopt;
 }
 
+// "Colour: navy, 2 of 5": the variant chooser of the menu open now.
 std::optional<ElementName> chooser() {
-  AtChange* screen = dressingRoom();
-  const Shelf* shelf = screen ? openShelf(*screen) : nullptr;
-  if (!shelf || !shelf->variant) return std::nullopt;
-  Home& hub = *Main::root().home;
-  const std::string& variant = hub.*shelf->variant;
-  std::string colour = variantWords(hub.*shelf->item, variant);
-  std::string shown = said(kColour) + ": " + colour;
+  AtChange* screen = hub() ? hub()->atChange : nullptr;
+  const CategoryInfo* open = screen ? openCategory(*screen) : nullptr;
+  if (!open || !open->variant) return std::nullopt;
+  const std::string& variant = hub()->*open->variant;
+  std::string shown = tr("いろ") + ": " + variantOrCode(hub()->*open->layer().item, variant);
   return ElementName{shown, shown + ", " + ofCount(variantNumber(variant), 5)};
 }
 
+// "◀ Eyes", said "Eyes, left, sparkly, 7 of 17": an arrow of the face editor, with the part
+// its strip shows now.
 std::optional<ElementName> faceArrow(DisplayObject& d) {
-  for (const FaceRow& row : faceRows()) {
-    bool left = d.name == std::string("btnLt") + row.field, right = d.name == std::string("btnRt") + row.field;
+  for (Category category : faceCategories()) {
+    const CategoryInfo& c = categoryInfo(category);
+    std::string row = faceRow(c);
+    bool left = d.name == "btnLt" + row, right = d.name == "btnRt" + row;
     if (!left && !right) continue;
-    Home& hub = *Main::root().home;
-    const std::string& code = hub.*row.item;
-    std::string part = nameOr(itemName(code), code);
-    std::string shown = left ? "◀ " + said(row.name) : said(row.name) + " ▶";
-    std::string spoken = said(row.name) + (left ? (japanese() ? " ひだり" : ", left") : (japanese() ? " みぎ" : ", right")) +
-                         ", " + part;
-    if (auto* strip = dynamic_cast<Clip*>(d.parent()->findPath(std::string("sct") + row.field)))
+    std::string title = categoryTitle(category);
+    std::string spoken = title + ", " + (left ? tr("ひだり") : tr("みぎ")) + ", " + itemOrCode(hub()->*c.layer().item);
+    if (auto* strip = dynamic_cast<Clip*>(d.parent()->findPath(c.strip)))
       spoken += ", " + ofCount(strip->currentFrame() - 1, strip->totalFrames() - 1);
-    return ElementName{shown, spoken};
+    return ElementName{left ? "◀ " + title : title + " ▶", spoken};
   }
   return std::nullopt;
 }
 
+// "Skin: wheat", said with ", chosen" for the colour worn.
 std::optional<ElementName> colourButton(DisplayObject& d) {
-  static const char* kColours[][2] = {{"B", "black"}, {"Y", "yellow"}, {"W", "white"}};
+  static const std::pair<const char*, const char*> kColours[] = {{"B", "black"}, {"Y", "yellow"}, {"W", "white"}};
   for (const ColourShelf& row : colourRows())
     for (auto& [letter, colour] : kColours) {
       if (d.name != std::string(row.row) + "Btn" + letter) continue;
-      std::string shown = said(row.name) + ": " + nameOr(colourName(row.row, colour), colour);
-      bool chosen = Main::root().home && Main::root().home->*row.colour == colour;
-      return ElementName{shown, shown + (chosen ? (japanese() ? "、えらんでる" : ", chosen") : "")};
+      std::string shown = colourRowTitle(row.row) + ": " + colourTitle(row.row, colour);
+      bool chosen = hub() && hub()->*row.colour == colour;
+      return ElementName{shown, chosen ? shown + ", " + tr("えらんでる") : shown};
     }
   return std::nullopt;
 }
 
-// What the element is, for the tooltip and the voice; nullopt for what names nothing.
+std::string onOff(const char* what, bool on) { return tr(what) + " " + (on ? tr("オン") : tr("オフ")); }
+
+// What the element is, for the tooltip and the voice; nothing for what names nothing.
 std::optional<ElementName> nameElement(DisplayObject& d) {
   if (d.name.empty() || !d.parent()) return std::nullopt;
-  if (d.name == "soundButton") {
-    bool on = Main::root().soundPlaying;
-    std::string shown = japanese() ? (on ? "おと オン" : "おと オフ") : (on ? "Sound on" : "Sound off");
-    return ElementName{shown, shown};
-  }
+  if (d.name == "soundButton") return same(onOff(N_("おと"), Main::root().soundPlaying));
   if (d.name == "ccBtn") return chooser();
-  if (d.name == "cmtVbutton") {
-    bool on = Main::root().home && Main::root().home->dataCV;
-    std::string shown = japanese() ? (on ? "しゃしんに ひとこと オン" : "しゃしんに ひとこと オフ")
-                                   : (on ? "Comment in photo: on" : "Comment in photo: off");
-    return ElementName{shown, shown};
-  }
-  if (d.name.rfind("_close", 0) == 0) return ElementName{said(kClose), said(kClose)};
+  if (d.name == "cmtVbutton") return same(onOff(N_("しゃしんに ひとこと"), hub() && hub()->dataCV));
+  if (d.name.rfind("_close", 0) == 0) return same(tr("とじる"));
   for (auto& [name, words] : buttons())
-    if (d.name == name) return ElementName{said(words), said(words)};
+    if (d.name == name) return same(tr(words));
   if (auto card = itemCard(d)) return card;
   if (auto arrow = faceArrow(d)) return arrow;
   return colourButton(d);

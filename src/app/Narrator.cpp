@@ -3,70 +3,71 @@
 #include <vector>
 
 #include "app/Home.h"
-#include "app/ItemNames.h"
 #include "app/Main.h"
 #include "app/NamedParts.h"
 #include "dressup/AtChange.h"
 #include "dressup/CommentBox.h"
+#include "look/Names.h"
 #include "platform/speech/Voice.h"
+#include "platform/text/ArtWords.h"
 #include "platform/text/TextField.h"
 
 namespace kavela {
 
 namespace {
-std::string wearing(const Shelf& shelf, const std::string& code) {
-  std::string item = nameOr(itemName(code), code);
-  if (!shelf.worn) return said(shelf.name) + ": " + item;
-  bool none = code.size() >= 2 && code.compare(code.size() - 2, 2, "00") == 0;
-  if (japanese()) return none ? said(shelf.name) + ": なし" : item + " を きたよ";
-  return none ? said(shelf.name) + ": none" : "Wearing the " + item;
+bool isNone(const std::string& code) { return code.size() >= 2 && code.compare(code.size() - 2, 2, "00") == 0; }
+
+// "Wearing the blouse", "Tops: none", "Hair: ponytail".
+std::string wearing(const CategoryInfo& c, const std::string& code) {
+  std::string title = categoryTitle(c.category);
+  if (!isGarment(c)) return title + ": " + itemOrCode(code);
+  if (isNone(code)) return title + ": " + tr("なし");
+  return japanese() ? itemOrCode(code) + " を きたよ" : "Wearing the " + itemOrCode(code);
 }
 
-std::string joined(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const std::string& l : lines) out += (out.empty() ? "" : japanese() ? "、" : ", ") + l;
-  return out;
+std::string colourLine(const std::string& item, const std::string& variant) {
+  return tr("いろ") + ": " + variantOrCode(item, variant) + ", " + ofCount(variantNumber(variant), 5);
 }
 
-std::string menuHolds(const Shelf& shelf, const Home& hub) {
-  std::string holds = said(shelf.name) + ": " +
-                      (japanese() ? std::to_string(shelf.count) + "こ" : std::to_string(shelf.count) + " items");
-  std::string worn = shelf.worn ? wearing(shelf, hub.*shelf.item) : nameOr(itemName(hub.*shelf.item), hub.*shelf.item);
-  if (shelf.variant) worn += ", " + said(Words{"いろ", "colour"}) + " " + variantWords(hub.*shelf.item, hub.*shelf.variant);
+std::string commentInPhoto(bool on) { return tr("しゃしんに ひとこと") + " " + (on ? tr("オン") : tr("オフ")); }
+
+// "Tops: 11 items, Wearing the T-shirt, Colour pink".
+std::string menuHolds(const CategoryInfo& c, const OutfitState& look) {
+  const std::string& item = look.*c.layer().item;
+  std::string holds = categoryTitle(c.category) + ": " +
+                      (japanese() ? std::to_string(c.count()) + "こ" : std::to_string(c.count()) + " items");
+  std::string worn = isGarment(c) ? wearing(c, item) : itemOrCode(item);
+  if (c.variant) worn += ", " + tr("いろ") + " " + variantOrCode(item, look.*c.variant);
   return holds + ", " + worn;
 }
 
-std::string faceHolds(const Home& hub) {
-  std::vector<std::string> parts{said(Words{"かお", "Face"})};
-  for (const FaceRow& row : faceRows()) parts.push_back(said(row.name) + " " + nameOr(itemName(hub.*row.item), hub.*row.item));
+std::string faceHolds(const OutfitState& look) {
+  std::vector<std::string> parts{tr("かお")};
+  for (Category f : faceCategories())
+    parts.push_back(categoryTitle(f) + " " + itemOrCode(look.*categoryInfo(f).layer().item));
   return joined(parts);
 }
 
-std::string coloursHold(const Home& hub) {
-  std::vector<std::string> parts{said(Words{"いろ", "Colour"})};
-  for (const ColourShelf& row : colourRows())
-    parts.push_back(said(row.name) + " " + nameOr(colourName(row.row, hub.*row.colour), hub.*row.colour));
+std::string coloursHold(const OutfitState& look) {
+  std::vector<std::string> parts{tr("いろ")};
+  for (const ColourShelf& row : colourRows()) parts.push_back(colourRowTitle(row.row) + " " + colourTitle(row.row, look.*row.colour));
   return joined(parts);
 }
 }  // namespace
 
 std::string lookChangeLine(const OutfitState& before, const OutfitState& after) {
   std::vector<std::string> lines;
-  for (const Shelf& shelf : shelves()) {
-    if (before.*shelf.item != after.*shelf.item) lines.push_back(wearing(shelf, after.*shelf.item));
-    if (shelf.variant && before.*shelf.variant != after.*shelf.variant)
-      lines.push_back(said(Words{"いろ", "Colour"}) + ": " + variantWords(after.*shelf.item, after.*shelf.variant) + ", " +
-                      ofCount(variantNumber(after.*shelf.variant), 5));
+  for (const CategoryInfo& c : categories()) {
+    const std::string& item = after.*c.layer().item;
+    if (before.*c.layer().item != item) lines.push_back(c.chooser == Chooser::ItemMenu ? wearing(c, item)
+                                                                                    : categoryTitle(c.category) + ": " + itemOrCode(item));
+    if (c.variant && before.*c.variant != after.*c.variant) lines.push_back(colourLine(item, after.*c.variant));
   }
-  for (const FaceRow& row : faceRows())
-    if (before.*row.item != after.*row.item) lines.push_back(said(row.name) + ": " + nameOr(itemName(after.*row.item), after.*row.item));
   for (const ColourShelf& row : colourRows())
     if (before.*row.colour != after.*row.colour)
-      lines.push_back(said(row.name) + ": " + nameOr(colourName(row.row, after.*row.colour), after.*row.colour));
-  if (before.wall != after.wall) lines.push_back(said(Words{"かべがみ", "Wallpaper"}) + ": " + nameOr(itemName(after.wall), after.wall));
-  if (before.dataCV != after.dataCV)
-    lines.push_back(japanese() ? (after.dataCV ? "しゃしんに ひとこと オン" : "しゃしんに ひとこと オフ")
-                               : (after.dataCV ? "Comment in photo: on" : "Comment in photo: off"));
+      lines.push_back(colourRowTitle(row.row) + ": " + colourTitle(row.row, after.*row.colour));
+  if (before.wall != after.wall) lines.push_back(tr("かべがみ") + ": " + itemOrCode(after.wall));
+  if (before.dataCV != after.dataCV) lines.push_back(commentInPhoto(after.dataCV));
   return joined(lines);
 }
 
@@ -76,11 +77,11 @@ Narrator::Narrator(Main& root) : root_(root) {
 
 std::string Narrator::screenNow() const {
   Home* hub = root_.home;
-  if (root_.startPage || !hub || !hub->stage()) return said(Words{"タイトル", "Title"});
-  if (hub->atChange) return said(Words{"きせかえルーム", "Dressing room"});
-  if (hub->studyRoom) return said(Words{"おへや", "My room"});
-  if (hub->howToPlay) return said(Words{"あそびかた", "How to play"});
-  if (hub->atHome) return said(Words{"ホーム", "Home"});
+  if (root_.startPage || !hub || !hub->stage()) return tr("タイトル");
+  if (hub->atChange) return tr("きせかえルーム");
+  if (hub->studyRoom) return tr("おへや");
+  if (hub->howToPlay) return tr("あそびかた");
+  if (hub->atHome) return tr("ホーム");
   return "";
 }
 
@@ -88,11 +89,10 @@ std::string Narrator::panelNow() const {
   Home* hub = root_.home;
   AtChange* screen = hub ? hub->atChange : nullptr;
   if (!screen) return "";
-  if (const Shelf* shelf = openShelf(*screen)) return menuHolds(*shelf, *hub);
+  if (const CategoryInfo* open = openCategory(*screen)) return menuHolds(*open, *hub);
   if (screen->faceEditer.visible) return faceHolds(*hub);
   if (screen->colorEditer.visible) return coloursHold(*hub);
-  if (screen->commentBox.visible)
-    return said(Words{"ひとこと", "Comment"}) + ": " + screen->commentBox.inputComment.text();
+  if (screen->commentBox.visible) return tr("ひとこと") + ": " + screen->commentBox.inputComment.text();
   return "";
 }
 

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "platform/text/ArtWords.h"
+
 namespace kavela {
 
 namespace {
@@ -55,27 +57,85 @@ constexpr StripPosition kEffect2Places[] = {
     {"sefB14", "efB14"}, {"sefB15", "efB15"}, {"sefB16", "efB16"},
 };
 
+// The names of the items, by their number: the words a player would use for what each card and
+// face part shows.
+constexpr const char* kHairNames[] = {
+    N_("ボブ"), N_("ぱっつんロング"), N_("ツインテール"), N_("ポニーテール"), N_("おだんご"), N_("みつあみ"), N_("ウェーブロング"), N_("ひめカット"),
+    N_("サイドテール"), N_("ショート"),
+};
+constexpr const char* kOuterNames[] = {
+    N_("なし"), N_("ブレザー"), N_("パーカー"), N_("カーディガン"), N_("トレンチコート"), N_("デニムジャケット"), N_("ダッフルコート"), N_("ボレロ"),
+    N_("ポンチョ"), N_("レインコート"),
+};
+constexpr const char* kOnepeaceNames[] = {
+    N_("なし"), N_("サンドレス"), N_("シャツワンピース"), N_("セーラーワンピース"), N_("サスペンダースカート"), N_("コルセットドレス"), N_("ロリータドレス"),
+    N_("ゆかた"), N_("みずぎ"),
+};
+constexpr const char* kTopsNames[] = {
+    N_("なし"), N_("Tシャツ"), N_("ブラウス"), N_("セーラーブラウス"), N_("キャミソール"), N_("ボーダーシャツ"), N_("セーター"), N_("パーカー"),
+    N_("オフショルダー"), N_("フリルブラウス"), N_("タンクトップ"),
+};
+constexpr const char* kBottomsNames[] = {
+    N_("なし"), N_("プリーツスカート"), N_("ジーンズ"), N_("ショートパンツ"), N_("Aラインスカート"), N_("ロングスカート"), N_("カーゴパンツ"),
+    N_("ティアードスカート"), N_("レギンス"), N_("キュロット"),
+};
+constexpr const char* kSocksNames[] = {
+    N_("なし"), N_("アンクルソックス"), N_("ハイソックス"), N_("ニーハイ"), N_("しましまソックス"), N_("フリルソックス"), N_("タイツ"), N_("ルーズソックス"),
+    N_("レッグウォーマー"), N_("レースソックス"),
+};
+constexpr const char* kShoesNames[] = {
+    N_("なし"), N_("スニーカー"), N_("ブーツ"), N_("フラットシューズ"), N_("ローファー"), N_("ストラップシューズ"), N_("サンダル"), N_("レインブーツ"),
+    N_("ハイカット"), N_("あつぞこ"), N_("スリッパ"),
+};
+constexpr const char* kEyebrowsNames[] = {
+    N_("まっすぐ"), N_("ふんわり"), N_("こまりまゆ"), N_("おこりまゆ"), N_("まろまゆ"),
+};
+constexpr const char* kEyesNames[] = {
+    N_("まんまる"), N_("キラキラ"), N_("にっこり"), N_("ウインク"), N_("びっくり"), N_("ねむそう"), N_("うるうる"), N_("ほしのめ"), N_("ハートのめ"),
+    N_("おこりめ"), N_("こまりめ"), N_("よこめ"), N_("うっとり"), N_("ぎゅっ"), N_("ぐるぐる"), N_("ねこめ"),
+};
+constexpr const char* kMouthNames[] = {
+    N_("ほほえみ"), N_("にこにこ"), N_("とがらせ"), N_("ねこぐち"), N_("おちょぼ"), N_("べー"), N_("にかっ"), N_("あわあわ"), N_("おおわらい"),
+    N_("しょんぼり"),
+};
+constexpr const char* kEffect1Names[] = {
+    N_("なし"), N_("ほんのり"), N_("まっか"), N_("どんより"),
+};
+constexpr const char* kEffect2Names[] = {
+    N_("なし"), N_("あせ"), N_("なみだ"), N_("きらきら"), N_("ハート"), N_("おこりマーク"), N_("すやすや"), N_("ほしシール"), N_("ばんそうこう"),
+    N_("おんぷ"), N_("おはな"), N_("まるメガネ"), N_("そばかす"), N_("はてな"), N_("びっくりマーク"), N_("キラーン"), N_("ねこひげ"), N_("マスク"),
+};
+
 using V = VariantKind;
 constexpr Chooser kMenu = Chooser::ItemMenu, kStrip = Chooser::FaceStrip;
 
 // The one table: name, chooser, layers, variants, the item menu and its buttons or the face
-// strip and its name in the face editor, and a strip's position field and places.
+// strip and its name in the face editor, a strip's position field and places, and the names.
 constexpr CategoryInfo kCategories[] = {
-    {Category::Hair, "Hair", kMenu, kHair, V::None, nullptr, "MHair", "mh", nullptr, nullptr, {}},
-    {Category::Outer, "Outer", kMenu, kOuter, V::Garment, &O::ccOtFNo, "MOuter", "mot", nullptr, nullptr, {}},
-    {Category::Onepeace, "Onepeace", kMenu, kOnepeace, V::Garment, &O::ccOnFNo, "MOnepeace", "mon", nullptr, nullptr, {}},
-    {Category::Tops, "Tops", kMenu, kTops, V::Garment, &O::ccTFNo, "MTops", "mt", nullptr, nullptr, {}},
-    {Category::Bottoms, "Bottoms", kMenu, kBottoms, V::Garment, &O::ccBFNo, "MBottoms", "mb", nullptr, nullptr, {}},
-    {Category::Socks, "Socks", kMenu, kSocks, V::Garment, &O::ccSoFNo, "MSocks", "mso", nullptr, nullptr, {}},
-    {Category::Shoes, "Shoes", kMenu, kShoes, V::Shoes, &O::ccShFNo, "MShoes", "msh", nullptr, nullptr, {}},
+    {Category::Hair, "Hair", kMenu, kHair, V::None, nullptr, "MHair", "mh", nullptr, nullptr,
+     {}, N_("ヘア"), kHairNames},
+    {Category::Outer, "Outer", kMenu, kOuter, V::Garment, &O::ccOtFNo, "MOuter", "mot", nullptr, nullptr,
+     {}, N_("アウター"), kOuterNames},
+    {Category::Onepeace, "Onepeace", kMenu, kOnepeace, V::Garment, &O::ccOnFNo, "MOnepeace", "mon", nullptr, nullptr,
+     {}, N_("ワンピース"), kOnepeaceNames},
+    {Category::Tops, "Tops", kMenu, kTops, V::Garment, &O::ccTFNo, "MTops", "mt", nullptr, nullptr,
+     {}, N_("トップス"), kTopsNames},
+    {Category::Bottoms, "Bottoms", kMenu, kBottoms, V::Garment, &O::ccBFNo, "MBottoms", "mb", nullptr, nullptr,
+     {}, N_("ボトムス"), kBottomsNames},
+    {Category::Socks, "Socks", kMenu, kSocks, V::Garment, &O::ccSoFNo, "MSocks", "mso", nullptr, nullptr,
+     {}, N_("くつした"), kSocksNames},
+    {Category::Shoes, "Shoes", kMenu, kShoes, V::Shoes, &O::ccShFNo, "MShoes", "msh", nullptr, nullptr,
+     {}, N_("くつ"), kShoesNames},
     {Category::Eyebrows, "Eyebrows", kStrip, kEyebrows, V::None, nullptr, "SctEyeBrrows", nullptr, "sctEyebrrows", &O::dataSEb,
-     kEyebrowPlaces},
-    {Category::Eyes, "Eyes", kStrip, kEyes, V::None, nullptr, "SctEyes", nullptr, "sctEyes", &O::dataSEs, kEyePlaces},
-    {Category::Mouth, "Mouth", kStrip, kMouth, V::None, nullptr, "SctMouth", nullptr, "sctMouth", &O::dataSMth, kMouthPlaces},
+     kEyebrowPlaces, N_("まゆげ"), kEyebrowsNames},
+    {Category::Eyes, "Eyes", kStrip, kEyes, V::None, nullptr, "SctEyes", nullptr, "sctEyes", &O::dataSEs, kEyePlaces,
+     N_("め"), kEyesNames},
+    {Category::Mouth, "Mouth", kStrip, kMouth, V::None, nullptr, "SctMouth", nullptr, "sctMouth", &O::dataSMth, kMouthPlaces,
+     N_("くち"), kMouthNames},
     {Category::Effect1, "Effect1", kStrip, kEffect1, V::None, nullptr, "SctEffect1", nullptr, "sctEffect1", &O::dataSEf1,
-     kEffect1Places},
+     kEffect1Places, N_("ほっぺ"), kEffect1Names},
     {Category::Effect2, "Effect2", kStrip, kEffect2, V::None, nullptr, "SctEffect2", nullptr, "sctEffect2", &O::dataSEf2,
-     kEffect2Places},
+     kEffect2Places, N_("エフェクト"), kEffect2Names},
 };
 
 constexpr bool inEnumOrder() {
@@ -84,6 +144,13 @@ constexpr bool inEnumOrder() {
   return true;
 }
 static_assert(inEnumOrder(), "the table's rows follow the order of Category");
+
+constexpr bool everyItemNamed() {
+  for (const CategoryInfo& c : kCategories)
+    if (c.items.size() != static_cast<size_t>(c.worn.front().count)) return false;
+  return true;
+}
+static_assert(everyItemNamed(), "every item of every category has its name");
 
 std::vector<Category> where(bool (*keep)(const CategoryInfo&)) {
   std::vector<Category> out;

@@ -48,6 +48,11 @@ struct CategoryInfo {
   const char* strip;    // a face strip's name in the face editor ("sctEyes"), or nullptr
   std::string OutfitState::*position;       // a face strip's position field, or nullptr
   std::span<const StripPosition> positions;  // a face strip's places, left end to right end
+  // What the player calls the category and each of its items, by the item's number (the hair
+  // by its front part; item 00 of a garment or a face effect is none), in the game's Japanese
+  // words: tr() gives them in the language shown.
+  const char* title;
+  std::span<const char* const> items;
 
   const WornLayer& layer() const { return worn.front(); }
   int count() const { return layer().count; }

@@ -2,6 +2,9 @@
 // after half a second (never in a photo), the "speak:" lines of what the ring reaches and what
 // a tap did, Shift+V (not while the comment field has the keys), and the speech service told
 // each line while it is on.
+#include <cctype>
+#include <cstdio>
+#include <set>
 #include <string>
 
 #include "DressUpFixture.h"
@@ -13,11 +16,14 @@
 #include "platform/Tooltip.h"
 #include "platform/speech/RecordingSpeech.h"
 #include "platform/speech/Voice.h"
+#include "platform/text/ArtWords.h"
 #include "platform/text/Language.h"
 #include "platform/text/Keyboard.h"
 #include "platform/text/TextField.h"
 #include "app/GameNames.h"
-#include "app/NamedParts.h"
+#include "look/ItemCodes.h"
+#include "look/Names.h"
+#include "platform/speech/ElementNames.h"
 #include "platform/MainQueue.h"
 
 namespace kavela::testing {
@@ -137,16 +143,16 @@ TEST_F(Voicing, SaysTheScreenThePanelAndWhatATapChanged) {
   ticks(2);
   EXPECT_TRUE(said("Dressing room"));
   openTops();
-  EXPECT_TRUE(logged("speak: Tops: 11 items, Wearing the T-shirt, Colour " + variantWords("t01", "cc1")));
+  EXPECT_TRUE(logged("speak: Tops: 11 items, Wearing the T-shirt, Colour " + variantTitle("t01", "cc1")));
   ASSERT_TRUE(tap("home.atChange._mTops.mt04"));
   ticks(1);
   EXPECT_TRUE(said("Wearing the camisole"));
   ASSERT_TRUE(tap("home.atChange._clothCCAll.ccBtn"));
   ticks(1);
-  EXPECT_TRUE(said("Colour: " + variantWords("t04", "cc2") + ", 2 of 5"));
+  EXPECT_TRUE(said("Colour: " + variantTitle("t04", "cc2") + ", 2 of 5"));
   ASSERT_TRUE(tap("home.atChange._mTops.mt00"));
   ticks(1);
-  EXPECT_TRUE(said("Tops: none"));
+  EXPECT_TRUE(said("Tops: None"));
 }
 
 TEST_F(Voicing, SaysThePhotoSaved) {
@@ -156,6 +162,72 @@ TEST_F(Voicing, SaysThePhotoSaved) {
   ASSERT_GE(tickUntil([&] { return logged("撮ったよ〜"); }, 600), 0);
   MainQueue::instance().drain();
   EXPECT_TRUE(said("Photo saved"));
+}
+
+// Every card of every item menu, opened from the tool bar, has a name in Japanese and in
+// English, and no two cards of a menu share one.
+TEST_F(Voicing, EveryCardOfEveryMenuHasItsNameInBothLanguages) {
+  enterDressUp();
+  for (Category category : wardrobeCategories()) {
+    const CategoryInfo& c = categoryInfo(category);
+    std::string button = std::string(1, char(std::tolower(c.name[0]))) + (c.name + 1) + "Button";
+    ASSERT_TRUE(tap("home.atChange.menuBs." + button));
+    ticks(30);
+    std::set<std::string> ja, en;
+    for (int i = 0; i < c.count(); ++i) {
+      char card[16];
+      std::snprintf(card, sizeof card, "%s%02d", c.buttons, i);
+      DisplayObject* d = find(std::string("home.atChange._m") + c.name + "." + card);
+      ASSERT_NE(d, nullptr) << card;
+      for (auto [language, seen] : {std::pair{"ja", &ja}, std::pair{"en", &en}}) {
+        setShownLanguage(language);
+        auto name = nameOf(*d);
+        ASSERT_TRUE(name.has_value()) << card;
+        EXPECT_FALSE(name->shown.empty()) << card;
+        EXPECT_EQ(name->shown.find(card), std::string::npos) << card << " is named by its code";
+        EXPECT_EQ(ArtWords::isJapanese(name->shown), std::string(language) == "ja") << card << ": " << name->shown;
+        EXPECT_TRUE(seen->insert(name->shown).second) << card << " shares its name " << name->shown;
+      }
+    }
+    setShownLanguage("en");
+    ASSERT_TRUE(tap(std::string("home.atChange._close") + c.name));
+    ticks(30);
+  }
+}
+
+// Every garment's five variants have names of their own, in both languages; so have every face
+// part, colour and wallpaper.
+TEST_F(Voicing, EveryVariantFacePartColourAndWallpaperIsNamed) {
+  for (Category category : garmentCategories()) {
+    const CategoryInfo& c = categoryInfo(category);
+    for (int i = 1; i < c.count(); ++i) {
+      const std::string item = itemCode(c.layer(), i);
+      std::set<std::string> names;
+      for (const std::string& variant : variantCodes()) {
+        ASSERT_NE(variantWords(item, variant), nullptr) << item << " " << variant;
+        setShownLanguage("en");
+        std::string english = variantTitle(item, variant);
+        EXPECT_FALSE(ArtWords::isJapanese(english)) << item << " " << variant << ": " << english;
+        EXPECT_TRUE(names.insert(english).second) << item << " has two variants called " << english;
+      }
+    }
+  }
+  std::vector<std::string> codes;
+  for (Category f : faceCategories())
+    for (int i = 0; i < categoryInfo(f).count(); ++i) codes.push_back(itemCode(categoryInfo(f).layer(), i));
+  for (int i = 0; i < 10; ++i) codes.push_back(wallpaperCode(i));
+  for (const std::string& code : codes) {
+    ASSERT_NE(itemWords(code), nullptr) << code;
+    setShownLanguage("en");
+    EXPECT_FALSE(ArtWords::isJapanese(itemTitle(code))) << code << ": " << itemTitle(code);
+  }
+  for (const char* row : {"skin", "eyes", "hair"})
+    for (const std::string& colour : colourNames()) {
+      setShownLanguage("ja");
+      EXPECT_TRUE(ArtWords::isJapanese(colourTitle(row, colour))) << row << " " << colour;
+      setShownLanguage("en");
+      EXPECT_FALSE(ArtWords::isJapanese(colourTitle(row, colour))) << row << " " << colour;
+    }
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ def main():
         importlib.import_module(subject + ".build").build()
     from kit import colour_names, framing, variants
     if not colour_names.write(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src")):
-        sys.exit("src/app/VariantNames.cpp is not what the garments' colours give: run tools/art/build.py")
+        sys.exit("src/look/VariantNames.cpp is not what the garments' colours give: run tools/art/build.py")
     for line in variants.report() + framing.report():
         print(line)
     if variants.failures():

@@ -101,8 +101,9 @@ struct SpeechdSpeech::Worker {
       next.reset();
       lock.unlock();
       if (!connection) continue;
-      spd->cancel(connection);
-      if (!order.silence && spd->say(connection, SPD_TEXT, order.line.c_str()) < 0) logFromWorker("speech service refused a line");
+      // A line of priority "text" stops the one being spoken by itself.
+      if (order.silence) spd->cancel(connection);
+      else if (spd->say(connection, SPD_TEXT, order.line.c_str()) < 0) logFromWorker("speech service refused a line");
     }
     if (connection) spd->close(connection);
     std::lock_guard lock(mutex);

@@ -39,5 +39,8 @@ class ArtWords {
 // One of the game's own Japanese strings in the language shown (the template po/kavela.pot
 // takes every tr("...") of the sources).
 std::string tr(const char* japanese);
+// Marks a Japanese string kept in a table for the template (po/update.sh takes every N_("...")
+// too); tr() translates it where it is shown.
+constexpr const char* N_(const char* japanese) { return japanese; }
 
 }  // namespace kavela

@@ -2,11 +2,13 @@
 every pixel of the garment, through the variant's transform, takes the nearest name of the
 table below by colour difference (CIE76, in Lab); the name covering the most pixels is the
 variant's. Two variants of one garment never share a name: the later one takes its next
-best. The names are written into the game's source (src/app/VariantNames.cpp) by a
-regeneration; look at the contact sheets when they change."""
+best. The Japanese names are written into the game's source (src/look/VariantNames.cpp) by a
+regeneration, the English are the catalogue's (po/en.po); look at the contact sheets when the
+names change."""
 import os
 
-# (Japanese, English, sRGB): a small table of colour names a player would use.
+# (Japanese, English, sRGB): a small table of colour names a player would use. The English
+# stands here for choosing by eye; the game's English is po/en.po's.
 NAMES = [
     ("しろ", "white", (246, 246, 246)),
     ("クリーム", "cream", (250, 238, 196)),
@@ -83,14 +85,14 @@ def write(src_folder):
     lines = []
     for item in sorted(_found):
         for code, (ja, en) in sorted(_found[item].items()):
-            lines.append(f'      {{"{item}/{code}", {{"{ja}", "{en}"}}}},')
+            lines.append(f'      {{"{item}/{code}", N_("{ja}")}},  // {en}')
     text = ("// Written by tools/art/build.py (the garments' colour names, kit/colour_names.py): do not edit.\n"
-            "#include <map>\n#include <string>\n\n#include \"app/ItemNames.h\"\n\nnamespace kavela {\n\n"
-            "// The colour each garment shows in each variant, the nearest name to most of its pixels.\n"
-            "const std::map<std::string, Words>& variantNames() {\n"
-            "  static const std::map<std::string, Words> names{\n" + "\n".join(lines) + "\n  };\n  return names;\n}\n\n"
+            "#include <map>\n#include <string>\n\n#include \"platform/text/ArtWords.h\"\n\nnamespace kavela {\n\n"
+            "// The colour each garment shows in each variant: the nearest name to most of its pixels.\n"
+            "const std::map<std::string, const char*>& variantNameTable() {\n"
+            "  static const std::map<std::string, const char*> names{\n" + "\n".join(lines) + "\n  };\n  return names;\n}\n\n"
             "}  // namespace kavela\n")
-    path = os.path.join(src_folder, "app", "VariantNames.cpp")
+    path = os.path.join(src_folder, "look", "VariantNames.cpp")
     if os.environ.get("KAVELA_ART_OUT"):
         with open(path, encoding="utf-8") as f:
             return f.read() == text
