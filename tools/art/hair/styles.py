@@ -104,12 +104,17 @@ def crown(left=(98, 160), right=(272, 160), rx=89, ry=94, cy=144, hl_top=82.0):
     return smooth(pts)
 
 
-def parting_clips(top_x, bottom_x, gap=3.0, bottom_y=112):
-    """Two clip paths, left and right of a parting line, with a thin gap between them: the
-    gap shows what is behind the front hair, so the parting reads in every hair colour."""
-    g = gap / 2
-    left = f"M0,0 L{n(top_x - g)},0 L{n(bottom_x - g)},{n(bottom_y)} L{n(bottom_x - g)},960 L0,960 Z"
-    right = f"M640,0 L{n(top_x + g)},0 L{n(bottom_x + g)},{n(bottom_y)} L{n(bottom_x + g)},960 L640,960 Z"
+def parting_clips(top_x, bottom_x, gap=3.0, bottom_y=112, closed_to=76):
+    """Two clip paths, left and right of a parting line. Over the crown (down to `closed_to`)
+    the two halves overlap a little, so nothing behind the front hair shows there; towards the
+    hairline a thin gap opens between them, which shows the back hair, so the parting reads in
+    every hair colour."""
+    g, o = gap / 2, 1.5
+    x_closed = top_x + (bottom_x - top_x) * closed_to / bottom_y
+    left = (f"M0,0 L{n(top_x + o)},0 L{n(x_closed + o)},{n(closed_to)} L{n(bottom_x - g)},{n(bottom_y)} "
+            f"L{n(bottom_x - g)},960 L0,960 Z")
+    right = (f"M640,0 L{n(top_x - o)},0 L{n(x_closed - o)},{n(closed_to)} L{n(bottom_x + g)},{n(bottom_y)} "
+             f"L{n(bottom_x + g)},960 L640,960 Z")
     return left, right
 
 
