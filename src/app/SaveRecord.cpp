@@ -67,18 +67,30 @@ void SaveRecord::writeDefaults() {
   if (!colourFlag()) writeGroup(Group::B);
 }
 
-void SaveRecord::load(OutfitState& look, std::string& musicName) const {
+void SaveRecord::load(OutfitState& look, std::string& musicName) const { read(look, musicName, true); }
+
+OutfitState SaveRecord::savedLook() const {
+  OutfitState look;
+  std::string musicName;
+  read(look, musicName, false);
+  return look;
+}
+
+void SaveRecord::read(OutfitState& look, std::string& musicName, bool logged) const {
   // A key that is missing or of another type (a record this game did not write) keeps the
   // default of its field.
-  auto missing = [](const char* key) { debugLog(std::string("kavelaData: ") + key + " missing or of the wrong type; default used"); };
+  auto missing = [logged](const char* key) {
+    if (logged) debugLog(std::string("kavelaData: ") + key + " missing or of the wrong type; default used");
+  };
   auto readGroup = [&](Group g) {
     for (const Key& k : keys()) {
       if (k.group != g) continue;
       if (auto* text = std::get_if<std::string O::*>(&k.field)) {
         auto v = record_.text(k.name);
         if (v && *text == &O::dataText && v->size() > kLongestComment) {
-          debugLog(std::string("kavelaData: ") + k.name + " is " + std::to_string(v->size()) +
-                   " bytes long, more than the " + std::to_string(kLongestComment) + " a comment may hold; default used");
+          if (logged)
+            debugLog(std::string("kavelaData: ") + k.name + " is " + std::to_string(v->size()) +
+                     " bytes long, more than the " + std::to_string(kLongestComment) + " a comment may hold; default used");
           v.reset();
         } else if (!v) {
           missing(k.name);

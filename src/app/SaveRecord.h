@@ -34,6 +34,9 @@ class SaveRecord {
   void writeDefaults();
   // Once per run by the hub: each group whose flag is set into the look (and the tune).
   void load(OutfitState& look, std::string& musicName) const;
+  // The look the hub will load, read without a debug line: the title shows it before the hub
+  // has loaded it.
+  OutfitState savedLook() const;
   // Leaving the dress-up screen: both flags and every key but the tune, in one flush. The
   // only write that may replace a record the device could not give back at the start.
   void saveLook(const OutfitState& look);
@@ -43,6 +46,7 @@ class SaveRecord {
   StoreRecord& record() { return record_; }
 
  private:
+  void read(OutfitState& look, std::string& musicName, bool logged) const;
   StoreRecord& record_;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/Memory.h"
 #include "platform/RasterCache.h"
 #include "platform/Stage.h"
+#include "wardrobe/HeroinePortrait.h"
 
 namespace kavela {
 
@@ -16,7 +17,8 @@ StartPage::StartPage()
       titleLogo(bind("titleLogo")),
       makerLogo(bind("makerLogo")),
       startButton(bind("startButton")),
-      sound_startPage(bind<SoundOnOff>("sound_startPage")) {
+      sound_startPage(bind<SoundOnOff>("sound_startPage")),
+      heroine(bind<HeroinePortrait>("heroine")) {
   // The intro runs from frame 1 and rests on its last frame.
   addFrameRule(totalFrames(), [this] { stop(); });
 }
@@ -24,6 +26,8 @@ StartPage::StartPage()
 void StartPage::setUp() {
   start_ = std::make_unique<Sound>("Start01");
   finishStartPage = false;
+  Main& root = Main::root();
+  heroine.show(root.lookFromPhoto ? *root.lookFromPhoto : root.kaveSaveData.savedLook());
   tap_ = startButton.onTap.connect([this](const TouchEvent&) { startTapped(); });
   gotoAndPlay(1);
 }

@@ -8,6 +8,7 @@
 namespace kavela {
 
 class SoundOnOff;
+class HeroinePortrait;
 
 // The title screen: the title, the maker's logo with its intro animation, the start button
 // and the sound toggle. The start button squashes, springs and fades the screen out, then
@@ -19,6 +20,7 @@ class StartPage : public Clip {
   Clip& makerLogo;
   Clip& startButton;
   SoundOnOff& sound_startPage;
+  HeroinePortrait& heroine;  // in the look the game will start in
   bool finishStartPage = false;
 
  protected:

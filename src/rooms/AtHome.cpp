@@ -15,6 +15,7 @@
 #include "rooms/HomeMenu.h"
 #include "platform/SetUpLog.h"
 #include "rooms/ScreenHub.h"
+#include "wardrobe/HeroinePortrait.h"
 
 namespace kavela {
 
@@ -35,6 +36,7 @@ AtHome::AtHome()
 void AtHome::setUp() {
   logSetUp("atHome初期化", Collect::AfterMemoryLine);
   Services::get().ads().configure(Services::get().settings.homeAdUnit);
+  homeMenu.heroine.show(hubOf(*this));
   _select01 = std::make_unique<Sound>("Select01");
   _select02 = std::make_unique<Sound>("Select02");
   _start01 = std::make_unique<Sound>("Start01");

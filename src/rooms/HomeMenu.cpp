@@ -1,5 +1,7 @@
 #include "rooms/HomeMenu.h"
 
+#include "wardrobe/HeroinePortrait.h"
+
 namespace kavela {
 
 KAVELA_SYMBOL(HomeMenu, "HomeMenu");
@@ -8,6 +10,7 @@ HomeMenu::HomeMenu()
     : Clip("HomeMenu"),
       kigaeruButton(bind<Clip>("kigaeruButton")),
       onedariButton(bind<Clip>("onedariButton")),
-      dekakeruButton(bind<Clip>("dekakeruButton")) {}
+      dekakeruButton(bind<Clip>("dekakeruButton")),
+      heroine(bind<HeroinePortrait>("heroine")) {}
 
 }  // namespace kavela

@@ -3,6 +3,8 @@
 
 namespace kavela {
 
+class HeroinePortrait;
+
 // The home room's strip of three views, with the buttons that lead to the other screens.
 class HomeMenu : public Clip {
  public:
@@ -10,6 +12,7 @@ class HomeMenu : public Clip {
   Clip& kigaeruButton;   // to the dress-up screen
   Clip& onedariButton;   // to the study room
   Clip& dekakeruButton;  // to the how-to-play guide
+  HeroinePortrait& heroine;  // beside the wardrobe, in the look
 };
 
 }  // namespace kavela

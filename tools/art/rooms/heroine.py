@@ -1,5 +1,6 @@
-"""The heroine in her first-run look, copied out of the doll's layer sheets into a room's
-sheet as plain art (a drawing, not the doll's layer clips, which would act on the look).
+"""The heroine in the rooms' art: in her first-run look, copied out of the doll's layer sheets
+into a sheet as plain art (the guide's pictures), and the place where the game draws her in the
+saved look (the title and the home room).
 
 The rooms are built after the doll's sheets."""
 import xml.etree.ElementTree as ET
@@ -39,3 +40,26 @@ def first_look(prefix, scale, feet):
     tx, ty = feet[0] - scale * 185, feet[1] - scale * 900
     inner = ("<defs>" + "".join(defs_all) + "</defs>" + "".join(parts)).replace(' xmlns="http://www.w3.org/2000/svg"', "")
     return f'<g transform="matrix({scale:g},0,0,{scale:g},{tx:g},{ty:g})">{inner}</g>'
+
+
+def heroine(feet, scale):
+    """The layout item of the heroine drawn by the game in a look (symbol HeroinePortrait, an
+    empty frame the game fills): her feet on the point `feet`, scaled by `scale`."""
+    return {"name": "heroine", "symbol": "HeroinePortrait", "x": feet[0], "y": feet[1], "scale": scale}
+
+
+# Her outline on the doll's sheets: the top of the hair, the shoulders, the soles.
+HAIR_TOP, SHOULDERS, SOLES = 38, 300, 901
+
+
+def picture(prefix, cx, top, height, bust=False):
+    """The heroine in her first-run look for a small picture: `height` tall from her hair's top
+    at (cx, top) down to her soles, or with bust=True her head and shoulders alone."""
+    bottom = SHOULDERS if bust else SOLES
+    scale = height / (bottom - HAIR_TOP)
+    art = first_look(prefix, scale, (cx, top + (900 - HAIR_TOP) * scale))
+    if not bust:
+        return art
+    cut = f"{prefix}bust"
+    return (f'<defs><clipPath id="{cut}"><rect x="{cx - height:g}" y="{top - 10:g}" width="{2 * height:g}" '
+            f'height="{height + 10:g}"/></clipPath></defs><g clip-path="url(#{cut})">{art}</g>')

@@ -6,13 +6,14 @@ that the 26 px bump past a side view still shows room.
 """
 from rooms.soft import Sheet
 from rooms import room_parts as rp
-from rooms.heroine import first_look
+from rooms.heroine import heroine
 
 SIDE = 479
 WARDROBE = (0, -18)
 SHELF = (-SIDE, -6)
 DOOR = (SIDE, -28)
-# the heroine waits beside the wardrobe in her first-run look, below the arrow buttons
+# the heroine waits beside the wardrobe in the saved look (the game draws her there), below the
+# arrow buttons
 HEROINE_SCALE = 0.46
 HEROINE_FEET = (208, 432)
 
@@ -33,7 +34,6 @@ def room(s):
     out += rp.teddy(s, 700, 252)
     out += rp.slippers(s, -150, 396)
     out += rp.ball(s, 610, 380)
-    out += first_look("ahH", HEROINE_SCALE, HEROINE_FEET)
     return out
 
 
@@ -47,6 +47,7 @@ def layout():
         ]},
         "HomeMenu": {"items": [
             {"art": "home_room"},
+            heroine(HEROINE_FEET, HEROINE_SCALE),
             # twinkles beside the three menu pieces, under them so they never take a tap
             {"symbol": "TitleTwinkle", "x": -150, "y": -268, "scale": 0.9},
             {"symbol": "TitleTwinkleLate", "x": 148, "y": -296, "scale": 0.7},

@@ -6,8 +6,9 @@ import math
 
 from rooms.study_motifs import (EYE, HAIR, INK, SKIN, close_button, finger, glyph_camera, glyph_comment, glyph_dress,
                     glyph_face, glyph_face_camera, glyph_palette, glyph_shirt, glyph_shoe, heart, icon_button,
-                    mini_girl, sparkle, tap_rings)
+                    sparkle, tap_rings)
 from kit.colour import exact, hexc
+from rooms import heroine
 from kit.tables import variant_tables
 from kit.shapes import (Ids, Shader, circle_d, dark, ellipse_d, flat, group, light, mix, path, rrect_d, text,
                     write_sheet)
@@ -128,7 +129,7 @@ def dress_icon(x, y, s, fill):
 
 
 def pic_dress_toolbar():
-    return (screen_frame() + mini_girl(sh, 66, 84, 0.68, dress="#ffffff") +
+    return (screen_frame() + heroine.picture("htpG1_", 66, 30, 108) +
             tool_column([("#ff9fbf", glyph_dress()), ("#9fc8f0", glyph_shirt()), ("#ffc09a", glyph_shoe())], 0))
 
 
@@ -168,7 +169,7 @@ def pic_colours():
 
 
 def pic_face_button():
-    return (screen_frame() + mini_girl(sh, 66, 110, 0.95, bust=True) +
+    return (screen_frame() + heroine.picture("htpG2_", 66, 34, 98, bust=True) +
             tool_column([("#ffd98a", glyph_face()), ("#b9e3a5", glyph_palette()), ("#c9b3f0", glyph_comment())], 0))
 
 
@@ -223,7 +224,7 @@ def pic_camera():
     p.append('<g transform="rotate(-6 76 80)">%s%s%s</g>' % (
         flat(rrect_d(26, 20, 100, 124, 6), "#ffffff", sw=2.5),
         path(rrect_d(33, 27, 86, 96, 3), fill="#ffe8f0"),
-        mini_girl(sh, 76, 88, 0.55, dress="#9fc8f0")))
+        heroine.picture("htpG3_", 76, 44, 84)))
     for x, y, r in ((28, 24, 11), (120, 30, 8), (40, 134, 7)):
         p.append(sparkle(x, y, r, "#fff3a0"))
     p.append(icon_button(sh, 152, 112, 22, "#8fd0f0", glyph_camera()))
@@ -236,7 +237,7 @@ def pic_face_photo():
     p = [screen_frame("#eef8ff")]
     p.append(flat(rrect_d(24, 18, 110, 110, 6), "#ffffff", sw=2.5))
     p.append(path(rrect_d(30, 24, 98, 98, 3), fill="#fff0c8"))
-    p.append(mini_girl(sh, 79, 106, 1.1, bust=True, dress="#ffb3c7"))
+    p.append(heroine.picture("htpG4_", 79, 26, 96, bust=True))
     for cx, cy, sx, sy in ((20, 14, 1, 1), (138, 14, -1, 1), (20, 132, 1, -1), (138, 132, -1, -1)):
         p.append(path("M%g,%g v%g M%g,%g h%g" % (cx, cy + sy * 16, -sy * 16, cx, cy, sx * 16),
                       stroke="#ff7fa6", sw=4))

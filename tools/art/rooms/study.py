@@ -2,7 +2,8 @@
 
 The room is drawn around the stage centre (0, 0), from (-320, -480) to (320, 480).
 """
-from rooms.study_motifs import HAIR, close_button, heart, mini_girl, sparkle
+from rooms import heroine
+from rooms.study_motifs import HAIR, close_button, heart, sparkle
 from kit.shapes import (Ids, Shader, circle_d, dark, ellipse_d, flat, group, mix, path, recolour, rrect_d, text,
                     write_sheet)
 
@@ -108,7 +109,7 @@ def shelf():
         p.append(sh.rrect(100 + i * 3, -190 - 14 * (i + 1), w, 14, 4, c, hl=False, off=(0, 2)))
     p.append(sh.rrect(196, -262, 50, 62, 6, "#ffe49a"))
     p.append(path(rrect_d(203, -255, 36, 46, 4), fill="#dff2ff"))
-    p.append(mini_girl(sh, 221, -232, 0.3, bust=True))
+    p.append(heroine.picture("stG1_", 221, -256, 31, bust=True))
     p.append(sh.shape("M256,-190 C250,-190 250,-230 254,-238 H286 C290,-230 290,-190 284,-190z",
                       "#cfeeff", off=(2, 2), hl="M258,-232 h6 v30 h-6z"))
     p.append(flat(rrect_d(252, -246, 36, 10, 4), "#f3a6c0"))
@@ -270,7 +271,7 @@ def laptop():
     for i, c in enumerate(("#ffffff", "#ffe37a", "#bfe3ff")):
         p.append(path(circle_d(62 + i * -10, -54, 3), fill=c))
     p.append(path(rrect_d(-76, -40, 64, 66, 6), fill="#ffeef4"))
-    p.append(mini_girl(sh, -44, -4, 0.36))
+    p.append(heroine.picture("stG2_", -44, -33, 55))
     for i, w in enumerate((70, 58, 66, 44)):
         p.append(path(rrect_d(-4, -34 + i * 12, w, 6, 3), fill="#e6dcf3"))
     p.append(heart(70, 18, 0.8))

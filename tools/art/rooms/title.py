@@ -7,14 +7,15 @@ Frame 26 is the resting title screen.
 from rooms.soft import (Sheet, path, rect_d, ellipse_d, circle_d, heart_d, star_d, text, outlined_text, text_width,
                  g, num, shade, line_of)
 from rooms.title_motifs import hanger, dress, bow, twinkle
-from rooms.heroine import first_look
+from rooms.heroine import heroine
 
 FRAMES = 26
 TITLE_Y = -250
 BUTTON_Y = 175
 MAKER_Y = 345
-HEROINE_SCALE = 0.41
-HEROINE_FEET = (0, 206)
+# the heroine stands between the dresses on the rack, whole, above the start button
+HEROINE_SCALE = 0.3
+HEROINE_FEET = (0, 98)
 
 
 # ---- background ------------------------------------------------------------
@@ -49,8 +50,7 @@ def background(s):
                               (285, 40, "h", "#ffb6cf"), (-200, 280, "h", "#b8e8d6"), (260, 230, "s", "#ffe18a")):
         d = heart_d(cx, cy, 11) if kind == "h" else star_d(cx, cy, 13, 6)
         out += path(d, fill=col, stroke=line_of(col), stroke_width=2, stroke_linejoin="round", opacity=0.9)
-    # the heroine in her first-run look, in front of the rack, behind the start button
-    return out + rack(s) + first_look("spH", HEROINE_SCALE, HEROINE_FEET)
+    return out + rack(s)
 
 
 def rack(s):
@@ -207,7 +207,8 @@ def pop(start, scale=1.0):
 def layout():
     twinkles = [(-232, -352, 15, 1.0), (236, -330, 18, 0.9), (-238, -170, 19, 0.8), (214, -160, 15, 1.1),
                 (-150, -380, 21, 0.6), (160, 20, 23, 0.7), (-150, 30, 24, 0.7)]
-    items = [{"art": "sp_bg"}]
+    # the heroine in the look the game starts in (the game draws her there), in front of the rack
+    items = [{"art": "sp_bg"}, heroine(HEROINE_FEET, HEROINE_SCALE)]
     for i, (x, y, start, sc) in enumerate(twinkles):
         m = pop(start)
         m["scaleX"] = [round(v * sc, 3) for v in m["scaleX"]]
@@ -234,6 +235,7 @@ def layout():
         "MakerLogo": {"items": [{"art": "sp_maker"}]},
         "StartButton": {"items": [{"art": "sp_start"}]},
         "TitleSparkle": {"items": [{"art": "sp_sparkle"}]},
+        "HeroinePortrait": {"items": []},
         # twinkles keep breathing after the intro; the late one runs half a beat behind
         "TitleTwinkle": {"frames": 24, "play": True, "items": [
             {"symbol": "TitleSparkle", "motion": {"scaleX": glow, "scaleY": glow, "rotation": spin}}]},
