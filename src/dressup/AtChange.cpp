@@ -102,7 +102,7 @@ void AtChange::tearDown() {
   collectMemory();
 }
 
-void AtChange::putCommentText(const std::string& text) { commentBox.inputComment.setText(text); }
+void AtChange::putCommentText(const std::string& text) { commentBox.showComment(text); }
 
 // `field` is the hub's field: a layer that cannot show it waits for it to change.
 void AtChange::showItem(Clip& layer, const std::string& field) {

@@ -1,7 +1,9 @@
 #include "dressup/CommentBox.h"
 
 #include "app/CommentLength.h"
+#include "look/OutfitState.h"
 #include "platform/DebugLog.h"
+#include "platform/text/ArtWords.h"
 
 namespace kavela {
 
@@ -15,6 +17,24 @@ InputComment::InputComment() : TextField(kWidth, kHeight) {
 }
 
 CommentBox::CommentBox() : Clip("CommentBox"), inputComment(bind<InputComment>("inputComment")) {}
+
+namespace {
+const std::string& firstRunComment() {
+  static const std::string text = OutfitState{}.dataText;
+  return text;
+}
+}  // namespace
+
+std::string CommentBox::shownAs(const std::string& comment) {
+  return comment == firstRunComment() ? tr("タップして文字を入力してね！") : comment;
+}
+
+void CommentBox::showComment(const std::string& comment) { inputComment.setText(shownAs(comment)); }
+
+std::string CommentBox::comment() const {
+  const std::string& text = inputComment.text();
+  return text == shownAs(firstRunComment()) ? firstRunComment() : text;
+}
 
 void CommentBox::listenToKeyboard() {
   _keyboard.on(inputComment.onKeyboardActivate, [] { debugLog("キーボードだしたよ"); });

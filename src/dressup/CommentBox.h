@@ -21,6 +21,13 @@ class CommentBox : public Clip {
   CommentBox();
   InputComment& inputComment;
 
+  // The comment shown in the field, and the comment the field holds. The first-run comment
+  // shows in the player's language (in English, its English reading) while the look keeps its
+  // value until the player writes another.
+  void showComment(const std::string& comment);
+  std::string comment() const;
+  static std::string shownAs(const std::string& comment);
+
   // While the comment panel is open, the keyboard's coming and going is written to the log.
   void listenToKeyboard();
   void stopListeningToKeyboard() { _keyboard.clear(); }

@@ -114,6 +114,6 @@ void AtChange::onMotionFinish102() {
   editorClosed();
 }
 
-void AtChange::storeComment() { hub().dataText = commentBox.inputComment.text(); }
+void AtChange::storeComment() { hub().dataText = commentBox.comment(); }
 
 }  // namespace kavela

@@ -2,6 +2,7 @@
 // reaches the hub only when the panel closes.
 #include "DressUpFixture.h"
 #include "app/CommentLength.h"
+#include "platform/text/Language.h"
 #include "app/Home.h"
 #include "platform/text/Keyboard.h"
 
@@ -54,7 +55,7 @@ TEST_F(Comment, TypedTextReachesTheHubOnlyWhenThePanelCloses) {
   const std::string before = hub().dataText;
   openPanel();
   TextField& field = atChange().commentBox.inputComment;
-  EXPECT_EQ(field.text(), before);
+  EXPECT_EQ(field.text(), CommentBox::shownAs(before));
   ASSERT_TRUE(tap("home.atChange.commentBox.inputComment"));
   EXPECT_TRUE(logged("キーボードだしたよ"));
   field.setText("");
@@ -72,6 +73,36 @@ TEST_F(Comment, TypedTextReachesTheHubOnlyWhenThePanelCloses) {
   atChange().commentBox.inputComment.setText("");
   closePanel();
   EXPECT_EQ(hub().dataText, "");
+}
+
+// The first-run comment reads in the player's language; the look keeps the game's own value
+// until the player writes another.
+TEST_F(Comment, TheFirstRunCommentShowsInEnglishAndIsKeptAsItIs) {
+  const std::string firstRun = OutfitState{}.dataText;
+  struct LanguageAfter {
+    std::string was = shownLanguage();
+    ~LanguageAfter() { setShownLanguage(was); }
+  } after;
+  setShownLanguage("en");
+  enterDressUp();
+  openPanel();
+  TextField& field = atChange().commentBox.inputComment;
+  EXPECT_EQ(field.text(), "Tap here and write a comment!");
+  closePanel();
+  EXPECT_EQ(hub().dataText, firstRun) << "shown in English, kept as it was";
+  openPanel();
+  ASSERT_TRUE(tap("home.atChange.commentBox.inputComment"));
+  Keyboard::get().key("End");
+  Keyboard::get().text(" :)");
+  closePanel();
+  EXPECT_EQ(hub().dataText, "Tap here and write a comment! :)") << "what the player wrote is theirs";
+  leaveDressUp();
+  EXPECT_EQ(std::get<std::string>(savedRecord().at("dataTextl_01")), "Tap here and write a comment! :)");
+
+  setShownLanguage("ja");
+  hub().dataText = firstRun;
+  enterDressUp();
+  EXPECT_EQ(atChange().commentBox.inputComment.text(), firstRun);
 }
 
 TEST_F(Comment, TheNextVisitShowsTheStoredText) {

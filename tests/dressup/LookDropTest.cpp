@@ -70,7 +70,7 @@ TEST_F(LookDrop, APhotosLookIsWornAsOneChangeAndLeavingKeepsIt) {
 
   Keyboard::get().key("Ctrl+Z");
   EXPECT_TRUE(look() == before) << "one undo takes the whole look back";
-  EXPECT_EQ(atChange().commentBox.inputComment.text(), before.dataText);
+  EXPECT_EQ(atChange().commentBox.inputComment.text(), CommentBox::shownAs(before.dataText));
   Keyboard::get().key("Ctrl+Y");
   EXPECT_TRUE(look() == photographed());
   leaveDressUp();

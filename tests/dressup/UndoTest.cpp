@@ -6,6 +6,7 @@
 #include "DollState.h"
 #include "DressUpFixture.h"
 #include "app/SaveRecord.h"
+#include "dressup/CommentBox.h"
 #include "platform/text/Keyboard.h"
 #include "platform/text/TextField.h"
 
@@ -211,6 +212,8 @@ TEST_F(Undo, AFocusedCommentKeepsItsKeysAndTheStoredCommentIsOneChange) {
   field.insert("ふわふわ");
   press("Ctrl+Z");
   EXPECT_EQ(hub().wall, wall) << "Ctrl+Z belongs to the focused field";
+  EXPECT_EQ(field.text(), "") << "the field undoes its own typing";
+  press("Ctrl+Shift+Z");
   EXPECT_EQ(field.text(), "ふわふわ");
   ASSERT_TRUE(tap("home.atChange._closeCmtBox"));
   waitIdle();
@@ -218,7 +221,7 @@ TEST_F(Undo, AFocusedCommentKeepsItsKeysAndTheStoredCommentIsOneChange) {
   ASSERT_EQ(hub().dataText, "ふわふわ");
   press("Ctrl+Z");
   EXPECT_EQ(hub().dataText, before);
-  EXPECT_EQ(field.text(), before);
+  EXPECT_EQ(field.text(), CommentBox::shownAs(before));
   EXPECT_EQ(hub().wall, wall) << "one step undoes the comment only";
   press("Ctrl+Shift+Z");
   EXPECT_EQ(hub().dataText, "ふわふわ");

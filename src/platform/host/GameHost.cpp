@@ -86,7 +86,8 @@ void connectWindow(Window& window, Stage& stage, Application& app) {
   window.onBack = [] { SoundDevice::current().setPaused(false); };
   window.takesTaps = [&stage](Point p) { return takesTapsAt(stage, p); };
   Keyboard& keyboard = Keyboard::get();
-  keyboard.setBackend({[&window](const Rect& box) { window.startTextInput(box); }, [&window] { window.stopTextInput(); }});
+  keyboard.setBackend({[&window](const Rect& box) { window.startTextInput(box); }, [&window] { window.stopTextInput(); },
+                       &Window::clipboardText, &Window::setClipboardText});
   window.onText = [&keyboard](const std::string& s) { keyboard.text(s); };
   window.onEditing = [&keyboard](const std::string& s) { keyboard.editing(s); };
   window.onKey = [&keyboard](const std::string& s) { keyboard.key(s); };

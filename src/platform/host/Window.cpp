@@ -222,6 +222,15 @@ void Window::startTextInput(const Rect& stageBox) {
 
 void Window::stopTextInput() { SDL_StopTextInput(); }
 
+std::string Window::clipboardText() {
+  char* text = SDL_GetClipboardText();  // "" when empty or unreadable, never nullptr but on no memory
+  std::string copy = text ? text : "";
+  SDL_free(text);
+  return copy;
+}
+
+void Window::setClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
 bool Window::poll() {
   SDL_Event e;
   bool open = true;

@@ -98,6 +98,9 @@ class Window {
   // The window's text input, with the IME's candidates placed by a stage box (a text field).
   void startTextInput(const Rect& stageBox);
   void stopTextInput();
+  // The system's clipboard, as text.
+  static std::string clipboardText();
+  static void setClipboardText(const std::string& text);
   // Where the IME was last told the text field is, in window coordinates.
   const Rect& textInputBox() const { return textInputBox_; }
 

@@ -5,7 +5,8 @@
 namespace kavela {
 
 // A key pressed with its modifiers, named as the game names keys: "Return", "BackSpace",
-// "Escape", "Left", "Right", "Up", "Down", "Tab", "space", "F1" or a letter "A".."Z", after
+// "Escape", "Left", "Right", "Up", "Down", "Tab", "space", "F1", "Delete", "Home", "End" or a
+// letter "A".."Z", after
 // "Ctrl+", "Shift+", "Alt+" in this order ("Ctrl+Shift+Z", "Shift+Tab").
 struct KeyPress {
   std::string key;

@@ -21,7 +21,7 @@ void Keyboard::editing(const std::string& composing) {
 void Keyboard::key(const std::string& name) {
   auto press = KeyPress::parse(name);
   if (focused_) {
-    if (!press || press->plain()) focused_->key(name);
+    if (press) focused_->key(*press);
     return;
   }
   if (press) onKeyDown.emit(*press);

@@ -14,28 +14,6 @@ namespace kavela {
 namespace {
 constexpr int kBlinkTicks = 15;  // the caret shows for half a second, then hides for as long
 
-// Valid UTF-8 without NUL bytes (Pango takes nothing else); `lineBreaks` false drops them too.
-std::string cleaned(const std::string& s, bool lineBreaks, bool carriageReturns) {
-  std::string out;
-  out.reserve(s.size());
-  for (char c : s)
-    if (c != '\0' && (lineBreaks || c != '\n') && (carriageReturns || c != '\r')) out += c;
-  if (g_utf8_validate(out.data(), static_cast<gssize>(out.size()), nullptr)) return out;
-  gchar* valid = g_utf8_make_valid(out.data(), static_cast<gssize>(out.size()));
-  out = valid;
-  g_free(valid);
-  return out;
-}
-
-// The longest start of `s` that fits in `room` bytes and ends on a whole character.
-std::string fitted(std::string s, size_t room) {
-  if (s.size() <= room) return s;
-  size_t end = room;
-  while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xc0) == 0x80) --end;
-  s.resize(end);
-  return s;
-}
-
 double px(int pangoUnits) { return static_cast<double>(pangoUnits) / PANGO_SCALE; }
 
 // The least change of `scroll` that shows the span at..at+size in a view of `view` over
@@ -57,20 +35,13 @@ TextField::TextField(double width, double height) : width_(width), height_(heigh
   pango_cairo_context_set_font_options(context_, options);
   cairo_font_options_destroy(options);
   layout_ = pango_layout_new(context_);
-  tapFocus_ = onTouchBegin.connect([this](const TouchEvent&) { focus(); });
+  tapFocus_ = onTouchBegin.connect([this](const TouchEvent& e) { touchBegan(e); });
 }
 
 TextField::~TextField() {
   Keyboard::get().forget(*this);
   g_object_unref(layout_);
   g_object_unref(context_);
-}
-
-void TextField::setText(const std::string& text) {
-  text_ = fitted(cleaned(text, true, true), maxBytes_);
-  caret_ = text_.size();
-  composition_.clear();
-  changed();
 }
 
 void TextField::setMaxBytes(size_t most) {
@@ -122,6 +93,7 @@ void TextField::removedFromStage() { unfocus(); }
 
 void TextField::focusChanged(bool focused) {
   composition_.clear();
+  history_.breakRun();
   if (focused)
     blinkTick_ = onTick.connect([this] { blink(); });
   else
@@ -153,69 +125,6 @@ void TextField::changed() {
 void TextField::edited() {
   changed();
   onChange.emit();
-}
-
-// --- editing ---
-
-void TextField::insert(const std::string& typed) {
-  std::string s = fitted(cleaned(typed, multiline_, false), maxBytes_ - std::min(maxBytes_, text_.size()));
-  bool wasComposing = !composition_.empty();
-  composition_.clear();  // what the IME commits replaces its composition
-  if (s.empty()) {
-    if (wasComposing) changed();
-    return;
-  }
-  text_.insert(caret_, s);
-  caret_ += s.size();
-  edited();
-}
-
-void TextField::setComposition(const std::string& composing) {
-  std::string s = cleaned(composing, false, false);
-  if (s == composition_) return;
-  composition_ = std::move(s);
-  changed();
-}
-
-void TextField::key(const std::string& name) {
-  if (!composition_.empty()) return;  // the IME owns the keys while it composes
-  if (name == "Escape") {
-    unfocus();
-  } else if (name == "Return") {
-    if (multiline_) insert("\n");
-    else unfocus();
-  } else if (name == "BackSpace") {
-    size_t from = stepCaret(caret_, -1, true);
-    if (from == caret_) return;
-    text_.erase(from, caret_ - from);
-    caret_ = from;
-    edited();
-  } else if (name == "Left" || name == "Right") {
-    size_t to = stepCaret(caret_, name == "Left" ? -1 : 1, false);
-    if (to == caret_) return;
-    caret_ = to;
-    changed();
-  }
-}
-
-// The caret position one grapheme before or after `from` (a byte offset), by Pango's
-// cursor positions; deleting backwards takes one code point where the script wants that.
-size_t TextField::stepCaret(size_t from, int direction, bool deleting) const {
-  const char* s = text_.data();
-  long n = g_utf8_strlen(s, static_cast<gssize>(text_.size()));
-  std::vector<PangoLogAttr> attrs(n + 1);
-  pango_get_log_attrs(s, static_cast<int>(text_.size()), -1, pango_context_get_language(context_), attrs.data(),
-                      static_cast<int>(n + 1));
-  long at = g_utf8_pointer_to_offset(s, s + from), to = at;
-  if (direction < 0 && at > 0) {
-    to = at - 1;
-    if (!(deleting && attrs[at].backspace_deletes_character))
-      while (to > 0 && !attrs[to].is_cursor_position) --to;
-  } else if (direction > 0 && at < n) {
-    to = at + 1;
-    while (to < n && !attrs[to].is_cursor_position) ++to;
-  }
-  return static_cast<size_t>(g_utf8_offset_to_pointer(s, to) - s);
 }
 
 // --- drawing ---
@@ -253,6 +162,13 @@ void TextField::layOut() {
     underline->start_index = static_cast<guint>(caret);
     underline->end_index = static_cast<guint>(caret + composition_.size());
     pango_attr_list_insert(attrs, underline);
+  } else if (focused() && selectionEnd() > selectionStart()) {
+    // The selection, as far as it is laid out, on a light pink.
+    auto inShown = [&](size_t at) { return std::clamp(at, laidOut_.from, laidOut_.to) - laidOut_.from; };
+    PangoAttribute* selected = pango_attr_background_new(0xf9 * 257, 0xc8 * 257, 0xde * 257);
+    selected->start_index = static_cast<guint>(inShown(selectionStart()));
+    selected->end_index = static_cast<guint>(inShown(selectionEnd()));
+    pango_attr_list_insert(attrs, selected);
   }
   pango_layout_set_attributes(layout_, attrs);
   pango_attr_list_unref(attrs);
@@ -315,6 +231,8 @@ void TextField::render(double scale) {
     oy = -scrollY_;
   }
 
+  drawnX_ = ox;
+  drawnY_ = oy;
   cairo_translate(cr, ox, oy);
   cairo_set_source_rgba(cr, color_.r / 255.0, color_.g / 255.0, color_.b / 255.0, color_.a / 255.0);
   pango_cairo_show_layout(cr, layout_);

@@ -1,19 +1,24 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "platform/DisplayObject.h"
 #include "platform/Raster.h"
+#include "platform/text/KeyPress.h"
 #include "platform/text/ShownSpan.h"
+#include "platform/text/TypingHistory.h"
 
 typedef struct _PangoContext PangoContext;
 typedef struct _PangoLayout PangoLayout;
 
 namespace kavela {
 
-// An editable text box in the game's rounded font. A touch on it takes the focus and raises
-// the keyboard; typed text goes in at the caret, an IME's composition shows underlined there
-// until it is committed. It draws its own pixels, again only when something shown changed.
+// An editable text box in the game's rounded font, edited as a desktop text field is. A touch
+// on it takes the focus and raises the keyboard and puts the caret there; dragging selects,
+// a double tap selects a word. Typed text replaces the selection at the caret, an IME's
+// composition shows underlined there until it is committed. It draws its own pixels, again
+// only when something shown changed.
 class TextField : public DisplayObject {
  public:
   enum class Align { Left, Center, Right };
@@ -60,13 +65,25 @@ class TextField : public DisplayObject {
   Signal<> onChange;              // the player changed the text
 
   // --- editing: the keyboard's input while focused ---
+  // Typed or committed text, in place of the selection (as much of it as the field has room for).
   void insert(const std::string& typed);
   void setComposition(const std::string& composing);
-  // "BackSpace" deletes the character (grapheme) before the caret, "Left" and "Right" move the
-  // caret by one, "Return" breaks the line (multiline) or unfocuses, "Escape" unfocuses.
-  // While a composition is under way the IME owns the keys: they do nothing here.
+  // The field's keys: "BackSpace" and "Delete" take the selection or the character
+  // (grapheme) before or after the caret; "Left", "Right", "Home" and "End" move the caret by
+  // a character or to its line's ends, with Shift extending the selection; Ctrl+A selects
+  // everything; Ctrl+C, Ctrl+X, Ctrl+V copy, cut and paste through the keyboard's clipboard;
+  // Ctrl+Z undoes the typing, Ctrl+Shift+Z and Ctrl+Y redo it; "Return" breaks the line
+  // (multiline) or unfocuses, "Escape" unfocuses. Other keys do nothing. While a composition
+  // is under way the IME owns the keys: they do nothing here.
+  void key(const KeyPress& press);
   void key(const std::string& name);
   size_t caret() const { return caret_; }  // byte offset into text()
+  // The selection: the bytes between the anchor and the caret (empty when they meet).
+  size_t selectionStart() const { return std::min(anchor_, caret_); }
+  size_t selectionEnd() const { return std::max(anchor_, caret_); }
+  std::string selectedText() const { return text_.substr(selectionStart(), selectionEnd() - selectionStart()); }
+  void select(size_t anchor, size_t caret);
+  void selectAll() { select(0, text_.size()); }
   const std::string& composition() const { return composition_; }
   bool caretShown() const { return focused() && caretOn_; }
   // How much of the text the last drawing laid out: only what the box can show, however long
@@ -94,9 +111,24 @@ class TextField : public DisplayObject {
   void layOut();
   void render(double scale);
   size_t stepCaret(size_t from, int direction, bool deleting) const;
+  // --- editing (TextEditing.cpp) ---
+  bool moveKey(const KeyPress& press);
+  bool editKey(const KeyPress& press);
+  size_t lineEnd(size_t from, bool end);
+  void moveCaret(size_t to, bool extend);
+  void replaceSelection(const std::string& with, TypingHistory::Edit kind);
+  void deleteOrSelection(int direction);
+  void restore(const TypingHistory::State& state);
+  TypingHistory::State state() const { return {text_, caret_, anchor_}; }
+  // The mouse or a finger on the field: the caret where it touches, a drag selects.
+  void touchBegan(const TouchEvent& e);
+  void touchMoved(int touchId, Point stage);
+  size_t indexAt(Point stage);
+  void selectWordAt(size_t at);
 
   std::string text_, composition_;
-  size_t caret_ = 0;
+  size_t caret_ = 0, anchor_ = 0;
+  TypingHistory history_;
   size_t maxBytes_ = std::string::npos;
   ShownSpan laidOut_;
   double width_, height_;
@@ -107,11 +139,15 @@ class TextField : public DisplayObject {
 
   bool caretOn_ = true;
   int blinkTicks_ = 0;
-  Connection tapFocus_, blinkTick_;
+  Connection tapFocus_, blinkTick_, dragMove_, dragEnd_;
+  int dragTouch_ = -1;
+  double lastTouchMs_ = -1e9;
+  Point lastTouchAt_;
 
   PangoContext* context_ = nullptr;
   PangoLayout* layout_ = nullptr;
   double scrollX_ = 0, scrollY_ = 0;  // how far the text is moved to keep the caret in view
+  double drawnX_ = 0, drawnY_ = 0;    // where the layout was last drawn in the box
   Raster raster_;
   uint64_t version_ = 1, drawn_ = 0;
 };

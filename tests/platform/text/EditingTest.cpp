@@ -49,6 +49,34 @@ const std::vector<EditCase> kCases = {
     {"a cancelled composition leaves the text", "あ", {"~か", "~", "BackSpace"}, "", ""},
     {"typed bytes that are not UTF-8 become U+FFFD", "", {"+a\xff"}, "a\uFFFD", "a\uFFFD"},
     {"each byte of a cut-off character becomes U+FFFD", "", {"+\xe3\x81"}, "\uFFFD\uFFFD", "\uFFFD\uFFFD"},
+    // The desktop's keys: selection, Delete, Home and End, the clipboard, the field's own undo.
+    {"shift and left select, typing replaces", "あいう", {"Shift+Left", "Shift+Left", "+X"}, "あX", "あX"},
+    {"shift selects over an emoji family", "a" + kFamily, {"Shift+Left", "BackSpace"}, "a", "a"},
+    {"left ends a selection at its start", "あいう", {"Shift+Left", "Shift+Left", "Left", "+X"}, "あXいう", "あX"},
+    {"right ends a selection at its end", "あいう", {"Home", "Shift+Right", "Right", "+X"}, "あXいう", "あX"},
+    {"ctrl+a selects everything", "あいう", {"Ctrl+A", "+X"}, "X", "X"},
+    {"delete takes the character after the caret", "あいう", {"Home", "Delete"}, "いう", ""},
+    {"delete takes a whole flag", kFlag + "旗", {"Home", "Delete"}, "旗", ""},
+    {"delete at the end does nothing", "あ", {"Delete"}, "あ", "あ"},
+    {"delete takes the selection", "あいう", {"Shift+Left", "Shift+Left", "Delete"}, "あ", "あ"},
+    {"backspace takes the selection", "あいう", {"Home", "Shift+End", "BackSpace"}, "", ""},
+    {"home and end go to the line's ends", "一行目\n二行目", {"Home", "+A", "End", "+B"}, "一行目\nA二行目B", "一行目\nA二行目B"},
+    {"home on the first line", "一行目\n二行目", {"Home", "Left", "Home", "+A"}, "A一行目\n二行目", "A"},
+    {"shift+home selects to the line's start", "あい\nうえ", {"Shift+Home", "+X"}, "あい\nX", "あい\nX"},
+    {"copy and paste", "あい", {"Ctrl+A", "Ctrl+C", "End", "Ctrl+V"}, "あいあい", "あいあい"},
+    {"cut and paste", "あいう", {"Shift+Left", "Ctrl+X", "Home", "Ctrl+V"}, "うあい", "う"},
+    {"copy with nothing selected keeps the clipboard", "あい", {"Ctrl+A", "Ctrl+C", "End", "Ctrl+C", "Ctrl+V"}, "あいあい", "あいあい"},
+    {"a composition replaces the selection", "あいう", {"Ctrl+A", "~か", "+漢"}, "漢", "漢"},
+    {"undo takes back a run of typing", "あ", {"+い", "+う", "Ctrl+Z"}, "あ", "あ"},
+    {"undo stops at a word's end", "", {"+a", "+b", "+ ", "+c", "+d", "Ctrl+Z"}, "ab ", "ab "},
+    {"undo takes back deletions in a row", "あいう", {"BackSpace", "BackSpace", "Ctrl+Z"}, "あいう", "あいう"},
+    {"undo brings back the selection", "あいう", {"Ctrl+A", "BackSpace", "Ctrl+Z", "+X"}, "X", "X"},
+    {"undo takes back a paste", "あ", {"Ctrl+A", "Ctrl+C", "Ctrl+V", "Ctrl+V", "Ctrl+Z"}, "あ", "あ"},
+    {"redo puts it back", "あ", {"+い", "Ctrl+Z", "Ctrl+Shift+Z"}, "あい", "あい"},
+    {"ctrl+y redoes too", "あ", {"+い", "Ctrl+Z", "Ctrl+Y"}, "あい", "あい"},
+    {"a new edit forgets the redo", "あ", {"+い", "Ctrl+Z", "+う", "Ctrl+Y"}, "あう", "あう"},
+    {"undo with no history does nothing", "あ", {"Ctrl+Z"}, "あ", "あ"},
+    {"keys the field does not know do nothing", "あ", {"Ctrl+B", "Alt+Left", "F1", "Tab", "Up"}, "あ", "あ"},
 };
 
 class TextFieldEditing : public TextTest, public ::testing::WithParamInterface<EditCase> {};
@@ -71,13 +99,69 @@ TEST_P(TextFieldEditing, EndsWithTheTextAndCaret) {
   EXPECT_EQ(field.text().substr(0, field.caret()), c.beforeCaret);
 }
 
+class TextFieldKept : public TextTest {};
+
 INSTANTIATE_TEST_SUITE_P(Cases, TextFieldEditing, ::testing::ValuesIn(kCases), [](const auto& info) {
   std::string n;
   for (char ch : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
   return n;
 });
 
-class TextFieldKept : public TextTest {};
+// The clipboard is the keyboard's backend's (the system's in the window), a stand-in without one.
+TEST_F(TextFieldKept, TheClipboardGoesThroughTheBackend) {
+  std::string system = "外から\nきた";
+  std::vector<std::string> copied;
+  Keyboard::get().setBackend({{}, {}, [&] { return system; }, [&](const std::string& t) { copied.push_back(t); }});
+  TextField& field = place(0, 0, 200, 50);
+  field.setMultiline(false);
+  field.setText("いま");
+  field.focus();
+  Keyboard::get().key("Ctrl+V");
+  EXPECT_EQ(field.text(), "いま外からきた") << "a single line takes no line break from a paste";
+  Keyboard::get().key("Ctrl+A");
+  Keyboard::get().key("Ctrl+X");
+  EXPECT_EQ(copied, std::vector<std::string>{"いま外からきた"});
+  EXPECT_EQ(field.text(), "");
+  system = std::string("bad\xff\0nul", 8);
+  Keyboard::get().key("Ctrl+V");
+  EXPECT_EQ(field.text(), "bad\uFFFDnul") << "the field's character rules hold for pasted text";
+}
+
+// The mouse: the caret goes where it touches (the end below the last line), a drag selects,
+// a double tap selects a word.
+TEST_F(TextFieldKept, TheMouseMovesTheCaretAndSelects) {
+  TextField& field = place(100, 100, 400, 200);
+  field.setText("hello world");
+  field.focus();
+  ASSERT_NE(field.ownRaster(1), nullptr);  // laid out where it is drawn
+  tapAt(101, 110);
+  EXPECT_EQ(field.caret(), 0u);
+  EXPECT_EQ(field.selectedText(), "");
+  tapAt(300, 250);
+  EXPECT_EQ(field.caret(), field.text().size()) << "below the text is its end";
+  ticks(30);  // not a double tap
+  stage.touchBegin(0, {101, 110});
+  stage.touchMove(0, {150, 112});
+  stage.touchMove(0, {499, 112});
+  stage.touchEnd(0, {499, 112});
+  EXPECT_EQ(field.selectedText(), "hello world");
+  stage.touchMove(0, {101, 112});  // the mouse moves on without its button
+  EXPECT_EQ(field.selectedText(), "hello world");
+  ticks(30);
+  Keyboard::get().text("X");
+  EXPECT_EQ(field.text(), "X");
+  field.setText("hello world");
+  ticks(30);
+  ASSERT_NE(field.ownRaster(1), nullptr);
+  Ink ink = inkOf(*field.ownRaster(1));
+  double worldX = 100 + ink.left + 0.8 * ink.width();  // about the middle of "world"
+  tapAt(worldX, 110);
+  ticks(2);
+  tapAt(worldX, 110);
+  EXPECT_EQ(field.selectedText(), "world");
+}
+
+
 
 TEST_F(TextFieldKept, AnyValidTextRoundTripsExactly) {
   TextField& field = place(0, 0, 200, 50);

@@ -26,7 +26,9 @@ class TextTest : public ::testing::Test {
                                   backend.push_back("start " + num(r.x) + " " + num(r.y) + " " + num(r.width) + " " +
                                                     num(r.height));
                                 },
-                                [this] { backend.push_back("stop"); }});
+                                [this] { backend.push_back("stop"); },
+                                {},
+                                {}});
   }
   ~TextTest() override { Keyboard::get().setBackend({}); }
 
