@@ -12,16 +12,25 @@ constexpr double kFontSize = 22, kPadding = 22, kRound = 20;
 }  // namespace
 
 KeyHelp::KeyHelp()
-    : text_(tr("Tab / やじるし　えらぶ\n"
-               "Shift+Tab　もどる\n"
+    : text_(tr("Tab / Shift+Tab　じゅんばんに えらぶ\n"
+               "やじるし　となりを えらぶ\n"
                "Enter / スペース　タップ\n"
                "Esc　とじる\n"
+               "ホイール　リストを うごかす\n"
                "Ctrl+Z　もとにもどす\n"
                "Ctrl+Shift+Z / Ctrl+Y　やりなおす\n"
                "しゃしんをドロップ　そのコーデに\n"
-               "F11　フルスクリーン\n"
-               "F1　このヘルプ\n"
-               "パッド：十字キー・A・B")) {
+               "Ctrl+O　しゃしんの フォルダを ひらく\n"
+               "コメント：Shift+やじるし・Ctrl+A / C / X / V\n"
+               "F11 / Alt+Enter　フルスクリーン\n"
+               "Ctrl+Q　おわる\n"
+               "F1　このヘルプ")) {
+  if (padConnected_)
+    text_ += tr("\nパッド：十字キー / スティック　えらぶ\n"
+                "A　タップ　B　とじる\n"
+                "X　もとにもどす　Y　やりなおす\n"
+                "LB / RB　じゅんばんに\n"
+                "Back　このヘルプ　Start　フルスクリーン");
   name = "keyHelp";
   PangoContext* context = pango_font_map_create_context(gameFontMap());
   layout_ = pango_layout_new(context);

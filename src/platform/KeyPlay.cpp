@@ -24,13 +24,15 @@ void KeyPlay::press(const KeyPress& key) {
   if (key.ctrl || key.alt) return;  // shortcuts belong to the game's screens
   if (k == "Tab") key.shift ? ring_.previous() : ring_.next();
   else if (key.shift) return;
-  else if (k == "Right" || k == "Down") ring_.next();
-  else if (k == "Left" || k == "Up") ring_.previous();
+  else if (k == "Up") ring_.toward(Toward::Up);
+  else if (k == "Down") ring_.toward(Toward::Down);
+  else if (k == "Left") ring_.toward(Toward::Left);
+  else if (k == "Right") ring_.toward(Toward::Right);
   else if (k == "Return" || k == "space") ring_.tap();
   else if (k == "F1") toggleHelp();
   else if (k == "Escape") {
     if (help_) toggleHelp();
-    else if (DisplayObject* close = closeButton_ ? closeButton_() : nullptr) tapElement(stage_, *close);
+    else if (DisplayObject* close = closeButton_ ? closeButton_() : nullptr) ring_.tap(*close);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "wardrobe/MenuMove.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -72,6 +73,15 @@ void MenuMove::dragOff() {
   _dragging = false;
   _finger.visible = true;
   debugLog("ドラッグオフ" + numberText(y));
+}
+
+void MenuMove::scrollBy(double dy) {
+  y = std::clamp(y + dy, std::fmin(_rec.y, _rec.bottom()), std::fmax(_rec.y, _rec.bottom()));
+}
+
+void MenuMove::scrollToShow(const Rect& stageBox) {
+  if (stageBox.y < 0) scrollBy(-stageBox.y);
+  else if (stageBox.bottom() > _stageHeight) scrollBy(_stageHeight - stageBox.bottom());
 }
 
 void MenuMove::settleHints() {

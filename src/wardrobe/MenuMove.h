@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Matrix.h"
+#include "platform/Scrolls.h"
 #include "wardrobe/WardrobeMenu.h"
 
 namespace kavela {
@@ -9,12 +10,15 @@ class Finger;
 // A tall item menu that the player drags up and down with one finger. It scrolls only while
 // the finger moves it: no inertia, no snapping. Two arrows held still at the top and bottom of
 // the screen and a finger hint tell in which directions the strip can still go. Offset 0 is
-// the top end, where it opens; `_boundsY` the bottom end.
-class MenuMove : public WardrobeMenu {
+// the top end, where it opens; `_boundsY` the bottom end. The mouse wheel and the keys'
+// focus move it the same way, within the same bounds.
+class MenuMove : public WardrobeMenu, public Scrolls {
  public:
   MenuMove(const std::string& symbol, const CategoryInfo& category);
 
   int offsetLimit() const { return _boundsY; }
+  void scrollBy(double dy) override;
+  void scrollToShow(const Rect& stageBox) override;
 
  protected:
   // A touch that dragged the strip is a scroll, not a choice.

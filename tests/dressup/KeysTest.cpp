@@ -18,6 +18,10 @@ class Keys : public DressUpFixture {
  protected:
   void key(const std::string& name) { Keyboard::get().key(name); }
   FocusRing& ring() { return root->keys->ring(); }
+  bool tabTo(const DisplayObject* element) {
+    for (int i = 0; i < 60 && ring().focused() != element; ++i) key("Tab");
+    return ring().focused() == element;
+  }
   void open(const std::string& button) {
     ASSERT_TRUE(tap("home.atChange.menuBs." + button));
     ticks(4);  // the wiggle or the slide
@@ -105,6 +109,81 @@ TEST_F(Keys, EnterOnAToolBarButtonOpensItsPanel) {
   EXPECT_NE(screenPart("_closeHair"), nullptr);
   EXPECT_EQ(plays("Select02"), selects + 1);
 }
+
+// The arrows go to the nearest button that way on the tool bar's two columns, and stay at
+// its edges; Tab keeps the reading order (row by row).
+TEST_F(Keys, ArrowsMoveByDirectionOnTheToolBar) {
+  enterDressUp();
+  ticks(10);
+  auto button = [&](const std::string& name) {
+    return name == "sound" ? find("home.atChange.sound_atChange.soundButton") : find("home.atChange.menuBs." + name);
+  };
+  ASSERT_TRUE(tabTo(button("hairButton")));
+  const std::pair<const char*, const char*> moves[] = {
+      {"Down", "outerButton"},      {"Right", "faceCameraButton"}, {"Up", "cameraButton"},  {"Up", "cameraButton"},
+      {"Right", "cameraButton"},    {"Left", "hairButton"},        {"Left", "sound"},       {"Right", "hairButton"},
+      {"Down", "outerButton"},
+      {"Down", "onepeaceButton"},   {"Down", "topsButton"},        {"Down", "bottomsButton"}, {"Down", "socksButton"},
+      {"Down", "shoesButton"},      {"Down", "shoesButton"},       {"Right", "back1Button"}, {"Up", "cmtBoxButton"}};
+  for (auto [key_, to] : moves) {
+    key(key_);
+    EXPECT_EQ(ring().focused(), button(to)) << key_ << " to " << to;
+  }
+  key("Tab");
+  EXPECT_EQ(ring().focused(), button("shoesButton")) << "Tab goes on in reading order";
+}
+
+struct OpenerCase {
+  const char* button;
+  const char* close;
+};
+void PrintTo(const OpenerCase& c, std::ostream* os) { *os << c.button; }
+
+class FocusReturns : public Keys, public ::testing::WithParamInterface<OpenerCase> {};
+
+// Enter on a button opens its panel or editor; the arrows move inside it by direction; when
+// it closes (Esc, or Enter on its close button), the focus is back on the button that opened
+// it, once the tool bar answers again.
+TEST_P(FocusReturns, ToTheButtonThatOpenedThePanel) {
+  enterDressUp();
+  ticks(10);
+  DisplayObject* opener = find(std::string("home.atChange.menuBs.") + GetParam().button);
+  for (bool byEnter : {false, true}) {
+    SCOPED_TRACE(byEnter ? "Enter on the close button" : "Esc");
+    ASSERT_TRUE(tabTo(opener));
+    key("Return");
+    ticks(8);
+    ASSERT_NE(screenPart(GetParam().close), nullptr);
+    key("Tab");
+    DisplayObject* inside = ring().focused();
+    ASSERT_NE(inside, nullptr);
+    EXPECT_NE(inside, opener);
+    auto middleY = [](DisplayObject* d) {
+      Rect r = d->parent()->stageMatrix().mapRect(d->bounds());
+      return r.y + r.height / 2;
+    };
+    const double before = middleY(inside);
+    key("Down");
+    if (ring().focused() != inside) EXPECT_GT(middleY(ring().focused()), before) << "down goes down";
+    if (byEnter) {
+      ASSERT_TRUE(tabTo(screenPart(GetParam().close)));
+      key("Return");
+    } else {
+      key("Escape");
+    }
+    ticks(20);
+    EXPECT_EQ(screenPart(GetParam().close), nullptr);
+    EXPECT_EQ(ring().focused(), opener);
+    EXPECT_TRUE(ring().shown());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FocusReturns,
+                         ::testing::Values(OpenerCase{"hairButton", "_closeHair"}, OpenerCase{"topsButton", "_closeTops"},
+                                           OpenerCase{"faceButton", "_closeFaceEditer"},
+                                           OpenerCase{"colorButton", "_closeColorEditer"},
+                                           OpenerCase{"cmtBoxButton", "_closeCmtBox"}),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 // The ring is the player's alone: a photo taken while it shows is the photo without it.
 TEST_F(Keys, PhotosLeaveTheRingOut) {

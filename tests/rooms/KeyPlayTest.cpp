@@ -1,5 +1,5 @@
 // The home room, the study room and the guide played from the keyboard: the focus ring's
-// order, Enter as a tap, Esc as the close button of what is open.
+// reading order and directions, Enter as a tap, Esc as the close button of what is open.
 #include <string>
 #include <vector>
 
@@ -52,12 +52,14 @@ TEST_F(KeyPlayRooms, TabGoesThroughTheHomeRoomInReadingOrder) {
   round.push_back(order.front());  // and round again
   EXPECT_EQ(visits("Tab", 5), round);
   EXPECT_TRUE(ring().shown());
-  // Back the other way, with Shift+Tab and the arrows alike.
+  // Back the other way with Shift+Tab.
   EXPECT_EQ(visits("Shift+Tab", 2), (std::vector<std::string>{order[3], order[2]}));
-  EXPECT_EQ(visits("Up", 1), std::vector<std::string>{order[1]});
-  EXPECT_EQ(visits("Right", 2), (std::vector<std::string>{order[2], order[3]}));
-  EXPECT_EQ(visits("Left", 1), std::vector<std::string>{order[2]});
-  EXPECT_EQ(visits("Down", 1), std::vector<std::string>{order[3]});
+  // The arrows go to the nearest element that way, and stay where nothing lies that way.
+  EXPECT_EQ(visits("Right", 2), (std::vector<std::string>{order[1], order[3]}));
+  EXPECT_EQ(visits("Up", 2), (std::vector<std::string>{order[0], order[0]}));
+  EXPECT_EQ(visits("Down", 1), std::vector<std::string>{order[1]});
+  EXPECT_EQ(visits("Left", 2), (std::vector<std::string>{order[2], order[2]}));
+  EXPECT_EQ(visits("Down", 1), std::vector<std::string>{order[2]}) << "nothing lies below the left arrow";
 }
 
 // Enter on the right arrow does what a tap on it does: the strip pans to the right-hand view

@@ -22,6 +22,7 @@
 #include "platform/MainQueue.h"
 #include "platform/RasterCache.h"
 #include "platform/Renderer.h"
+#include "platform/Scrolls.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
 #include "platform/host/FrameColour.h"
@@ -92,6 +93,7 @@ void connectWindow(Window& window, Stage& stage, Application& app) {
   window.onEditing = [&keyboard](const std::string& s) { keyboard.editing(s); };
   window.onKey = [&keyboard](const std::string& s) { keyboard.key(s); };
   window.onDrop = [&app](const std::string& path) { app.onFileDrop.emit(path); };
+  window.onWheel = [&stage](Point p, double notches) { wheelAt(stage, p, notches); };
 }
 
 Facilities openFacilities(const Options& o, Stage& stage) {

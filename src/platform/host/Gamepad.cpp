@@ -17,7 +17,7 @@ Gamepad::~Gamepad() {
   if (on_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-bool Gamepad::handle(const SDL_Event& e, const std::function<void(int)>& press) {
+bool Gamepad::handle(const SDL_Event& e, const Press& press) {
   switch (e.type) {
     case SDL_CONTROLLERDEVICEADDED:
       if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
@@ -31,12 +31,18 @@ bool Gamepad::handle(const SDL_Event& e, const std::function<void(int)>& press) 
       return true;
     case SDL_CONTROLLERBUTTONDOWN:
       switch (e.cbutton.button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: press(SDLK_UP); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: press(SDLK_DOWN); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: press(SDLK_LEFT); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: press(SDLK_RIGHT); break;
-        case SDL_CONTROLLER_BUTTON_A: press(SDLK_RETURN); break;
-        case SDL_CONTROLLER_BUTTON_B: press(SDLK_ESCAPE); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: press(SDLK_UP, 0); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: press(SDLK_DOWN, 0); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: press(SDLK_LEFT, 0); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: press(SDLK_RIGHT, 0); break;
+        case SDL_CONTROLLER_BUTTON_A: press(SDLK_RETURN, 0); break;
+        case SDL_CONTROLLER_BUTTON_B: press(SDLK_ESCAPE, 0); break;
+        case SDL_CONTROLLER_BUTTON_X: press(SDLK_z, KMOD_LCTRL); break;
+        case SDL_CONTROLLER_BUTTON_Y: press(SDLK_z, KMOD_LCTRL | KMOD_LSHIFT); break;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: press(SDLK_TAB, KMOD_LSHIFT); break;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: press(SDLK_TAB, 0); break;
+        case SDL_CONTROLLER_BUTTON_BACK: press(SDLK_F1, 0); break;
+        case SDL_CONTROLLER_BUTTON_START: press(SDLK_F11, 0); break;
         default: break;
       }
       return true;
@@ -51,7 +57,7 @@ bool Gamepad::handle(const SDL_Event& e, const std::function<void(int)>& press) 
   }
 }
 
-void Gamepad::stick(int controller, int axis, int value, const std::function<void(int)>& press) {
+void Gamepad::stick(int controller, int axis, int value, const Press& press) {
   if (axis != SDL_CONTROLLER_AXIS_LEFTX && axis != SDL_CONTROLLER_AXIS_LEFTY) return;
   int& tilt = tilted_[(static_cast<long long>(controller) << 8) | axis];
   if (tilt != 0) {
@@ -62,7 +68,7 @@ void Gamepad::stick(int controller, int axis, int value, const std::function<voi
   else if (value <= -kPushed) tilt = -1;
   else return;
   bool across = axis == SDL_CONTROLLER_AXIS_LEFTX;
-  press(across ? (tilt > 0 ? SDLK_RIGHT : SDLK_LEFT) : (tilt > 0 ? SDLK_DOWN : SDLK_UP));
+  press(across ? (tilt > 0 ? SDLK_RIGHT : SDLK_LEFT) : (tilt > 0 ? SDLK_DOWN : SDLK_UP), 0);
 }
 
 }  // namespace kavela

@@ -16,6 +16,7 @@
 #include "platform/Clip.h"
 #include "platform/RasterCache.h"
 #include "platform/Renderer.h"
+#include "platform/Scrolls.h"
 #include "platform/Stage.h"
 #include "platform/TapPoint.h"
 #include "platform/text/KeyPress.h"
@@ -28,7 +29,7 @@ namespace {
 const std::map<std::string, int>& verbs() {
   static const std::map<std::string, int> v = {
       {"wait", 1}, {"tap", 2},  {"down", 2},  {"move", 2},       {"up", 2},   {"drag", 5},
-      {"text", -1}, {"key", -1}, {"shot", -1}, {"dump", -1}, {"drop", -1}, {"deactivate", 0}};
+      {"text", -1}, {"key", -1}, {"shot", -1}, {"dump", -1}, {"drop", -1}, {"deactivate", 0}, {"wheel", 3}};
   return v;
 }
 
@@ -202,6 +203,7 @@ void ScriptPlayer::run(const ScriptCommand& c) {
       if (hooks_.key) hooks_.key(c.text);
     }
     else if (c.verb == "drop") { if (hooks_.drop) hooks_.drop(c.text); }
+    else if (c.verb == "wheel") wheelAt(stage_, at(0), c.numbers[2]);
     else if (c.verb == "shot") shot(c.text);
     else if (c.verb == "dump") dump(c.text);
     else if (c.verb == "deactivate") { if (hooks_.deactivate) hooks_.deactivate(); }

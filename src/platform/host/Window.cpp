@@ -9,6 +9,7 @@
 #include <string>
 #include <stdexcept>
 
+#include "platform/KeyHelp.h"
 #include "platform/Renderer.h"
 #include "platform/host/FrameColour.h"
 #include "platform/host/KeyNames.h"
@@ -281,6 +282,9 @@ void Window::handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
       key(e.key.keysym.sym, e.key.keysym.mod);
       break;
+    case SDL_MOUSEWHEEL:
+      wheel(e);
+      break;
     case SDL_TEXTINPUT:
       if (onText) onText(e.text.text);
       break;
@@ -301,7 +305,8 @@ void Window::handle(const SDL_Event& e) {
       windowEvent(e.window.event);
       break;
     default:
-      gamepad_.handle(e, [this](int keycode) { key(keycode, 0); });
+      if (gamepad_.handle(e, [this](int keycode, int modifiers) { key(keycode, modifiers); }))
+        KeyHelp::setPadConnected(gamepad_.anyConnected());
       break;
   }
 }
@@ -322,6 +327,16 @@ void Window::finger(const SDL_Event& e) {
   if (e.type == SDL_FINGERUP) fingers_.erase(it);
   touch(e.type == SDL_FINGERDOWN ? TouchPhase::Begin : e.type == SDL_FINGERMOTION ? TouchPhase::Move : TouchPhase::End,
         id, p);
+}
+
+// Over the pointer, in notches (a touchpad's fractions of one), the way the player turned it.
+void Window::wheel(const SDL_Event& e) {
+  if (e.wheel.which == SDL_TOUCH_MOUSEID || !onWheel) return;
+  double notches = e.wheel.preciseY;
+  if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  onWheel(toStage({double(x), double(y)}), notches);
 }
 
 // The mouse shows a hand over whatever takes taps.

@@ -119,6 +119,9 @@ class Window {
   std::function<void(const std::string&)> onEditing;
   std::function<void(const std::string&)> onKey;
   std::function<void(const std::string& path)> onDrop;  // a file dropped onto the window
+  // The wheel or a touchpad's two-finger scroll over a stage point: notches turned away from
+  // the player (up) are positive, as on a phone a finger pulls the list down.
+  std::function<void(Point stage, double notches)> onWheel;
 
  private:
   SDL_Surface* frameSurface(Renderer& renderer);
@@ -128,6 +131,7 @@ class Window {
   void handle(const SDL_Event& e);
   void finger(const SDL_Event& e);
   void key(int keycode, int modifiers);
+  void wheel(const SDL_Event& e);
   void toggleFullscreen();
   SDL_Rect blitStrip(Renderer& strip, SDL_Surface* target);
   void pointAt(Point window);

@@ -256,7 +256,8 @@ TEST(WindowKeys, PlayingKeysCarryTheirModifiers) {
   }
 }
 
-// A game controller plays as the keys: the d-pad is the arrows, A is Return, B is Escape, and
+// A game controller plays as the keys: the d-pad is the arrows, A is Return, B is Escape, X
+// and Y undo and redo, the shoulders go through the reading order, Back shows the keys, and
 // the left stick steps once for each push past its middle, not once for each event.
 TEST(WindowGamepad, ButtonsAndTheLeftStickBecomeKeys) {
   auto w = open(640, 960);
@@ -269,8 +270,45 @@ TEST(WindowGamepad, ButtonsAndTheLeftStickBecomeKeys) {
   w->pad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_LEFTX, 32767);
   w->pad(SDL_CONTROLLERAXISMOTION, SDL_CONTROLLER_AXIS_RIGHTX, 32767);  // the other stick is no key
   ASSERT_TRUE(w->window.poll());
-  EXPECT_EQ(w->keys, (std::vector<std::string>{"Down", "Up", "Left", "Right", "Return", "Escape", "Down", "Down", "Up",
-                                                "Right"}));
+  for (int b : {SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+                SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_GUIDE})
+    w->pad(SDL_CONTROLLERBUTTONDOWN, b);
+  ASSERT_TRUE(w->window.poll());
+  EXPECT_EQ(w->keys, (std::vector<std::string>{"Down", "Up", "Left", "Right", "Return", "Escape", "Ctrl+Z", "Down", "Down",
+                                                "Up", "Right", "Ctrl+Shift+Z", "Shift+Tab", "Tab", "F1"}));
+}
+
+// Start toggles fullscreen, as F11 does (the window's own key: no game key comes of it).
+TEST(WindowGamepad, StartTogglesFullscreen) {
+  auto w = open(640, 960);
+  bool was = w->window.fullscreen();
+  w->pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START);
+  ASSERT_TRUE(w->window.poll());
+  EXPECT_NE(w->window.fullscreen(), was);
+  EXPECT_TRUE(w->keys.empty());
+}
+
+// The wheel turns in notches (a touchpad's two fingers in fractions of one), positive away
+// from the player, whichever way the system flips it; the one a finger makes is no wheel.
+TEST(WindowMouse, TheWheelTellsItsNotchesOverThePointer) {
+  auto w = open(640, 960);
+  std::vector<double> notches;
+  w->window.onWheel = [&](Point, double n) { notches.push_back(n); };
+  auto wheel = [&](float y, Uint32 direction, Uint32 which) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = static_cast<Sint32>(y);
+    e.wheel.preciseY = y;
+    e.wheel.direction = direction;
+    e.wheel.which = which;
+    w->push(e);
+  };
+  wheel(1, SDL_MOUSEWHEEL_NORMAL, 0);
+  wheel(-0.25f, SDL_MOUSEWHEEL_NORMAL, 0);
+  wheel(2, SDL_MOUSEWHEEL_FLIPPED, 0);
+  wheel(1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID);
+  ASSERT_TRUE(w->window.poll());
+  EXPECT_EQ(notches, (std::vector<double>{1, -0.25, -2}));
 }
 
 // A controller plugged in is opened (none exists under the dummy driver: nothing breaks).
