@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "platform/DebugLog.h"
 #include "platform/KeyPlay.h"
+#include "platform/notice/NoticeBoard.h"
 #include "platform/Memory.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
@@ -71,6 +72,7 @@ void Main::addedToStage() {
     return home && home->onStage() ? home->closeButtonOfWhatIsOpen() : nullptr;
   });
   names = std::make_unique<GameNames>(*this, keys->ring());
+  notices = std::make_unique<NoticeBoard>(*stage(), *stage());
   // The stage is flat: the root's perspective projection (55 degrees, centred on the stage
   // centre) has nothing to project, since no element is shown with depth.
 }

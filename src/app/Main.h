@@ -15,6 +15,7 @@ class StartPage;
 class Home;
 class KeyPlay;
 class GameNames;
+class NoticeBoard;
 
 // The document root: the parent of everything ever shown, and the state the whole game
 // shares (the save record, the music and its channels, the shared volume, the falling
@@ -51,6 +52,8 @@ class Main : public DisplayObject {
   std::unique_ptr<KeyPlay> keys;
   // Names beside what the pointer or the ring rests on, and self-voicing (app/GameNames).
   std::unique_ptr<GameNames> names;
+  // The window's notices to the player (a photo saved), over the stage and out of its pictures.
+  std::unique_ptr<NoticeBoard> notices;
 
  protected:
   void addedToStage() override;

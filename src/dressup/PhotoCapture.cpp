@@ -7,9 +7,12 @@
 #include "app/Main.h"
 #include "app/SoundOnOff.h"
 #include "dressup/AtChange.h"
+#include "dressup/PhotoNotice.h"
 #include "dressup/Photos.h"
 #include "platform/DebugLog.h"
 #include "platform/Memory.h"
+#include "platform/Services.h"
+#include "platform/photos/PhotoLibrary.h"
 #include "platform/Stage.h"
 
 namespace kavela {
@@ -39,6 +42,7 @@ void AtChange::onMotionFinish71() {
   } else {
     debugLog(std::to_string(Stage::get().stageHeight()));
     debugLog("カメラ機能がないよ…！");
+    tellPhotoNotSaved(Services::get().photos().folder());
   }
   _cameraFl->clip().alpha = 1;
   sound_atChange.visible = true;
@@ -60,7 +64,10 @@ void AtChange::onFaceCameraButtonTap() {
 
 void AtChange::onMotionFinish72() {
   if (photoLibraryCanTakePictures()) addToPhotoLibrary(facePicture(), hub());
-  else debugLog("カメラ機能がないよ…！");
+  else {
+    debugLog("カメラ機能がないよ…！");
+    tellPhotoNotSaved(Services::get().photos().folder());
+  }
   photoOver(*_faceScope, menuBs.faceCameraButton);
 }
 

@@ -1,5 +1,7 @@
 #include "dressup/Photos.h"
 
+#include "dressup/PhotoNotice.h"
+
 #include "app/LookJson.h"
 #include "platform/DebugLog.h"
 #include "platform/Overlay.h"
@@ -51,17 +53,23 @@ bool photoLibraryCanTakePictures() {
   return Services::get().photos().canTakePictures();
 }
 
+// The player learns where the picture went, or that it could not be written, from the
+// window's notice; the debug lines stay as they are.
 void addToPhotoLibrary(Bitmap picture, const OutfitState& look) {
-  Services::get().photos().add(
+  PhotoLibrary& photos = Services::get().photos();
+  std::filesystem::path folder = photos.folder();
+  photos.add(
       std::move(picture), lookAsJson(look),
-      [] {
+      [folder] {
         debugLog("撮ったよ〜");
         Voice::get().say(tr("しゃしんを ほぞんしたよ"));
+        tellPhotoSaved(folder);
       },
-      [](const std::string& why) {
+      [folder](const std::string& why) {
         debugLog("メモリ不足です");
         Voice::get().say(tr("しゃしんを ほぞんできなかったよ"));
         debugLog("photo library: " + why);
+        tellPhotoNotSaved(folder);
       });
 }
 

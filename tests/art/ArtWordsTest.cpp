@@ -95,9 +95,9 @@ TEST(ArtWords, TheEnglishCatalogueCoversEveryJapaneseWordOfTheArt) {
 // The game's own strings follow the language shown.
 TEST(ArtWords, TheGamesStringsFollowTheLanguageShown) {
   setShownLanguage("en");
-  EXPECT_TRUE(KeyHelp().text().starts_with("Tab / arrows  choose\n"));
+  EXPECT_TRUE(KeyHelp().text().starts_with("Tab / Shift+Tab  choose in order\n"));
   setShownLanguage("ja");
-  EXPECT_TRUE(KeyHelp().text().starts_with("Tab / やじるし"));
+  EXPECT_TRUE(KeyHelp().text().starts_with("Tab / Shift+Tab　じゅんばんに"));
 }
 
 // A file that is not a whole catalogue is refused, naming it.

@@ -32,8 +32,15 @@ void reapLater(pid_t child) {
 
 std::optional<std::string> SystemBrowser::ownFile(const std::string& address) const {
   auto path = pathOfFileAddress(address);
-  if (!path || ownData_.empty()) return std::nullopt;
+  if (!path) return std::nullopt;
   std::error_code error;
+  if (!folder_.empty() && std::filesystem::is_directory(*path, error)) {
+    std::filesystem::path asked = std::filesystem::canonical(*path, error);
+    std::filesystem::path allowed = std::filesystem::canonical(folder_, error);
+    if (!error && asked == allowed) return fileAddress(asked);
+    return std::nullopt;
+  }
+  if (ownData_.empty()) return std::nullopt;
   std::filesystem::path file = std::filesystem::canonical(*path, error);
   std::filesystem::path data = std::filesystem::canonical(ownData_, error);
   if (error || !std::filesystem::is_regular_file(file, error)) return std::nullopt;

@@ -102,6 +102,7 @@ Facilities openFacilities(const Options& o, Stage& stage) {
   f.store = std::make_unique<FileStore>(data);
   f.photos = std::make_unique<FilePhotoLibrary>(photoFolder(o.photosDir));
   f.browser = std::make_unique<SystemBrowser>("xdg-open", gameDataFolder());
+  f.browser->allowFolder(f.photos->folder());  // the photo notice opens it
   f.ads = std::make_unique<HouseBannerService>(stage.stageWidth());
   if (o.headless) {
     f.sound = std::make_unique<SilentSoundDevice>();

@@ -22,7 +22,7 @@ class FilePhotoLibrary : public PhotoLibrary {
   bool canTakePictures() override;
   void add(Bitmap picture, std::string look, std::function<void()> onComplete,
            std::function<void(std::string)> onError) override;
-  const std::filesystem::path& folder() const { return folder_; }
+  std::filesystem::path folder() const override { return folder_; }
 
   // Blocks until the photos added so far are written and their answers posted.
   static void waitUntilWritten();

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,8 @@ class PhotoLibrary {
   // `look` is the look the picture shows, as JSON text; it is stored with the picture.
   virtual void add(Bitmap picture, std::string look, std::function<void()> onComplete,
                    std::function<void(std::string)> onError) = 0;
+  // The folder the pictures go to, where there is one to show the player.
+  virtual std::filesystem::path folder() const { return {}; }
 };
 
 }  // namespace kavela

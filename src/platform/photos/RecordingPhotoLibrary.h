@@ -19,6 +19,8 @@ class RecordingPhotoLibrary : public PhotoLibrary {
   const std::vector<Bitmap>& added() const { return log_->added; }
   const std::vector<std::string>& looks() const { return log_->looks; }
   void setCanTakePictures(bool can) { log_->canTakePictures = can; }
+  std::filesystem::path folder() const override { return log_->folder; }
+  void setFolder(std::filesystem::path folder) { log_->folder = std::move(folder); }
   // While set, every add answers with this error instead of completing (the picture is
   // still recorded).
   void setError(std::optional<std::string> error) { log_->error = std::move(error); }
@@ -29,6 +31,7 @@ class RecordingPhotoLibrary : public PhotoLibrary {
     std::vector<std::string> looks;
     bool canTakePictures = true;
     std::optional<std::string> error;
+    std::filesystem::path folder;
   };
   std::shared_ptr<Log> log_ = std::make_shared<Log>();
 };

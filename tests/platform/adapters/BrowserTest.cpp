@@ -128,6 +128,27 @@ TEST_F(SystemBrowserTest, OpensFilesOfTheGamesOwnDataOnly) {
   EXPECT_NE(page.find("share%20kavela/page/kavela_zoze.html"), std::string::npos) << page;
 }
 
+// The photos' folder it is allowed opens (the file manager shows it), and nothing else of
+// that sort: no other folder, no file in it, no folder under it.
+TEST_F(SystemBrowserTest, OpensTheFolderItIsAllowedAndNoOther) {
+  std::filesystem::path photos = temp / "Pictures" / "Kavela";
+  std::filesystem::create_directories(photos / "inner");
+  test::writeFile(photos / "Kavela 2027-01-03 07-00-00.png", "png");
+  SystemBrowser browser("xdg-open", temp / "share");
+  browser.allowFolder(photos);
+  const std::string refused[] = {fileAddress(temp / "Pictures"), fileAddress(photos / "inner"),
+                                 fileAddress(photos / "Kavela 2027-01-03 07-00-00.png"), fileAddress(temp.path())};
+  for (const std::string& address : refused) {
+    clearCapturedDebugLines();
+    browser.open(address);
+    EXPECT_TRUE(test::logged("refused")) << address;
+  }
+  browser.open(fileAddress(photos / "inner" / ".."));
+  auto found = runsWhenDone(1);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0], std::vector<std::string>{fileAddress(photos)});
+}
+
 TEST(FileAddressTest, EncodesAndDecodesPaths) {
   EXPECT_EQ(fileAddress("/usr/share/kavela/page/kavela_zoze.html"), "file:///usr/share/kavela/page/kavela_zoze.html");
   EXPECT_EQ(fileAddress("/opt/Jeux à moi/#1?"), "file:///opt/Jeux%20%C3%A0%20moi/%231%3F");

@@ -1,0 +1,31 @@
+#include "dressup/PhotoNotice.h"
+
+#include "app/Main.h"
+#include "platform/Services.h"
+#include "platform/browser/Browser.h"
+#include "platform/browser/FileAddress.h"
+#include "platform/notice/NoticeBoard.h"
+#include "platform/text/ArtWords.h"
+#include "platform/xdg/XdgFolders.h"
+
+namespace kavela {
+
+std::string folderAsShown(const std::filesystem::path& folder) {
+  std::filesystem::path home = homeFolder();
+  std::filesystem::path inside = folder.lexically_relative(home);
+  if (!home.empty() && !inside.empty() && *inside.begin() != ".." && inside != ".") return inside.string();
+  return folder.string();
+}
+
+void tellPhotoSaved(const std::filesystem::path& folder) {
+  std::string text = tr("しゃしんを ほぞんしたよ") + "\n" + folderAsShown(folder) + "\n" +
+                     tr("タップか Ctrl+O で フォルダを ひらく");
+  Main::root().notices->show(text, [folder] { Services::get().browser().open(fileAddress(folder)); });
+}
+
+void tellPhotoNotSaved(const std::filesystem::path& folder) {
+  std::string where = folder.empty() ? "" : "\n" + folderAsShown(folder);
+  Main::root().notices->show(tr("しゃしんを ほぞんできなかったよ") + where);
+}
+
+}  // namespace kavela
