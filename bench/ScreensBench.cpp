@@ -1,6 +1,9 @@
 // The steady tick of every real screen, as the window shows it: the game's tick, the frame
-// drawn and presented into a window surface (SDL's dummy video driver unless SDL_VIDEODRIVER
-// says otherwise), against the cost of copying one 640 x 960 frame measured in the same run.
+// drawn and presented into a window surface, against the cost of copying one 640 x 960 frame
+// measured in the same run. The window is a real X window where a display is there (under
+// Xvfb in `make bench`), whose server's CPU time is counted beside the game's, else SDL's
+// dummy video driver (SDL_VIDEODRIVER chooses otherwise); the bench says which. The heap
+// allocations of each screen's ticks are counted too, SDL's and the X libraries' apart.
 //
 // The whole game starts with the test adapters and the game's own art and is walked by taps
 // through its screens: the title, the study room (lamp off, lamp on, the window's petals),
@@ -19,6 +22,7 @@
 #include <SDL.h>
 #include <cairo.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -43,6 +47,7 @@
 #define CALLGRIND_DUMP_STATS_AT(name)
 #endif
 
+#include "AllocationCount.h"
 #include "Goal.h"
 #include "app/GameConfig.h"
 #include "app/Home.h"
@@ -85,6 +90,59 @@ struct Figures {
 Figures spread(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return {v.front(), v[v.size() / 2], v.back()};
+}
+
+// Heap allocations counted over some ticks, with those SDL and the X libraries made.
+struct Allocations {
+  size_t all = 0, window = 0;
+  int ticks = 1;
+  double perTick() const { return double(all) / ticks; }
+  double windowPerTick() const { return double(window) / ticks; }
+};
+
+// The CPU time a process's threads have used, in milliseconds (the scheduler's nanosecond
+// count); 0 for no process.
+double cpuMs(int pid) {
+  if (pid <= 0) return 0;
+  double ns = 0;
+  std::error_code ec;
+  for (auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    std::FILE* f = std::fopen((task.path() / "schedstat").c_str(), "r");
+    if (!f) continue;
+    unsigned long long onCpu = 0;
+    if (std::fscanf(f, "%llu", &onCpu) == 1) ns += double(onCpu);
+    std::fclose(f);
+  }
+  return ns / 1e6;
+}
+
+// The X server of `display` (":N"): the Xvfb or Xorg process with that display among its
+// arguments; 0 when none is found.
+int xServerPid(const char* display) {
+  std::string want = display ? display : "";
+  want = want.substr(0, want.find('.'));
+  if (want.empty() || want[0] != ':') return 0;
+  for (auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::string pid = entry.path().filename();
+    if (!std::all_of(pid.begin(), pid.end(), ::isdigit)) continue;
+    std::FILE* f = std::fopen((entry.path() / "cmdline").c_str(), "r");
+    if (!f) continue;
+    std::vector<std::string> args;
+    for (std::string arg; ;) {
+      int c = std::fgetc(f);
+      if (c == EOF) break;
+      if (c == 0) {
+        args.push_back(arg);
+        arg.clear();
+      } else {
+        arg += static_cast<char>(c);
+      }
+    }
+    std::fclose(f);
+    bool server = !args.empty() && (args[0].find("Xvfb") != std::string::npos || args[0].find("Xorg") != std::string::npos);
+    if (server && std::find(args.begin() + 1, args.end(), want) != args.end()) return std::stoi(pid);
+  }
+  return 0;
 }
 
 // The floor: copying one frame of this size (the mean of a few copies), measured beside each
@@ -160,6 +218,16 @@ class ShownGame {
            !std::all_of(drawings.begin(), drawings.end(), [&](const Drawing* d) { return disk.has(d, scale); }))
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the last file's worker returns
+  }
+
+  // The heap allocations of `n` ticks (none without the counter).
+  Allocations countAllocations(int n) {
+    if (!bench::allocationCountAvailable()) return {};
+    size_t all = bench::allocationsCounted(), window = bench::allocationsInWindowSystem();
+    bench::countAllocations(true);
+    ticks(n);
+    bench::countAllocations(false);
+    return {bench::allocationsCounted() - all, bench::allocationsInWindowSystem() - window, n};
   }
 
   // One tick as the game's window plays it: tick, render, present.
@@ -416,6 +484,7 @@ const std::vector<Screen>& walk() {
 struct Row {
   std::string screen;
   Figures own[3];  // by scale: multiples of a copy of the frame drawn
+  std::vector<Allocations> allocations;  // by scale
 };
 
 std::string times(const Figures& f) {
@@ -439,14 +508,20 @@ int main(int argc, char** argv) {
     if (a == "--moving") movingTicks = std::atoi(argv[i + 1]);
     if (a == "--layers") layerCounts = std::atoi(argv[i + 1]) != 0;
   }
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  const char* display = std::getenv("DISPLAY");
+  setenv("SDL_VIDEODRIVER", display && *display ? "x11" : "dummy", 0);
+  const std::string driver = std::getenv("SDL_VIDEODRIVER");
+  const int xServer = driver == "x11" ? xServerPid(display) : 0;
+  std::printf("presented into: %s\n", driver == "x11" ? ("a real X window on display " + std::string(display) +
+                                                        (xServer ? " (its server's CPU counted)" : " (its server not found)")).c_str()
+                                                     : ("SDL's " + driver + " video driver").c_str());
   FrameCopy small(640, 960), large(1280, 1920);
   std::printf("steady ticks (tick + render + present into the window surface), %d runs of %d ticks, mean per tick;\n"
               "each run against the floor copied just before it (one 640 x 960 frame; at scale 2 also 1280 x 1920)\n",
               reps, ticksPerRep);
 
   std::vector<Row> rows;
-  for (const Screen& s : walk()) rows.push_back({s.name, {}});
+  for (const Screen& s : walk()) rows.push_back({s.name, {}, {}});
   for (int scale : scales) {
     std::unique_ptr<ShownGame> game;
     try {
@@ -468,7 +543,12 @@ int main(int argc, char** argv) {
         writeStageShot(game->stage(), shots + "/" + number + file + ".png");
       }
       if (!only.empty() && rows[i].screen.find(only) == std::string::npos) continue;
+      long ticksBefore = game->stage().tickCount();
+      double xBefore = cpuMs(xServer);
       Steady steady = game->timeSteady(rows[i].screen, small, scale == 1 ? small : large);
+      double xPerTick = (cpuMs(xServer) - xBefore) / std::max(1L, game->stage().tickCount() - ticksBefore);
+      Allocations allocations = game->countAllocations(100);
+      rows[i].allocations.push_back(allocations);
       if (rectTicks) game->printRedrawn(rectTicks);
       if (movingTicks) game->printMoving(movingTicks);
       if (layerCounts) game->printLayers();
@@ -476,9 +556,11 @@ int main(int argc, char** argv) {
       rows[i].own[scale] = spread(steady.own);
       auto [ticked, rendered, presented] = game->parts();
       std::printf("  scale %d  %-38s min %7.4f  median %7.4f  max %7.4f ms  %s a 640x960 copy (%.4f ms)  %7.0f px a tick"
-                  "  (tick %.4f, render %.4f, present %.4f ms)\n",
+                  "  (tick %.4f, render %.4f, present %.4f ms)%s  allocations a tick %.2f (SDL/X %.2f)\n",
                   scale, rows[i].screen.c_str(), f.min, f.median, f.max, times(spread(steady.small)).c_str(),
-                  spread(steady.floors).median, game->meanArea(), ticked, rendered, presented);
+                  spread(steady.floors).median, game->meanArea(), ticked, rendered, presented,
+                  xServer ? ("  X server " + std::to_string(xPerTick).substr(0, 6) + " ms a tick").c_str() : "",
+                  allocations.perTick(), allocations.windowPerTick());
       std::fflush(stdout);
     }
   }
@@ -494,7 +576,24 @@ int main(int argc, char** argv) {
       figure += figure.empty() ? times(x) : " (scale " + std::to_string(scale) + ": " + times(x) + ")";
       met = met && x.max > 0 && x.median <= 2;
     }
-    bench::printGoal("steady tick (tick + render + present) <= 2x a frame copy: " + r.screen, figure, met);
+    bench::printGoal("steady tick (tick + render + present) <= 2x a frame copy (pass: median): " + r.screen, figure, met);
+  }
+  if (bench::allocationCountAvailable()) {
+    std::vector<double> own, window;
+    for (const Row& r : rows)
+      for (const Allocations& a : r.allocations) {
+        own.push_back(a.perTick() - a.windowPerTick());
+        window.push_back(a.windowPerTick());
+      }
+    if (!own.empty()) {
+      Figures o = spread(own), w = spread(window);
+      char figure[200];
+      std::snprintf(figure, sizeof figure, "%.2f / %.2f / %.2f a tick over %zu screens (SDL/X apart: %.2f / %.2f / %.2f)",
+                    o.min, o.median, o.max, own.size(), w.min, w.median, w.max);
+      bench::printGoal("no heap allocation per tick in the game's own code, presented into " +
+                           (driver == "x11" ? std::string("a real X window") : "SDL's " + driver + " driver") + " (pass: max)",
+                       figure, o.max == 0);
+    }
   }
   return 0;
 }

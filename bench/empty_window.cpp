@@ -1,10 +1,12 @@
 // The floor of the start-up benchmark: an SDL program that opens a window of the game's size
-// and shows one filled frame the way the game does (through the window surface), then ends.
+// (`--size W H`, the game's own window for its --window-height; 614 x 921 without) and shows
+// one filled frame the way the game does (through the window surface), then ends.
 // With --audio it only tells whether a real audio device opens: it prints the driver's name
 // and ends with 0 when one does, 1 when none does.
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -28,9 +30,14 @@ int probeAudio() {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--audio") == 0) return probeAudio();
+  int width = 614, height = 921;
+  if (argc > 3 && std::strcmp(argv[1], "--size") == 0) {
+    width = std::atoi(argv[2]);
+    height = std::atoi(argv[3]);
+  }
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_Window* w = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 614, 921,
+  SDL_Window* w = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
