@@ -235,6 +235,21 @@ void ArtSheet::noteUse() {
   }
 }
 
+void ArtSheet::letParsesGo() {
+  std::lock_guard lock(parsedMutex);
+  for (auto it = parsedSheets.begin(); it != parsedSheets.end();) {
+    ArtSheet* sheet = *it;
+    if (!sheet->mutex_.try_lock()) {
+      ++it;
+      continue;
+    }
+    g_object_unref(sheet->handle_);
+    sheet->handle_ = nullptr;
+    sheet->mutex_.unlock();
+    it = parsedSheets.erase(it);
+  }
+}
+
 RsvgHandle* ArtSheet::handle() {
   if (handle_) {
     noteUse();

@@ -24,6 +24,9 @@ class ArtSheet {
   ~ArtSheet();
   // Loads librsvg now (the first sheet parsed loads it otherwise); throws if it cannot be.
   static void loadLibrary();
+  // Every parsed sheet not in use right now lets its parse go (a burst of rasterising is
+  // over: what follows loads from the disk cache, and a sheet needed again is parsed again).
+  static void letParsesGo();
   const std::string& path() const { return path_; }
   // Changes whenever the sheet's text changes.
   size_t fingerprint() const { return fingerprint_; }

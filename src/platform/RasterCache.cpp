@@ -47,10 +47,16 @@ void RasterCache::warmDiskCache(std::vector<const Drawing*> drawings, double sca
   warmer_ = std::thread([this, drawings = std::move(drawings), scale] {
     lowerThisThreadsPriority();
     disk_.trim(scale);
+    bool rasterised = false;
     for (const Drawing* d : drawings) {
       if (stopWarming_) return;
-      if (!disk_.has(d, scale)) disk_.save(d, scale, rasteriseSvg(d, scale));
+      if (disk_.has(d, scale)) continue;
+      disk_.save(d, scale, rasteriseSvg(d, scale));
+      rasterised = true;
     }
+    // What the rasterising of a start from an empty cache leaves behind goes back: the
+    // sheets it parsed and the heap their renders freed.
+    if (rasterised) ArtSheet::letParsesGo();
     giveBackFreedMemory();
   });
 }
