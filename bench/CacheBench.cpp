@@ -80,7 +80,7 @@ int main() {
   std::snprintf(figure, sizeof figure, "%zu of %zu files kept (%.0f MiB); with 4 other scales %.0f MiB -> %.0f MiB",
                 kept.files, filled.files, mib(kept.bytes), mib(before.bytes), mib(bounded.bytes));
   bool boundedOk = bounded.bytes <= (320u << 20) + filled.bytes;
-  bench::printGoal("the raster cache holds a 4K fullscreen scale without evicting at each start, and stays bounded",
+  bench::printGoal("the raster cache holds a 4K fullscreen scale without evicting at each start, and stays bounded (pass: every file kept, the folder within its bound)",
                    figure, kept.files == filled.files && boundedOk);
   std::error_code ec;
   fs::remove_all(folder, ec);

@@ -131,9 +131,9 @@ int main(int argc, char** argv) {
   char figure[128];
   std::snprintf(figure, sizeof figure, "%.1fx / %.1fx / %.1fx a frame copy", f.min / floor, f.median / floor,
                 f.max / floor);
-  bench::printGoal("dress-up walk: a tick showing a new item or variant <= 30x a frame copy", figure,
+  bench::printGoal("dress-up walk: a tick showing a new item or variant <= 30x a frame copy (pass: max)", figure,
                    f.max <= 30 * floor);
   std::snprintf(figure, sizeof figure, "%.2f / %.2f / %.2f ms", all.min, all.median, all.max);
-  bench::printGoal("dress-up walk: no tick over 33 ms", figure, all.max <= 33);
+  bench::printGoal("dress-up walk: no tick over 33 ms (pass: max)", figure, all.max <= 33);
   return 0;
 }

@@ -344,7 +344,7 @@ void pieceSweep(const Figures& floor) {
       char figure[128];
       std::snprintf(figure, sizeof figure, "%.1fx / %.1fx / %.1fx (the work %.1fx)", ratios[1], ratios[0], ratios[2],
                     f.work / twenty.work);
-      bench::printGoal("200 moving pieces cost <= 10x what 20 cost, scale " + std::to_string(int(scale)), figure,
+      bench::printGoal("200 moving pieces cost <= 10x what 20 cost, scale " + std::to_string(int(scale)) + " (pass: max)", figure,
                        *std::max_element(std::begin(ratios), std::end(ratios)) <= 10);
     }
   }
@@ -463,7 +463,7 @@ int main(int argc, char** argv) {
   if (window) {
     print("tick+render+present: pieces move", presented, floor, "");
     print("tick+render+present: nothing moves", presentedStill, floor, "(goal <= 0.05x)");
-    bench::printGoal("a tick where nothing changed (tick + render + present) <= 0.05x a frame copy",
+    bench::printGoal("a tick where nothing changed (tick + render + present) <= 0.05x a frame copy (pass: median)",
                      timesFloor(presentedStill, floor), presentedStill.median <= 0.05 * floor.median);
   }
 
@@ -480,7 +480,7 @@ int main(int argc, char** argv) {
     bench::countAllocations(false);
     std::printf("heap allocations in %d steady ticks (tick + render%s): %zu (goal: none)\n", n,
                 window ? " + present" : "", bench::allocationsCounted());
-    bench::printGoal("no heap allocation per steady tick, present included",
+    bench::printGoal("no heap allocation per steady tick, present included (pass: none in any tick)",
                      std::to_string(bench::allocationsCounted()) + " in " + std::to_string(n) + " ticks",
                      window && bench::allocationsCounted() == 0);
   } else {

@@ -302,7 +302,7 @@ int runOnce(const Run& run, bool paced, bool why) {
   char figure[96];
   std::snprintf(figure, sizeof figure, "%.2f / %.2f / %.2f ms", f.min, f.median, f.max);
   bench::printGoal(std::string("walk through every screen: no tick over 33 ms, ") + cache + " raster cache, scale " +
-                       std::to_string(int(run.scale)),
+                       std::to_string(int(run.scale)) + " (pass: max)",
                    figure, f.max <= 33);
   if (run.scale == 1)
     std::printf("memory: peak proportional set size %.1f MiB (%s)\n", walker.peakPssKiB() / 1024.0,
@@ -358,7 +358,8 @@ int main(int argc, char** argv) {
   }
   char figure[64];
   std::snprintf(figure, sizeof figure, "%.1f MiB", peakPss / 1024.0);
-  bench::printGoal("memory: peak proportional set size through a full walk at scale 1 <= 80 MiB", figure,
-                   peakPss > 0 && peakPss <= 80 * 1024);
+  // The memory goals are measured on the real game, with its window and sound (real-memory.sh);
+  // this walk runs with the test adapters, so its figure is for comparison only.
+  std::printf("peak proportional set size through the walk at scale 1, test adapters (no window, no sound): %s\n", figure);
   return 0;
 }

@@ -118,8 +118,9 @@ class DisplayObject {
   virtual bool stepsOnTick() const { return false; }
   // Says that this element's tick listeners only answer to what has happened (flags set by
   // taps, timers, tweens and frame rules): on a tick after which nothing happened they do
-  // nothing, so a still screen may sleep through them. Listeners that count ticks must not.
-  void tickListenersAnswerOnly() { answersOnly_ = true; }
+  // nothing, so a still screen may sleep through them. Listeners that count ticks must not
+  // (or say so only while they do not count).
+  void tickListenersAnswerOnly(bool answerOnly = true) { answersOnly_ = answerOnly; }
   bool tickListenersAnswerOnlyTo() const { return answersOnly_; }
 
   // --- events ---

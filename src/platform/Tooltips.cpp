@@ -23,6 +23,8 @@ Tooltips::Tooltips(Stage& stage, DisplayObject& layer, FocusRing& ring)
   tick_ = label_->onTick.connect([this] {
     rest();
     follow();
+    // It follows what moved, and counts time only while the pointer may be coming to rest.
+    if (label_) label_->tickListenersAnswerOnly(!waiting_);
   });
   moves_ = stage.onAnyTouchMove.connect([this](int id, Point at) {
     if (id == 0) pointerMoved(at);

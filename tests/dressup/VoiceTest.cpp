@@ -77,6 +77,27 @@ TEST_F(Voicing, ATooltipNamesTheCardThePointerRestsOnAfterHalfASecond) {
   EXPECT_EQ(tooltips().named(), nullptr) << "a tap is no movement: it does not come back";
 }
 
+// The pointer's rest is counted in ticks only while the pointer may be coming to rest: the
+// still dressing room is still again once the name shows, so its window may sleep.
+TEST_F(Voicing, ThePointersRestKeepsTheScreenAwakeOnlyUntilTheNameShows) {
+  enterDressUp();
+  auto tickAndRender = [&] {
+    stage.tick();
+    DisplayObject::newChangeEpoch();
+  };
+  auto settle = [&] {
+    for (int i = 0; i < 600 && !stage.still(); ++i) tickAndRender();
+    return stage.still();
+  };
+  ASSERT_TRUE(settle());
+  pointAt("home.atChange.menuBs.topsButton");
+  tickAndRender();
+  tickAndRender();
+  EXPECT_FALSE(stage.still()) << "half a second to count";
+  EXPECT_TRUE(settle());
+  EXPECT_EQ(tooltips().named(), find("home.atChange.menuBs.topsButton"));
+}
+
 // The label is on the screen the player sees and nowhere in the pictures the game takes.
 TEST_F(Voicing, TheTooltipIsNeverInAPhoto) {
   enterDressUp();
