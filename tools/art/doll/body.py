@@ -7,7 +7,10 @@ SKIN = Tone("#FFE6D6", light="#FFF4EC", shade="#F6CBB6", line="#D99A82")
 
 def arm_pts():
     outer, inner = sleeve_pts(0, ARM_LEN, 0, n=8)
-    hand = [(77, 516), (74.5, 531), (77.5, 545), (86, 552.5), (95.5, 549), (100, 540), (105, 532), (104, 523), (99.5, 519), (100.5, 511)]
+    # a relaxed open hand beside the thigh: the fingers together and a little curled, the thumb
+    # resting forward on the inner side
+    hand = [(77, 514), (74.5, 528), (75, 542), (78.5, 551.5), (84, 556.5), (89.5, 556), (93.5, 550.5), (95.5, 543),
+            (98.5, 538), (101.5, 532), (101.5, 524), (100.5, 511)]
     return [(135, 255)] + outer + hand + list(reversed(inner))[:-1] + [(147, 262)]
 
 
@@ -63,8 +66,9 @@ def body_details(sheet):
         edge = [arm_edge(s, 20, +1) for s in (243, 200, 140, 60)]
         strip = spline(inner + edge)
         o.append(f'<g clip-path="url(#{cid})">{fill(strip, SKIN.shade, 0.55)}{fill(spline(mirror_pts(inner + edge)), SKIN.shade, 0.55)}</g>')
-    for d in both([(99, 527), (94.5, 533), (93.5, 540)], closed=False):
-        o.append(line(d, SKIN.line, 1.6))
+    for stroke in ([(95.5, 530), (94, 536.5), (95, 542)], [(83, 544), (85, 550), (87.5, 554)]):
+        for d in both(stroke, closed=False):
+            o.append(line(d, SKIN.line, 1.4))
     # toes: a soft line where the foot bends
     for d in both([(150, 884), (165, 888), (181, 886)], closed=False):
         o.append(line(d, SKIN.shade, 2))

@@ -6,7 +6,7 @@ from kit.figure import warp_svg
 
 
 def build():
-    sheet = Sheet(shape=lambda body, defs: (warp_svg(body), warp_svg(defs)))
+    sheet = Sheet(shape=lambda body, defs: (warp_svg(body, hair=True), warp_svg(defs, hair=True)))
     fronts, backs = [], []
     for i, make in enumerate(styles.FRONTS):
         code = f"h{i:02d}f"

@@ -22,7 +22,10 @@ HEAD_END = 245.0
 # the arm swells around it.
 ARM = [(132.0, 266.0), (104.0, 400.0), (90.0, 505.0), (82.0, 552.0)]
 ARM_SWELL = 0.25
-ARM_SHORTEN = 0.08  # chibi arms: the hands end near the hips
+ARM_SHORTEN = 0.17  # chibi arms: the hands end at the hips
+# Hair that falls beside the arms was fitted to arms a little longer; it keeps that fit, so
+# braids and side locks hang as drawn while the sleeves and hands follow the shorter arms.
+HAIR_ARM_SHORTEN = 0.08
 FOREARM_TURN = -0.1  # radians, toward the body
 ELBOW_AT = math.dist(ARM[0], ARM[1])
 
@@ -116,9 +119,9 @@ def _bone(p):
     return s, dist, (x - qx, y - qy), (qx, qy), side
 
 
-def swell(p):
+def swell(p, shorten=ARM_SHORTEN):
     """Moves a point away from the arm bone (fuller arms and hands) and towards the shoulder
-    (shorter arms)."""
+    (shorter arms, by `shorten` of the way)."""
     s, dist, (ox, oy), (qx, qy), side = _bone(p)
     reach = (24, 64) if ox < 0 else (18, 40)  # the torso beside the arm stays as drawn
     w = _smoothstep(0, 45, s) * (1 - _smoothstep(reach[0], reach[1], dist))
@@ -126,7 +129,7 @@ def swell(p):
         return p
     k = ARM_SWELL * w
     sx, sy = ARM[0]
-    pull = ARM_SHORTEN * (1 - _smoothstep(30, 70, dist))
+    pull = shorten * (1 - _smoothstep(30, 70, dist))
     dx = ox * k + (sx - qx) * pull
     dy = oy * k + (sy - qy) * pull
     # a softer pose: the forearm turns a little in toward the body at the elbow
@@ -140,8 +143,8 @@ def swell(p):
     return (p[0] + side * dx, p[1] + dy)
 
 
-def map_point(x, y):
-    x, y = swell((x, y))
+def map_point(x, y, shorten=ARM_SHORTEN):
+    x, y = swell((x, y), shorten)
     x = leg(x, y)
     return CX + (x - CX) * widen(y) + waist(x, y), map_y(y)
 
@@ -163,7 +166,7 @@ def _n(v):
 _TOKEN = re.compile(r"[MLCQZmlcqz]|-?\d*\.?\d+(?:e-?\d+)?")
 
 
-def warp_path(d):
+def warp_path(d, shorten=ARM_SHORTEN):
     tokens = _TOKEN.findall(d)
     out, i, cmd, fresh = [], 0, None, False
     while i < len(tokens):
@@ -176,7 +179,7 @@ def warp_path(d):
             continue
         if cmd not in "MLCQ":
             raise ValueError(f"path command {cmd!r} is not mapped: {d[:60]}")
-        x, y = map_point(float(tokens[i]), float(tokens[i + 1]))
+        x, y = map_point(float(tokens[i]), float(tokens[i + 1]), shorten)
         i += 2
         out.append(f"{cmd if fresh else ''}{_n(x)},{_n(y)}")
         fresh = False
@@ -192,18 +195,18 @@ def _set(tag, name, value):
     return re.sub(rf'(\s{name}=")[^"]*(")', lambda m: m.group(1) + value + m.group(2), tag, count=1)
 
 
-def _warp_tag(tag):
+def _warp_tag(tag, shorten):
     name = re.match(r"<(\w+)", tag).group(1)
     if name == "path":
-        return _set(tag, "d", warp_path(_attr(tag, "d")))
+        return _set(tag, "d", warp_path(_attr(tag, "d"), shorten))
     if name in ("circle", "ellipse"):
-        x, y = map_point(float(_attr(tag, "cx")), float(_attr(tag, "cy")))
+        x, y = map_point(float(_attr(tag, "cx")), float(_attr(tag, "cy")), shorten)
         return _set(_set(tag, "cx", _n(x)), "cy", _n(y))
     if name == "rect":
         x, y = float(_attr(tag, "x")), float(_attr(tag, "y"))
         w, h = float(_attr(tag, "width")), float(_attr(tag, "height"))
-        x0, y0 = map_point(x, y)
-        x1, y1 = map_point(x + w, y + h)
+        x0, y0 = map_point(x, y, shorten)
+        x1, y1 = map_point(x + w, y + h, shorten)
         return _set(_set(_set(_set(tag, "x", _n(x0)), "y", _n(y0)), "width", _n(x1 - x0)), "height", _n(y1 - y0))
     return tag
 
@@ -213,8 +216,8 @@ _SHAPE = re.compile(r"<(?:path|circle|ellipse|rect)\b[^>]*>")
 _MOVED = re.compile(r'<g transform="([^"]*)">((?:(?!<g\b).)*?)</g>', re.S)
 
 
-def warp_svg(text):
-    """The drawing text mapped onto the heroine's figure."""
+def warp_svg(text, hair=False):
+    """The drawing text mapped onto the heroine's figure (`hair`: with the hair's arm fit)."""
     moved = []
 
     def keep(m):
@@ -222,7 +225,8 @@ def warp_svg(text):
         return f"\x00{len(moved) - 1}\x00"
 
     text = _MOVED.sub(keep, text)
-    text = _SHAPE.sub(lambda m: _warp_tag(m.group(0)), text)
+    shorten = HAIR_ARM_SHORTEN if hair else ARM_SHORTEN
+    text = _SHAPE.sub(lambda m: _warp_tag(m.group(0), shorten), text)
     return re.sub("\x00(\\d+)\x00", lambda m: moved[int(m.group(1))], text)
 
 
