@@ -53,14 +53,14 @@ std::optional<ElementName> itemCard(DisplayObject& d) {
   return std::nullopt;
 }
 
-// "Colour: navy, 2 of 5": the variant chooser of the menu open now.
+// "Colour: navy, 2 of 5": the variant chooser of the menu open now, with the variant's mark.
 std::optional<ElementName> chooser() {
   AtChange* screen = hub() ? hub()->atChange : nullptr;
   const CategoryInfo* open = screen ? openCategory(*screen) : nullptr;
   if (!open || !open->variant) return std::nullopt;
   const std::string& variant = hub()->*open->variant;
   std::string shown = tr("いろ") + ": " + variantOrCode(hub()->*open->layer().item, variant);
-  return ElementName{shown, shown + ", " + ofCount(variantNumber(variant), 5)};
+  return ElementName{shown, shown + ", " + ofCount(variantNumber(variant), 5), variantNumber(variant)};
 }
 
 // "◀ Eyes", said "Eyes, left, sparkly, 7 of 17": an arrow of the face editor, with the part

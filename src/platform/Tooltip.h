@@ -15,7 +15,10 @@ class Tooltip : public Overlay {
   ~Tooltip() override;
   std::string kind() const override { return "Tooltip"; }
 
-  void setText(const std::string& text);
+  // The words, after the mark of colour variant `mark` (1 to 5: circle, triangle, square,
+  // diamond, star, as the variant chooser draws them; 0 for none).
+  void setText(const std::string& text, int mark = 0);
+  int mark() const { return mark_; }
   const std::string& text() const { return text_; }
   double width() const { return width_; }
   double height() const { return height_; }
@@ -26,7 +29,10 @@ class Tooltip : public Overlay {
   void draw(cairo_t* cr) const override;
 
  private:
+  void drawMark(cairo_t* cr, double x, double y, double r) const;
+
   std::string text_;
+  int mark_ = 0;
   PangoLayout* layout_ = nullptr;
   double width_ = 0, height_ = 0;
 };

@@ -68,7 +68,7 @@ void Tooltips::show(DisplayObject* element) {
   }
   named_ = found->element;
   namedGone_ = named_->onRemoved.connect([this] { hide(); });
-  label_->setText(found->name.shown);
+  label_->setText(found->name.shown, found->name.mark);
   follow();
   Voice::get().sayOnce(found->name.spoken);
 }

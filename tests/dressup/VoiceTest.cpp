@@ -98,6 +98,20 @@ TEST_F(Voicing, ThePointersRestKeepsTheScreenAwakeOnlyUntilTheNameShows) {
   EXPECT_EQ(tooltips().named(), find("home.atChange.menuBs.topsButton"));
 }
 
+// The chooser's tooltip names the colour with the variant's mark, the same mark the chooser's
+// dot of that variant has.
+TEST_F(Voicing, TheChoosersTooltipCarriesTheVariantsMark) {
+  enterDressUp();
+  openTops();
+  ASSERT_TRUE(tap("home.atChange._clothCCAll.ccBtn"));
+  ticks(2);
+  pointAt("home.atChange._clothCCAll.ccBtn");
+  ticks(restTicks() + 1);
+  ASSERT_EQ(tooltips().named(), find("home.atChange._clothCCAll.ccBtn"));
+  EXPECT_EQ(tooltips().label()->text(), "Colour: " + variantTitle("t01", "cc2"));
+  EXPECT_EQ(tooltips().label()->mark(), 2);
+}
+
 // The label is on the screen the player sees and nowhere in the pictures the game takes.
 TEST_F(Voicing, TheTooltipIsNeverInAPhoto) {
   enterDressUp();

@@ -13,6 +13,7 @@ class DisplayObject;
 struct ElementName {
   std::string shown;
   std::string spoken;
+  int mark = 0;  // a colour variant's mark shown before the name (1..5), 0 for none
 };
 
 // The game names its elements; the engine's tooltips and voice ask it. An element without

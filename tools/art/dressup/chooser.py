@@ -1,7 +1,12 @@
 """Chooser sheet: the garment colour choosers `ClothCC` (garments) and `ClothCC2` (shoes) and
 their button `CcBtn`. A chooser is added at screen (0, -425), stage (320, 55); its plate is
 drawn to the right of its origin so it sits over the right half. Frames 1-5 ("cc1".."cc5")
-show the garment in the colour that variant gives a mid-tone garment; frame 6 only leads back."""
+show the garment in the colour that variant gives a mid-tone garment; frame 6 only leads back.
+Each variant's dot has the shape of its mark (circle, triangle, square, diamond, star), the same
+on every garment and in the tooltip's name (platform/Tooltip.cpp), so that the five can be told
+apart without their colours."""
+import math
+
 from dressup.common import CREAM, EDGE, GARMENT_VARIANTS, PINK, SHOE_VARIANTS, Sheet, child, transformed
 from kit.shapes import FONT, circle_d, dark, light, path, rrect_d
 
@@ -26,17 +31,37 @@ def chip(tones, variant, outline, shade_d):
             path("M-6,-8 C-3,-6 3,-6 6,-8" if outline == SHIRT else "M-12,-3 C-9,-5 -6,-5 -4,-4", stroke=hi, sw=3))
 
 
+def mark_d(k, x, y, r):
+    """The mark of variant k (0 for "cc1") around (x, y), about r in radius."""
+    if k == 0:
+        return circle_d(x, y, r)
+    if k == 1:
+        return "M%g,%g L%g,%g L%g,%gz" % (x, y - 1.15 * r, x + 1.1 * r, y + 0.8 * r, x - 1.1 * r, y + 0.8 * r)
+    if k == 2:
+        s = 0.9 * r
+        return "M%g,%g h%g v%g h%gz" % (x - s, y - s, 2 * s, 2 * s, -2 * s)
+    if k == 3:
+        s = 1.25 * r
+        return "M%g,%g L%g,%g L%g,%g L%g,%gz" % (x, y - s, x + s, y, x, y + s, x - s, y)
+    points = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        d = 1.3 * r if i % 2 == 0 else 0.55 * r
+        points.append("%g,%g" % (round(x + d * math.cos(a), 2), round(y + d * math.sin(a), 2)))
+    return "M" + " L".join(points) + "z"
+
+
 def pips(tones, variants, current):
-    """Five dots, one per variant in its colour; the current one big with a white ring."""
+    """Five marks, one per variant in its colour; the current one big on a white ring."""
     out = []
     for i, (mult, off) in enumerate(variants):
         c = transformed(tones[0], mult, off)
         x = 100 + 21 * i
         if i == current:
             out.append(path(circle_d(x, 0, 11), fill="#ffffff", stroke=dark(c, 0.4), sw=2.5) +
-                       path(circle_d(x, 0, 7), fill=c))
+                       path(mark_d(i, x, 0, 6), fill=c, stroke=dark(c, 0.4), sw=1.2))
         else:
-            out.append(path(circle_d(x, 0, 5.5), fill=c, stroke=dark(c, 0.35), sw=1.5))
+            out.append(path(mark_d(i, x, 0, 5.5), fill=c, stroke=dark(c, 0.35), sw=1.5))
     return "".join(out)
 
 
