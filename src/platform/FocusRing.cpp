@@ -146,6 +146,7 @@ bool FocusRing::reappear(const std::vector<TapTarget>& targets) {
     return false;
   active_ = true;
   focus(focused_);
+  onMoved.emit(focused_);
   return true;
 }
 
@@ -176,6 +177,7 @@ void FocusRing::toward(Toward direction) {
   auto at = std::find_if(targets.begin(), targets.end(), [this](const TapTarget& t) { return t.element == focused_; });
   if (at == targets.end()) {
     focus(targets.front().element);
+    onMoved.emit(focused_);
     return;
   }
   Rect from = stageBox(*focused_);
@@ -188,8 +190,12 @@ void FocusRing::toward(Toward direction) {
       bestScore = *score;
     }
   }
-  if (best) focus(best);
-  else follow();
+  if (best) {
+    focus(best);
+    onMoved.emit(focused_);
+  } else {
+    follow();
+  }
 }
 
 // An element a strip holds partly or wholly out of view scrolls into it.

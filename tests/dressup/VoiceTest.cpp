@@ -137,6 +137,9 @@ TEST_F(Voicing, TheRingShowsTheNameAtOnce) {
   ASSERT_EQ(root->keys->ring().focused(), camera);
   EXPECT_EQ(tooltips().named(), camera);
   EXPECT_EQ(tooltips().label()->text(), "Camera");
+  key("Down");
+  EXPECT_NE(root->keys->ring().focused(), camera);
+  EXPECT_EQ(tooltips().named(), root->keys->ring().focused()) << "the arrows move the name with the ring";
 }
 
 TEST_F(Voicing, ShiftVTurnsItOnAndOffAndEveryLineIsLoggedAndSpoken) {
