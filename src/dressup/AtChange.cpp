@@ -68,7 +68,9 @@ void AtChange::setUp() {
   _missing.hideNoted();
   _artAhead = std::make_unique<ArtAhead>(*this);
   _historyBegun = false;
+  _draftLooked = false;
   _listeners.on(onTick, [this] {
+    if (!_draftLooked) putDraftOn();  // after the set-up of everything placed in the screen
     _missing.watch();
     _artAhead->watch();
     noteLookChange();
@@ -78,6 +80,7 @@ void AtChange::setUp() {
   _listeners.on(Stage::get().onAnyTouchBegin, [this] { noteLookChange(); });
   _listeners.on(Keyboard::get().onKeyDown, [this](const KeyPress& key) { onKeyDown(key); });
   _listeners.on(Application::instance().onFileDrop, [this](const std::string& path) { onFileDrop(path); });
+  _listeners.on(Application::instance().onClose, [this] { keepDraftOnClose(); });
 
   logFaceFields(look);
   debugLog(look.dataText);

@@ -128,6 +128,11 @@ class AtChange : public Clip, public Doll, public EscCloses {
   void showLook(const OutfitState& look);
   void showOpenChooser();
 
+  // --- the draft kept on close (DraftKeeping.cpp) ---
+  void keepDraftOnClose();
+  void putDraftOn();
+  OutfitState lookShown() const;
+
   // --- handlers ---
   void onHairButtonTap();
   void onOuterButtonTap();
@@ -206,6 +211,7 @@ class AtChange : public Clip, public Doll, public EscCloses {
   std::unique_ptr<ArtAhead> _artAhead;  // the art the next taps may show, made ready
   LookHistory _history;     // this visit's changes of the look
   bool _historyBegun = false;
+  bool _draftLooked = false;  // the visit looked for a draft on its first tick
 
   // The open wardrobe panel besides its backdrop: close button, item menu, variant chooser.
   Clip* _closeHair = nullptr;

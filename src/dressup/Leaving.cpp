@@ -1,11 +1,13 @@
 // The way back to the home room: the back button saves the whole look, the button shrinks and
 // springs back while the flash covers the screen, and the hub is told the visit is over.
 #include "app/Home.h"
+#include "app/LookDraft.h"
 #include "app/Main.h"
 #include "dressup/AtChange.h"
 #include "platform/ArtLibrary.h"
 #include "platform/Memory.h"
 #include "platform/RasterCache.h"
+#include "platform/Services.h"
 #include "platform/Stage.h"
 
 namespace kavela {
@@ -21,6 +23,7 @@ void AtChange::onBack1ButtonTap() {
   logMemory();
   playShortSound(*_start01);
   Main::root().kaveSaveData.saveLook(hub());
+  LookDraft(Services::get().store()).end();
 
   // While the button springs back, the home room's art is made ready for its first frame.
   Stage::get().rasters().prepare(ArtLibrary::current().drawingsShownBy("AtHome"));

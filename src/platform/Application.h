@@ -12,6 +12,14 @@ class Application {
  public:
   static Application& instance();
   Signal<> onDeactivate;
+  // The player closed the window (or pressed Ctrl+Q), or the system asked the game to end
+  // (SIGTERM, SIGINT): told just before the deactivation that ends the game.
+  Signal<> onClose;
+  // Closes as the window's close does: onClose, then onDeactivate.
+  void close() {
+    onClose.emit();
+    onDeactivate.emit();
+  }
   // A file dropped onto the window, by its path.
   Signal<const std::string&> onFileDrop;
   void exit() { exitRequested_ = true; }

@@ -257,7 +257,7 @@ void FocusRing::watchReturn() {
 // The ring stays over the focused element as it moves, above everything else of its layer.
 void FocusRing::follow() {
   if (!outline_) return;
-  bool show = active_ && focused_ && focused_->onStage();
+  bool show = active_ && !covered_ && focused_ && focused_->onStage();
   for (DisplayObject* d = focused_; show && d && d != &stage_; d = d->parent()) show = d->shown();
   outline_->visible = show;
   if (!show) return;

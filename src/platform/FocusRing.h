@@ -50,6 +50,11 @@ class FocusRing {
   // Taps another element (a close button the keys stand for) as the ring's own tap.
   bool tap(DisplayObject& element);
   DisplayObject* focused() const { return focused_; }
+  // While something covers the stage (the keys' help), the ring stays out of sight.
+  void setCovered(bool covered) {
+    covered_ = covered;
+    follow();
+  }
   bool shown() const;
 
   // Told when the player moves the focus to an element (nullptr: to nothing).
@@ -71,6 +76,7 @@ class FocusRing {
   bool active_ = false;
   bool tapping_ = false;
   bool raising_ = false;
+  bool covered_ = false;
   // The element last tapped, and those that stopped taking taps after their tap (their tap
   // opened something), newest last: the focus goes back to one once it takes taps again.
   DisplayObject* tapped_ = nullptr;

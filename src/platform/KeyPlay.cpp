@@ -42,8 +42,10 @@ void KeyPlay::toggleHelp() {
     helpGone_.reset();
     layer_.removeChild(*help_);
     help_ = nullptr;
+    ring_.setCovered(false);
     return;
   }
+  ring_.setCovered(true);
   help_ = &layer_.add(std::make_unique<KeyHelp>());
   Point middle = layer_.globalToLocal({stage_.stageWidth() / 2.0, stage_.stageHeight() / 2.0});
   help_->x = middle.x;
@@ -51,6 +53,7 @@ void KeyPlay::toggleHelp() {
   helpGone_ = help_->onRemoved.connect([this] {
     helpGone_.reset();
     help_ = nullptr;
+    ring_.setCovered(false);
   });
 }
 

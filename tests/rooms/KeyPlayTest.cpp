@@ -127,15 +127,20 @@ TEST_F(KeyPlayRooms, EscapeClosesTheGuide) {
   EXPECT_NE(hub().atHome, nullptr);
 }
 
-// F1 shows the keys' help and hides it again; Esc hides it before it closes anything.
+// F1 shows the keys' help (the ring out of sight meanwhile) and hides it again; Esc hides it
+// before it closes anything.
 TEST_F(KeyPlayRooms, F1ShowsAndHidesTheHelp) {
   startToHome();
   enterStudyRoom();
+  key("Tab");
+  ASSERT_TRUE(ring().shown());
   key("F1");
   ticks(1);
   EXPECT_TRUE(root->keys->helpShown());
+  EXPECT_FALSE(ring().shown()) << "the ring is not drawn over the help";
   key("F1");
   EXPECT_FALSE(root->keys->helpShown());
+  EXPECT_TRUE(ring().shown());
   key("F1");
   key("Escape");
   ticks(1);

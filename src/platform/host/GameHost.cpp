@@ -80,9 +80,10 @@ void connectWindow(Window& window, Stage& stage, Application& app) {
     else stage.touchEnd(id, p);
   };
   // On a desktop the game goes to the background by its window being closed: it ends as the
-  // deactivation ends it, writing nothing. Minimised, it only holds its sounds.
+  // deactivation ends it, the dressing room keeping an unsaved look as a draft first.
+  // Minimised, it only holds its sounds.
   window.onDeactivate = [&app] { app.onDeactivate.emit(); };
-  window.onClose = [&app] { app.onDeactivate.emit(); };
+  window.onClose = [&app] { app.close(); };
   window.onAway = [] { SoundDevice::current().setPaused(true); };
   window.onBack = [] { SoundDevice::current().setPaused(false); };
   window.takesTaps = [&stage](Point p) { return takesTapsAt(stage, p); };
@@ -209,6 +210,7 @@ std::unique_ptr<ScriptPlayer> makeScriptPlayer(const Options& o, const Game& gam
   hooks.root = [&root] { return &root; };
   if (game.state) hooks.state = [&game, &root] { return game.state(root); };
   hooks.deactivate = [] { Application::instance().onDeactivate.emit(); };
+  hooks.close = [] { Application::instance().close(); };
   hooks.text = [](const std::string& s) { Keyboard::get().text(s); };
   hooks.key = [](const std::string& s) { Keyboard::get().key(s); };
   hooks.drop = [](const std::string& path) { Application::instance().onFileDrop.emit(path); };
@@ -351,7 +353,7 @@ void playTicks(const Options& o, Stage& stage, ScriptPlayer* script, Screen* scr
     if (screen && !screen->window().poll()) break;
     if (endSignalled()) {
       endSignalAnswered();
-      app.onDeactivate.emit();
+      app.close();
       break;
     }
     if (script && !script->beforeTick() && o.headless) break;

@@ -29,7 +29,7 @@ namespace {
 const std::map<std::string, int>& verbs() {
   static const std::map<std::string, int> v = {
       {"wait", 1}, {"tap", 2},  {"down", 2},  {"move", 2},       {"up", 2},   {"drag", 5},
-      {"text", -1}, {"key", -1}, {"shot", -1}, {"dump", -1}, {"drop", -1}, {"deactivate", 0}, {"wheel", 3}};
+      {"text", -1}, {"key", -1}, {"shot", -1}, {"dump", -1}, {"drop", -1}, {"deactivate", 0}, {"wheel", 3}, {"close", 0}};
   return v;
 }
 
@@ -207,6 +207,7 @@ void ScriptPlayer::run(const ScriptCommand& c) {
     else if (c.verb == "shot") shot(c.text);
     else if (c.verb == "dump") dump(c.text);
     else if (c.verb == "deactivate") { if (hooks_.deactivate) hooks_.deactivate(); }
+    else if (c.verb == "close") { if (hooks_.close) hooks_.close(); }
   } catch (const ScriptError& e) {
     throw ScriptError("line " + std::to_string(c.line) + ": " + e.what());
   }

@@ -39,6 +39,7 @@ struct ScriptHooks {
   std::function<void(const std::string&)> key;             // a named key
   std::function<void(const std::string&)> drop;            // a file dropped onto the window
   std::function<void()> deactivate;
+  std::function<void()> close;                             // the window closed (Alt+F4)
 };
 
 // Plays a script against the stage, one tick at a time.

@@ -36,6 +36,7 @@ class StoreRecord {
   std::optional<bool> boolean(const std::string& key) const;
   void setText(const std::string& key, std::string value) { values_[key] = std::move(value); }
   void setBoolean(const std::string& key, bool value) { values_[key] = value; }
+  void clear() { values_.clear(); }
   const StoreValues& values() const { return values_; }
 
   // Writes the record to the device; false when that failed (the values stay in memory).
