@@ -157,11 +157,11 @@ const std::map<std::string, const char*>& variantNameTable() {
       {"sh04/cc1", N_("ラベンダー")},  // lavender
       {"sh04/cc2", N_("ピンク")},  // pink
       {"sh04/cc3", N_("はいいろ")},  // grey
-      {"sh04/cc4", N_("こん")},  // navy
+      {"sh04/cc4", N_("あお")},  // blue
       {"sh04/cc5", N_("ベージュ")},  // beige
       {"sh05/cc1", N_("ミント")},  // mint
       {"sh05/cc2", N_("はいいろ")},  // grey
-      {"sh05/cc3", N_("きみどり")},  // lime
+      {"sh05/cc3", N_("オリーブ")},  // olive
       {"sh05/cc4", N_("みずいろ")},  // sky blue
       {"sh05/cc5", N_("しろ")},  // white
       {"sh06/cc1", N_("はいいろ")},  // grey
@@ -172,13 +172,13 @@ const std::map<std::string, const char*>& variantNameTable() {
       {"sh07/cc1", N_("みずいろ")},  // sky blue
       {"sh07/cc2", N_("はいいろ")},  // grey
       {"sh07/cc3", N_("ミント")},  // mint
-      {"sh07/cc4", N_("オリーブ")},  // olive
+      {"sh07/cc4", N_("からしいろ")},  // mustard
       {"sh07/cc5", N_("ベージュ")},  // beige
-      {"sh08/cc1", N_("あお")},  // blue
+      {"sh08/cc1", N_("しろ")},  // white
       {"sh08/cc2", N_("うすピンク")},  // pale pink
       {"sh08/cc3", N_("クリーム")},  // cream
-      {"sh08/cc4", N_("はいいろ")},  // grey
-      {"sh08/cc5", N_("ベージュ")},  // beige
+      {"sh08/cc4", N_("あお")},  // blue
+      {"sh08/cc5", N_("はいいろ")},  // grey
       {"sh09/cc1", N_("ラベンダー")},  // lavender
       {"sh09/cc2", N_("ピンク")},  // pink
       {"sh09/cc3", N_("はいいろ")},  // grey

@@ -39,7 +39,7 @@ def _slope(y):
     """Vertical scale at drawing height y: head, longer torso, shorter legs."""
     if y < HEAD_END:
         return HEAD
-    torso, legs = 1.12, 0.888
+    torso, legs = 1.265, 0.80
     if y < 300:
         return HEAD + (torso - HEAD) * _smoothstep(HEAD_END, 300, y)
     if y < 540:
