@@ -2,8 +2,7 @@
 
 #include <cairo.h>
 
-#include <algorithm>
-#include <cmath>
+#include "platform/RoundedBox.h"
 
 namespace kavela {
 
@@ -11,16 +10,6 @@ namespace {
 constexpr double kGap = 5;    // between the box and the ring
 constexpr double kLine = 5;   // the ring's width
 constexpr double kRound = 16; // the corners' radius
-
-void roundedBox(cairo_t* cr, const Rect& r, double radius) {
-  radius = std::min({radius, r.width / 2, r.height / 2});
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, r.x + r.width - radius, r.y + radius, radius, -M_PI / 2, 0);
-  cairo_arc(cr, r.x + r.width - radius, r.y + r.height - radius, radius, 0, M_PI / 2);
-  cairo_arc(cr, r.x + radius, r.y + r.height - radius, radius, M_PI / 2, M_PI);
-  cairo_arc(cr, r.x + radius, r.y + radius, radius, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
 }  // namespace
 
 void FocusOutline::surround(const Rect& box) {

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include "platform/text/ArtWords.h"
+#include "platform/RoundedBox.h"
 #include "platform/text/GameFont.h"
 
 namespace kavela {
@@ -32,14 +33,7 @@ KeyHelp::KeyHelp()
                 "LB / RB　じゅんばんに\n"
                 "Back　このヘルプ　Start　フルスクリーン");
   name = "keyHelp";
-  PangoContext* context = pango_font_map_create_context(gameFontMap());
-  layout_ = pango_layout_new(context);
-  g_object_unref(context);
-  PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family(font, kGameFontFamily);
-  pango_font_description_set_absolute_size(font, kFontSize * PANGO_SCALE);
-  pango_layout_set_font_description(layout_, font);
-  pango_font_description_free(font);
+  layout_ = gameFontLayout(kFontSize);
   pango_layout_set_spacing(layout_, static_cast<int>(6 * PANGO_SCALE));
   pango_layout_set_text(layout_, text_.data(), static_cast<int>(text_.size()));
   PangoRectangle logical;
@@ -55,12 +49,7 @@ Rect KeyHelp::box() const { return {-width_ / 2, -height_ / 2, width_, height_};
 
 void KeyHelp::draw(cairo_t* cr) const {
   Rect r = box();
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, r.right() - kRound, r.y + kRound, kRound, -G_PI / 2, 0);
-  cairo_arc(cr, r.right() - kRound, r.bottom() - kRound, kRound, 0, G_PI / 2);
-  cairo_arc(cr, r.x + kRound, r.bottom() - kRound, kRound, G_PI / 2, G_PI);
-  cairo_arc(cr, r.x + kRound, r.y + kRound, kRound, G_PI, 3 * G_PI / 2);
-  cairo_close_path(cr);
+  roundedBox(cr, r, kRound);
   cairo_set_source_rgba(cr, 1, 0.97, 0.98, 0.94);
   cairo_fill_preserve(cr);
   cairo_set_source_rgb(cr, 0.96, 0.33, 0.62);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/RoundedBox.h"
 #include "platform/text/GameFont.h"
 
 namespace kavela {
@@ -15,14 +16,7 @@ constexpr double kMarkRadius = 7, kMarkRoom = 24;  // the mark's size, and the r
 
 Tooltip::Tooltip() {
   name = "tooltip";
-  PangoContext* context = pango_font_map_create_context(gameFontMap());
-  layout_ = pango_layout_new(context);
-  g_object_unref(context);
-  PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family(font, kGameFontFamily);
-  pango_font_description_set_absolute_size(font, kFontSize * PANGO_SCALE);
-  pango_layout_set_font_description(layout_, font);
-  pango_font_description_free(font);
+  layout_ = gameFontLayout(kFontSize);
 }
 
 Tooltip::~Tooltip() { g_object_unref(layout_); }
@@ -41,12 +35,7 @@ void Tooltip::setText(const std::string& text, int mark) {
 
 void Tooltip::draw(cairo_t* cr) const {
   Rect r = box();
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, r.right() - kRound, r.y + kRound, kRound, -G_PI / 2, 0);
-  cairo_arc(cr, r.right() - kRound, r.bottom() - kRound, kRound, 0, G_PI / 2);
-  cairo_arc(cr, r.x + kRound, r.bottom() - kRound, kRound, G_PI / 2, G_PI);
-  cairo_arc(cr, r.x + kRound, r.y + kRound, kRound, G_PI, 3 * G_PI / 2);
-  cairo_close_path(cr);
+  roundedBox(cr, r, kRound);
   cairo_set_source_rgb(cr, 0.25, 0.11, 0.22);  // the dark plum of the game's words
   cairo_fill_preserve(cr);
   cairo_set_source_rgb(cr, 0.96, 0.33, 0.62);  // the focus ring's pink

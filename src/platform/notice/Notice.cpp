@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/RoundedBox.h"
 #include "platform/text/GameFont.h"
 
 namespace kavela {
@@ -14,14 +15,7 @@ constexpr double kFontSize = 20, kPaddingX = 24, kPaddingY = 14, kRound = 18, kM
 
 Notice::Notice(std::string text) : text_(std::move(text)) {
   name = "notice";
-  PangoContext* context = pango_font_map_create_context(gameFontMap());
-  layout_ = pango_layout_new(context);
-  g_object_unref(context);
-  PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family(font, kGameFontFamily);
-  pango_font_description_set_absolute_size(font, kFontSize * PANGO_SCALE);
-  pango_layout_set_font_description(layout_, font);
-  pango_font_description_free(font);
+  layout_ = gameFontLayout(kFontSize);
   pango_layout_set_alignment(layout_, PANGO_ALIGN_CENTER);
   pango_layout_set_width(layout_, static_cast<int>((kMostWidth - 2 * kPaddingX) * PANGO_SCALE));
   pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
@@ -40,12 +34,7 @@ Rect Notice::box() const { return {-width_ / 2, -height_ / 2, width_, height_}; 
 
 void Notice::draw(cairo_t* cr) const {
   Rect r = box();
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, r.right() - kRound, r.y + kRound, kRound, -G_PI / 2, 0);
-  cairo_arc(cr, r.right() - kRound, r.bottom() - kRound, kRound, 0, G_PI / 2);
-  cairo_arc(cr, r.x + kRound, r.bottom() - kRound, kRound, G_PI / 2, G_PI);
-  cairo_arc(cr, r.x + kRound, r.y + kRound, kRound, G_PI, 3 * G_PI / 2);
-  cairo_close_path(cr);
+  roundedBox(cr, r, kRound);
   cairo_set_source_rgba(cr, 0.35, 0.2, 0.3, 0.92);
   cairo_fill_preserve(cr);
   cairo_set_source_rgb(cr, 0.96, 0.33, 0.62);

@@ -37,4 +37,16 @@ PangoFontMap* gameFontMap() {
   return map;
 }
 
+PangoLayout* gameFontLayout(double size) {
+  PangoContext* context = pango_font_map_create_context(gameFontMap());
+  PangoLayout* layout = pango_layout_new(context);
+  g_object_unref(context);
+  PangoFontDescription* font = pango_font_description_new();
+  pango_font_description_set_family(font, kGameFontFamily);
+  pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+  pango_layout_set_font_description(layout, font);
+  pango_font_description_free(font);
+  return layout;
+}
+
 }  // namespace kavela

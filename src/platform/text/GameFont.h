@@ -1,6 +1,7 @@
 #pragma once
 
 typedef struct _PangoFontMap PangoFontMap;
+typedef struct _PangoLayout PangoLayout;
 
 namespace kavela {
 
@@ -11,5 +12,8 @@ inline constexpr const char* kGameFontFamily = "MotoyaLMaru";
 // fontconfig, so the fonts installed on the machine do not matter. Made on first use, kept for
 // the run.
 PangoFontMap* gameFontMap();
+
+// A new layout of text in the game's rounded font at `size` pixels (the caller unrefs it).
+PangoLayout* gameFontLayout(double size);
 
 }  // namespace kavela
