@@ -7,24 +7,16 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app/GameConfig.h"
+#include "app/HeadlessDressingRoom.h"
 #include "app/Home.h"
 #include "app/LookFile.h"
 #include "app/LookJson.h"
-#include "app/Main.h"
 #include "app/SoundOnOff.h"
-#include "app/StartPage.h"
 #include "dressup/AtChange.h"
-#include "platform/ArtLibrary.h"
 #include "platform/Renderer.h"
-#include "platform/Services.h"
 #include "platform/Stage.h"
-#include "platform/browser/Browser.h"
 #include "platform/photos/PngFile.h"
-#include "platform/photos/RecordingPhotoLibrary.h"
-#include "platform/sound/SilentSoundDevice.h"
 #include "platform/store/AtomicFile.h"
-#include "platform/store/MemoryStore.h"
 #include "platform/store/SmallFile.h"
 #include "rooms/ScreenHub.h"
 
@@ -33,29 +25,6 @@ namespace kavela {
 namespace {
 constexpr uint32_t kOpaqueWhite = 0xffffffff;
 constexpr double kFaceLeft = 75, kFaceTop = 35, kFaceSide = 220;  // as the face photo
-
-// What a render run needs besides the art: nothing it does reaches the player's saves,
-// photos, browser or speakers.
-struct QuietFacilities {
-  MemoryStore store;
-  RecordingPhotoLibrary photos;
-  RecordingBrowser browser;
-  SilentSoundDevice sound;
-  QuietFacilities() {
-    Services& s = Services::get();
-    s.setStore(&store);
-    s.setPhotos(&photos);
-    s.setBrowser(&browser);
-    SoundDevice::setCurrent(&sound);
-  }
-  ~QuietFacilities() {
-    SoundDevice::setCurrent(nullptr);
-    Services& s = Services::get();
-    s.setStore(nullptr);
-    s.setPhotos(nullptr);
-    s.setBrowser(nullptr);
-  }
-};
 
 // Why `path` cannot take the picture, or "": only a regular file (or a link to one) is
 // replaced, never a FIFO, a device, a folder or a link to nothing.
@@ -109,23 +78,18 @@ int renderLook(const Options::Render& render) {
     std::fprintf(stderr, "kavela render: %s %s, not a file to write a picture into\n", render.out.c_str(), refused.c_str());
     return 1;
   }
-  QuietFacilities facilities;
-  Stage stage(gameConfig().stage);
-  ArtLibrary art(ArtLibrary::defaultDir());
-  auto& root = static_cast<Main&>(stage.addChild(std::make_unique<Main>()));
-  root.lookFromPhoto = *look;
-  root.startPage->finishStartPage = true;
-  stage.tick();  // the hub takes over, in the look
-  root.home->kigaeru = true;
-  stage.tick();  // the dressing room is set up
-  AtChange* screen = root.home->atChange;
-  if (!screen) {
-    std::fprintf(stderr, "kavela render: the dressing room did not open\n");
-    return 1;
+  Bitmap picture;
+  OutfitState shown;
+  {
+    HeadlessDressingRoom room(*look);
+    AtChange* screen = room.screen();
+    if (!screen) {
+      std::fprintf(stderr, "kavela render: the dressing room did not open\n");
+      return 1;
+    }
+    picture = lookPicture(*screen, render.face, render.transparent, render.scale);
+    shown = room.look();
   }
-  Bitmap picture = lookPicture(*screen, render.face, render.transparent, render.scale);
-  const OutfitState shown = *root.home;
-  while (!stage.children().empty()) stage.removeChild(*stage.children().back());
   if (!writePicture(render.out, picture, shown, error)) {
     std::fprintf(stderr, "kavela render: %s\n", error.c_str());
     return 1;

@@ -10,19 +10,25 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "look/ItemCodes.h"
-#include "look/ColourTables.h"
+#include "app/GameConfig.h"
+#include "app/HeadlessDressingRoom.h"
+#include "app/SoundOnOff.h"
+#include "dressup/AtChange.h"
+#include "look/Look.h"
 #include "platform/ArtLibrary.h"
 #include "platform/Clip.h"
 #include "platform/RasterCache.h"
 #include "platform/Renderer.h"
-#include "app/GameConfig.h"
 #include "platform/Stage.h"
-#include "look/VariantTables.h"
+#include "platform/TapPoint.h"
+#include "wardrobe/Variants.h"
 
 using namespace kavela;
 
@@ -73,188 +79,162 @@ Bitmap capture(Stage& stage, DisplayObject& holder, const Rect& area) {
   return Renderer::capture(holder, stage.rasters(), 0, 0, area, 0xFFFFFFFF);
 }
 
-// A whole look: every layer of the doll with its item, for the review sheets below.
-struct Look {
-  std::string hairF = "h01f", hairB = "h01b", outer = "ot00", onepiece = "on00", tops = "t01", bottoms = "b01",
-              socks = "so01", shoes = "sh01", skin = "yellow", hair = "yellow", eyes = "yellow", wall;
-  std::string variant = "cc1";
-  std::string effect1 = "efA00";
-  bool underwear = false;  // the underwear shows only where no top covers it
-};
+// --- the heroine dressed by the game itself ---
 
-// The doll's layers as the dressing room stacks them: the placed children of AtChange from the
-// back hair to the hair band, back to front.
-std::vector<const ItemDef*> dollStack() {
-  std::vector<const ItemDef*> stack;
-  for (const ItemDef& item : ArtLibrary::current().symbol("AtChange").items) {
-    if (item.name == "hairB" || !stack.empty()) stack.push_back(&item);
-    if (item.name == "hairBand") break;
-  }
-  return stack;
-}
-
-// What one layer of the dressing room shows in a look.
-struct LayerLook {
-  LayerLook(std::string c, ColorTransform t = {}, bool s = true) : code(std::move(c)), ct(t), shown(s) {}
-  std::string code;
-  ColorTransform ct;
-  bool shown;
-};
-
-LayerLook layerLook(const std::string& field, const Look& look) {
-  ColorTransform g = variantTransform(VariantKind::Garment, look.variant);
-  if (field == "hairB") return {look.hairB, hairTransform(look.hair, false)};
-  if (field == "hairF") return {look.hairF, hairTransform(look.hair, true)};
-  if (field == "hairBand") return {"", {}, look.hairF == "h01f" && look.hair != "yellow"};
-  if (field == "body") return {"", skinTransform(look.skin)};
-  if (field == "underwear") return {"", {}, look.underwear};
-  if (field == "outer") return {look.outer, g};
-  if (field == "onepeace") return {look.onepiece, g};
-  if (field == "tops") return {look.tops, g};
-  if (field == "bottoms") return {look.bottoms, g};
-  if (field == "socks") return {look.socks, g};
-  if (field == "shoes") return {look.shoes, variantTransform(VariantKind::Shoes, look.variant)};
-  if (field == "eyebrrows") return {"eb01"};
-  if (field == "eyes") return {"es01", {}, look.eyes == "yellow"};
-  if (field == "eyesB") return {"es01", {}, look.eyes == "black"};
-  if (field == "eyesW") return {"es01", {}, look.eyes == "white"};
-  if (field == "mouth") return {"mth01"};
-  if (field == "effect1") return {look.effect1};
-  if (field == "effect2") return {"efB00"};
-  return {""};
-}
-
-// Draws the look in stage coordinates (the dressing room stands at the stage centre).
-Bitmap drawLook(Stage& stage, const Look& look, const Rect& area) {
-  Clip holder;
-  if (!look.wall.empty()) {
-    auto w = ArtLibrary::create("WallPaper");
-    static_cast<Clip&>(*w).gotoAndStop(look.wall);
-    holder.addChild(std::move(w));
-  }
-  for (const ItemDef* layer : dollStack()) {
-    LayerLook l = layerLook(layer->name, look);
-    auto c = ArtLibrary::create(layer->symbol);
-    c->x = 320 + layer->x;
-    c->y = 480 + layer->y;
-    if (auto* clip = dynamic_cast<Clip*>(c.get()); clip && !l.code.empty()) clip->gotoAndStop(l.code);
-    c->setColorTransform(l.ct);
-    c->visible = l.shown;
-    holder.addChild(std::move(c));
-  }
-  return capture(stage, holder, area);
-}
-
-// The doll sheets' four outfits, with hair style 03.
-Look dollLook(const std::string& variant, const std::string& skin, const std::string& hair, const std::string& eyes,
-              int outfit) {
-  static const char* outfits[][6] = {
-      // outer, onepiece, tops, bottoms, socks, shoes
-      {"ot00", "on00", "t01", "b01", "so01", "sh01"}, {"ot01", "on00", "t02", "b02", "so02", "sh02"},
-      {"ot00", "on01", "t00", "b00", "so03", "sh03"}, {"ot03", "on00", "t05", "b04", "so05", "sh06"},
-  };
-  const char** o = outfits[outfit % 4];
-  Look look;
-  look.hairF = "h03f", look.hairB = "h03b";
-  look.outer = o[0], look.onepiece = o[1], look.tops = o[2], look.bottoms = o[3], look.socks = o[4], look.shoes = o[5];
-  look.variant = variant, look.skin = skin, look.hair = hair, look.eyes = eyes;
-  look.effect1 = "efA01";
-  look.underwear = true;
+// The first game's look without a wallpaper and the comment box, as the sheets start from.
+OutfitState sheetLook() {
+  OutfitState look;
+  look.dataCV = false;
   return look;
 }
 
-Bitmap drawDoll(Stage& stage, const Look& look) { return drawLook(stage, look, {0, 20, 360, 920}); }
+// Every garment in one colour variant.
+void wearVariant(OutfitState& look, const std::string& variant) {
+  for (Category garment : garmentCategories()) setVariant(look, garment, variant);
+}
 
-std::string code(const char* prefix, int i) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%s%02d", prefix, i);
-  return b;
+// Nothing but the body: no top, bottoms, socks or shoes (item 00 of each is "nothing worn").
+OutfitState bareLook() {
+  OutfitState look = sheetLook();
+  for (Category c : {Category::Tops, Category::Bottoms, Category::Socks, Category::Shoes}) wear(look, c, 0);
+  return look;
+}
+
+// The look on the dressing room's doll, dressed by the game (HeadlessDressingRoom::dress).
+Bitmap drawLook(HeadlessDressingRoom& room, const OutfitState& look, const Rect& area, bool wall) {
+  return room.dress(look, area, wall);
+}
+
+// Where a layer of the doll draws, over all its items, on the stage (the screen stands at its
+// centre), with a margin.
+Rect layerArea(HeadlessDressingRoom& room, const WornLayer& worn) {
+  Clip& layer = room.screen()->layer(worn.layer);
+  const int shown = layer.currentFrame();
+  double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+  for (const std::string& code : itemCodes(worn)) {
+    layer.gotoAndStop(code);
+    Rect r = layer.localBounds();
+    if (r.empty()) continue;
+    left = std::min(left, r.x), top = std::min(top, r.y);
+    right = std::max(right, r.x + r.width), bottom = std::max(bottom, r.y + r.height);
+  }
+  layer.gotoAndStop(shown);
+  const double x = 320 + layer.x, y = 480 + layer.y, margin = 16;
+  return {x + left - margin, y + top - margin, right - left + 2 * margin, bottom - top + 2 * margin};
+}
+
+Rect unionOf(const Rect& a, const Rect& b) {
+  double left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  return {left, top, std::max(a.x + a.width, b.x + b.width) - left, std::max(a.y + a.height, b.y + b.height) - top};
 }
 
 // Review sheets of the heroine: every hair style in every hair colour on three wallpapers,
 // the doll in every skin, hair and eye colour on three wallpapers, every garment layer in
 // all five variants, and the grids of garments worn together.
-void reviewSheets(Stage& stage, const std::filesystem::path& out) {
-  const char* colours[] = {"yellow", "black", "white"};
+void reviewSheets(HeadlessDressingRoom& room, const std::filesystem::path& out) {
+  const std::vector<std::string>& colours = colourNames();
   const char* walls[] = {"w00", "w06", "w09"};
-  const char* variants[] = {"cc1", "cc2", "cc3", "cc4", "cc5"};
   const Rect head{40, 20, 290, 400}, whole{0, 20, 370, 920};
+  const int styles = categoryInfo(Category::Hair).count();
   {
-    Sheet s = newSheet(10 * 9, 230, 300, 9);
-    for (int h = 0; h < 10; ++h)
+    Sheet s = newSheet(styles * 9, 230, 300, 9);
+    for (int h = 0; h < styles; ++h)
       for (int c = 0; c < 3; ++c)
         for (int w = 0; w < 3; ++w) {
-          Look look;
-          look.hairF = code("h", h) + "f";
-          look.hairB = code("h", h == 9 ? 0 : h) + "b";
-          look.hair = colours[c];
+          OutfitState look = sheetLook();
+          wear(look, Category::Hair, h);
+          look.dataHrC = colours[c];
           look.wall = walls[w];
-          place(s, h * 9 + c * 3 + w, drawLook(stage, look, head), look.hairF + " " + colours[c] + " " + walls[w]);
+          place(s, h * 9 + c * 3 + w, drawLook(room, look, head, true), look.dataHf + " " + colours[c] + " " + walls[w]);
         }
     save(s, out / "review-hair.png");
   }
   for (const char* wall : walls) {
     Sheet s = newSheet(27, 150, 380, 9);
     int i = 0;
-    for (const char* skin : colours)
-      for (const char* hair : colours)
-        for (const char* eyes : colours) {
-          Look look;
-          look.skin = skin, look.hair = hair, look.eyes = eyes, look.wall = wall;
-          look.hairF = code("h", i % 10) + "f";
-          look.hairB = code("h", i % 10 == 9 ? 0 : i % 10) + "b";
-          place(s, i++, drawLook(stage, look, whole), std::string(skin).substr(0, 1) + "/" + hair + "/" + eyes);
+    for (const std::string& skin : colours)
+      for (const std::string& hair : colours)
+        for (const std::string& eyes : colours) {
+          OutfitState look = sheetLook();
+          look.dataSkC = skin, look.dataHrC = hair, look.dataEyC = eyes, look.wall = wall;
+          wear(look, Category::Hair, i % styles);
+          place(s, i++, drawLook(room, look, whole, true), skin.substr(0, 1) + "/" + hair + "/" + eyes);
         }
     save(s, out / (std::string("review-colours-") + wall + ".png"));
   }
-  struct Garment {
-    const char* name;
-    const char* prefix;
-    int count;
-    std::string Look::*field;
-    Rect area;
-  };
-  const Garment garments[] = {{"Outer", "ot", 10, &Look::outer, {0, 220, 370, 560}},
-                              {"Onepeace", "on", 9, &Look::onepiece, {0, 220, 370, 720}},
-                              {"Tops", "t", 11, &Look::tops, {0, 220, 370, 400}},
-                              {"Bottoms", "b", 10, &Look::bottoms, {0, 380, 370, 560}},
-                              {"Socks", "so", 10, &Look::socks, {60, 500, 250, 420}},
-                              {"Shoes", "sh", 11, &Look::shoes, {60, 640, 250, 280}}};
-  for (const Garment& gm : garments) {
-    Sheet s = newSheet(gm.count * 5, 130, 170, 5);
-    for (int i = 0; i < gm.count; ++i)
-      for (int v = 0; v < 5; ++v) {
-        Look look;
-        look.tops = "t00", look.bottoms = "b00", look.socks = "so00", look.shoes = "sh00";
-        look.*gm.field = code(gm.prefix, i);
-        look.variant = variants[v];
-        place(s, i * 5 + v, drawLook(stage, look, gm.area), code(gm.prefix, i) + " " + variants[v]);
+  for (Category garment : garmentCategories()) {
+    const CategoryInfo& info = categoryInfo(garment);
+    const Rect area = layerArea(room, info.layer());
+    Sheet s = newSheet(info.count() * 5, 130, 170, 5);
+    for (int i = 0; i < info.count(); ++i)
+      for (size_t v = 0; v < variantCodes().size(); ++v) {
+        OutfitState look = bareLook();
+        wear(look, garment, i);
+        wearVariant(look, variantCodes()[v]);
+        place(s, i * 5 + int(v), drawLook(room, look, area, false), itemCode(info.layer(), i) + " " + variantCodes()[v]);
       }
-    save(s, out / (std::string("review-variants-") + gm.name + ".png"));
+    save(s, out / (std::string("review-variants-") + info.name + ".png"));
   }
   // Grids: rows of the first garment, columns of the second, worn together.
   struct Grid {
     const char* name;
-    const Garment& rows;
-    const Garment& cols;
-    Rect area;
+    Category rows, cols;
   };
-  const Grid grids[] = {{"tops-bottoms", garments[2], garments[3], {20, 220, 330, 500}},
-                        {"tops-onepieces", garments[2], garments[1], {20, 220, 330, 620}},
-                        {"outer-tops", garments[0], garments[2], {0, 220, 370, 520}},
-                        {"socks-shoes", garments[4], garments[5], {80, 560, 210, 360}}};
+  const Grid grids[] = {{"tops-bottoms", Category::Tops, Category::Bottoms},
+                        {"tops-onepieces", Category::Tops, Category::Onepeace},
+                        {"outer-tops", Category::Outer, Category::Tops},
+                        {"socks-shoes", Category::Socks, Category::Shoes}};
   for (const Grid& g : grids) {
-    Sheet s = newSheet(g.rows.count * g.cols.count, 150, 200, g.cols.count);
-    for (int r = 0; r < g.rows.count; ++r)
-      for (int c = 0; c < g.cols.count; ++c) {
-        Look look;
-        look.tops = "t00", look.bottoms = "b00", look.socks = "so00", look.shoes = "sh00";
-        look.*g.rows.field = code(g.rows.prefix, r);
-        look.*g.cols.field = code(g.cols.prefix, c);
-        place(s, r * g.cols.count + c, drawLook(stage, look, g.area), look.*g.rows.field + "+" + look.*g.cols.field);
+    const CategoryInfo& rows = categoryInfo(g.rows);
+    const CategoryInfo& cols = categoryInfo(g.cols);
+    const Rect area = unionOf(layerArea(room, rows.layer()), layerArea(room, cols.layer()));
+    Sheet s = newSheet(rows.count() * cols.count(), 150, 200, cols.count());
+    for (int r = 0; r < rows.count(); ++r)
+      for (int c = 0; c < cols.count(); ++c) {
+        OutfitState look = bareLook();
+        wear(look, g.rows, r);
+        wear(look, g.cols, c);
+        place(s, r * cols.count() + c, drawLook(room, look, area, false), itemOf(look, g.rows) + "+" + itemOf(look, g.cols));
       }
     save(s, out / (std::string("review-") + g.name + ".png"));
   }
+}
+
+// The doll sheets: four outfits with hair style 03, in every variant, and in every skin and hair
+// colour (the eyes take the hair's).
+void dollSheets(HeadlessDressingRoom& room, const std::filesystem::path& out) {
+  static const int outfits[][6] = {
+      // outer, one-piece, tops, bottoms, socks, shoes
+      {0, 0, 1, 1, 1, 1}, {1, 0, 2, 2, 2, 2}, {0, 1, 0, 0, 3, 3}, {3, 0, 5, 4, 5, 6},
+  };
+  auto dollLook = [](int outfit) {
+    OutfitState look = sheetLook();
+    wear(look, Category::Hair, 3);
+    std::vector<Category> garments = garmentCategories();
+    for (size_t g = 0; g < garments.size(); ++g) wear(look, garments[g], outfits[outfit % 4][g]);
+    wear(look, Category::Effect1, 1);
+    return look;
+  };
+  const Rect doll{0, 20, 360, 920};
+  for (int outfit = 0; outfit < 4; ++outfit) {
+    Sheet s = newSheet(5, 240, 600, 5);
+    for (size_t v = 0; v < variantCodes().size(); ++v) {
+      OutfitState look = dollLook(outfit);
+      wearVariant(look, variantCodes()[v]);
+      place(s, int(v), drawLook(room, look, doll, false), variantCodes()[v]);
+    }
+    save(s, out / ("doll-variants-" + std::to_string(outfit + 1) + ".png"));
+  }
+  Sheet colours = newSheet(9, 240, 600, 9);
+  int i = 0;
+  for (const std::string& skin : colourNames())
+    for (const std::string& hair : colourNames()) {
+      OutfitState look = dollLook(i);
+      look.dataSkC = skin, look.dataHrC = hair, look.dataEyC = hair;
+      place(colours, i, drawLook(room, look, doll, false), skin + "/" + hair);
+      ++i;
+    }
+  save(colours, out / "doll-colours.png");
 }
 
 // --- the dressing room's panels ---
@@ -267,48 +247,34 @@ void writePng(Bitmap& b, const std::filesystem::path& file) {
 }
 
 
-// Where a panel adds something to the dressing room: a symbol at a point of the screen.
-using Added = std::vector<std::pair<std::string, Point>>;
+// A tap on an element of the dressing room, through hit-testing as a finger's.
+void tap(Stage& stage, DisplayObject& element) {
+  std::optional<Point> at = tapPointOf(stage, element);
+  if (!at) throw std::runtime_error("the dressing room's " + element.name + " cannot be tapped");
+  stage.touchBegin(0, *at);
+  stage.touchEnd(0, *at);
+}
 
-// The dressing room in the first game's look as a player sees it with a panel open: the placed
-// elements named in `shown` made visible (an editor; the tool bar then slides away) and `added`
-// put above everything, as the screen adds an item menu, its chooser or a close button.
-Bitmap dressingRoom(Stage& stage, const std::vector<std::string>& shown, const Added& added) {
-  Clip holder;
-  auto screen = ArtLibrary::create("AtChange");
-  screen->x = 320;
-  screen->y = 480;
-  static const std::pair<const char*, const char*> look[] = {
-      {"wallPaper", "w00"}, {"hairB", "h01b"}, {"hairF", "h01f"}, {"outer", "ot00"}, {"onepeace", "on00"},
-      {"tops", "t01"}, {"bottoms", "b01"}, {"socks", "so01"}, {"shoes", "sh01"}, {"eyebrrows", "eb01"},
-      {"eyes", "es01"}, {"eyesB", "es01"}, {"eyesW", "es01"}, {"mouth", "mth01"}, {"effect1", "efA00"},
-      {"effect2", "efB00"}};
-  for (auto& [field, code] : look)
-    if (auto* c = dynamic_cast<Clip*>(screen->childByName(field))) c->gotoAndStop(code);
-  for (const char* hidden : {"eyesB", "eyesW", "hairBand", "faceEditer", "colorEditer", "commentBox"})
-    if (DisplayObject* c = screen->childByName(hidden)) c->visible = false;
-  static const std::pair<const char*, const char*> strips[] = {
-      {"sctEyebrrows", "seb01"}, {"sctEyes", "ses01"}, {"sctMouth", "smth01"}, {"sctEffect1", "sefA00"},
-      {"sctEffect2", "sefB00"}};
-  for (auto& [strip, label] : strips)
-    if (auto* c = dynamic_cast<Clip*>(screen->findPath(std::string("faceEditer.") + strip))) c->gotoAndStop(label);
-  for (const char* set : {"skinYset", "eyesYset", "hairYset"})
-    if (auto* c = dynamic_cast<Clip*>(screen->findPath(std::string("colorEditer.") + set)))
-      c->gotoAndStop(std::string(set) == "skinYset" ? "skcYOn" : std::string(set) == "eyesYset" ? "eycYOn" : "hrcYOn");
-  for (const std::string& name : shown)
-    if (DisplayObject* c = screen->childByName(name)) c->visible = true;
-  if (!shown.empty() || !added.empty()) screen->childByName("menuBs")->visible = false;
-  DisplayObject& room = holder.addChild(std::move(screen));
-  for (const auto& [symbol, at] : added) {
-    auto c = ArtLibrary::create(symbol);
-    // an item menu is seen after its appearance, on frame 4
-    if (auto* clip = dynamic_cast<Clip*>(c.get()); clip && clip->symbolDef()->play && clip->totalFrames() == 4)
-      clip->gotoAndStop(4);
-    c->x = room.x + at.x;
-    c->y = room.y + at.y;
-    holder.addChild(std::move(c));
-  }
-  return capture(stage, holder, {0, 0, 640, 960});
+// Ticks until `done` holds; an animation that never ends is an error of the sheet.
+template <typename Done>
+void tickUntil(Stage& stage, Done done) {
+  for (int i = 0; i < 300 && !done(); ++i) stage.tick();
+  if (!done()) throw std::runtime_error("the dressing room did not settle");
+}
+
+// The dressing room in the first game's look as a player sees it: with `button` of the tool bar
+// tapped (none: idle) and its animation run out until `open` holds; closed again afterwards.
+template <typename Open>
+Bitmap panelShot(HeadlessDressingRoom& room, Clip* button, Open open) {
+  Stage& stage = room.stage();
+  AtChange& screen = *room.screen();
+  if (button) tap(stage, *button);
+  tickUntil(stage, [&] { return open(screen); });
+  Bitmap shot = Renderer::capture(stage, stage.rasters(), 0, 0, {0, 0, 640, 960}, 0xFFFFFFFF);
+  if (DisplayObject* close = screen.escCloseButton()) tap(stage, *close);
+  tickUntil(stage, [&] { return screen.idle() && screen.escCloseButton() == nullptr && screen.menuBs.x == 0; });
+  stage.tick();
+  return shot;
 }
 
 // Every frame of a symbol, drawn at `scale` around its origin, one cell each.
@@ -332,57 +298,55 @@ void framesSheet(Stage& stage, const std::string& symbol, double scale, const Re
   save(s, file);
 }
 
-void dressingRoomSheets(Stage& stage, const std::filesystem::path& out) {
-  if (!ArtLibrary::current().hasSymbol("AtChange")) return;
-  const Point origin{0, 0};
+void dressingRoomSheets(HeadlessDressingRoom& room, const std::filesystem::path& out) {
+  Stage& stage = room.stage();
+  AtChange& screen = *room.screen();
+  OutfitState first;
+  first.dataCV = false;
+  screen.wearLook(first);
   struct View {
-    const char* caption;
-    std::vector<std::string> shown;
-    Added added;
+    std::string caption;
+    Clip* button;
+    std::function<bool(AtChange&)> open;
   };
-  const Added item = {{"ItemMenu", origin}, {"CloseButton", {0, 425}}};
-  auto menu = [&](const char* m, const char* chooser, bool strip = false) {
-    Added a = item;
-    a.push_back({m, origin});
-    if (chooser) a.push_back({chooser, {0, -425}});
-    if (strip) a.insert(a.end(), {{"MenuDownArrow", {292, 452}}, {"Finger", {40, 0}}});
-    return a;
-  };
-  const View views[] = {
-      {"idle", {}, {}},
-      {"hair menu", {}, menu("MHair", nullptr)},
-      {"outer menu", {}, menu("MOuter", "ClothCC")},
-      {"one-piece menu", {}, menu("MOnepeace", "ClothCC")},
-      {"tops strip", {}, menu("MTops", "ClothCC", true)},
-      {"bottoms menu", {}, menu("MBottoms", "ClothCC")},
-      {"socks menu", {}, menu("MSocks", "ClothCC")},
-      {"shoes strip", {}, menu("MShoes", "ClothCC2", true)},
-      {"face photo", {}, {{"FaceScope", {-135, -335}}}},
-      {"face editor", {"faceEditer"}, {{"CloseButton", {260, -296}}}},
-      {"colour editor", {"colorEditer"}, {{"CloseButton", {260, -296}}}},
-      {"comment box", {"commentBox"}, {{"CloseButton", {240, -400}}, {"CmtVchoice", {95, -411}}}},
-  };
-  Sheet s = newSheet(int(std::size(views)), 330, 520, 4);
+  auto panelOpen = [](AtChange& s) { return s.idle() && s.escCloseButton() != nullptr; };
+  std::vector<View> views = {{"idle", nullptr, [](AtChange& s) { return s.idle(); }}};
+  MenuBs& bar = screen.menuBs;
+  Clip* menuButtons[] = {&bar.hairButton, &bar.outerButton,  &bar.onepeaceButton, &bar.topsButton,
+                         &bar.bottomsButton, &bar.socksButton, &bar.shoesButton};
+  for (Category category : wardrobeCategories())
+    views.push_back({std::string(categoryInfo(category).menu) + " menu", menuButtons[int(category)], panelOpen});
+  views.push_back({"face photo", &bar.faceCameraButton, [](AtChange& s) { return s.childByName("faceScope") != nullptr; }});
+  views.push_back({"face editor", &bar.faceButton, panelOpen});
+  views.push_back({"colour editor", &bar.colorButton, panelOpen});
+  views.push_back({"comment box", &bar.cmtBoxButton, panelOpen});
+  Sheet s = newSheet(int(views.size()), 330, 520, 4);
   int i = 0;
-  for (const View& v : views) {
-    Bitmap shot = dressingRoom(stage, v.shown, v.added);
+  for (View& v : views) {
+    Bitmap shot = panelShot(room, v.button, v.open);
     place(s, i++, shot, v.caption);
     std::string name = v.caption;
     std::replace(name.begin(), name.end(), ' ', '-');
     writePng(shot, out / ("dressup-" + name + ".png"));
   }
   save(s, out / "dressup-panels.png");
-  for (const char* strip : {"SctEyeBrrows", "SctEyes", "SctMouth", "SctEffect1", "SctEffect2"})
-    framesSheet(stage, strip, 1.5, {-90, -85, 180, 170}, 6, out / (std::string("dressup-") + strip + ".png"));
-  for (const char* chooser : {"ClothCC", "ClothCC2"})
-    framesSheet(stage, chooser, 1.5, {20, -40, 240, 80}, 3, out / (std::string("dressup-") + chooser + ".png"));
+  for (Category face : faceCategories()) {
+    const std::string strip = categoryInfo(face).menu;
+    framesSheet(stage, strip, 1.5, {-90, -85, 180, 170}, 6, out / ("dressup-" + strip + ".png"));
+  }
+  for (VariantKind kind : {VariantKind::Garment, VariantKind::Shoes}) {
+    const std::string chooser = variantChooserSymbol(kind);
+    framesSheet(stage, chooser, 1.5, {20, -40, 240, 80}, 3, out / ("dressup-" + chooser + ".png"));
+  }
   for (const char* set : {"SkinBset", "SkinYset", "SkinWset", "EyesBset", "EyesYset", "EyesWset", "HairBset",
                           "HairYset", "HairWset"})
     framesSheet(stage, set, 2, {-45, -50, 90, 110}, 2, out / (std::string("dressup-") + set + ".png"));
   framesSheet(stage, "CmtVchoice", 2, {-65, -26, 130, 52}, 2, out / "dressup-CmtVchoice.png");
   framesSheet(stage, "Finger", 0.5, {0, -200, 260, 1000}, 10, out / "dressup-Finger.png");
-  for (const char* menu : {"MHair", "MTops"})
-    framesSheet(stage, menu, 0.5, {0, -480, 330, 1540}, 4, out / (std::string("dressup-") + menu + ".png"));
+  for (Category category : {Category::Hair, Category::Tops}) {
+    const std::string menu = categoryInfo(category).menu;
+    framesSheet(stage, menu, 0.5, {0, -480, 330, 1540}, 4, out / ("dressup-" + menu + ".png"));
+  }
 }
 
 // Sends the clip to FRAME, a frame number or a label.
@@ -430,8 +394,11 @@ int main(int argc, char** argv) {
   std::filesystem::path out = argv[1];
   std::filesystem::create_directories(out);
   try {
-    Stage stage{gameConfig().stage};
-    ArtLibrary art(ArtLibrary::defaultDir());
+    // One dressing room draws every look: the game's own doll, set up and dressed by its rules.
+    HeadlessDressingRoom room(sheetLook());
+    if (!room.screen()) throw std::runtime_error("the dressing room did not open");
+    Stage& stage = room.stage();
+    ArtLibrary& art = ArtLibrary::current();
     // Every frame of every layer, on the doll's body for scale.
     // (The eye layers of the other eye colours, which share the eyes' field, come with the extras.)
     for (const CategoryInfo& category : categories()) {
@@ -491,22 +458,9 @@ int main(int argc, char** argv) {
       save(s, out / (std::string("layer-") + extra + ".png"));
     }
     // The doll in every garment variant, and in every skin, hair and eye colour.
-    const char* variants[] = {"cc1", "cc2", "cc3", "cc4", "cc5"};
-    for (int outfit = 0; outfit < 4; ++outfit) {
-      Sheet s = newSheet(5, 240, 600, 5);
-      for (int v = 0; v < 5; ++v) place(s, v, drawDoll(stage, dollLook(variants[v], "yellow", "yellow", "yellow", outfit)), variants[v]);
-      save(s, out / ("doll-variants-" + std::to_string(outfit + 1) + ".png"));
-    }
-    Sheet colours = newSheet(9, 240, 600, 9);
-    int i = 0;
-    for (const char* skin : {"black", "yellow", "white"})
-      for (const char* hair : {"black", "yellow", "white"}) {
-        place(colours, i, drawDoll(stage, dollLook("cc1", skin, hair, hair, i)), std::string(skin) + "/" + hair);
-        ++i;
-      }
-    save(colours, out / "doll-colours.png");
-    reviewSheets(stage, out);
-    dressingRoomSheets(stage, out);
+    dollSheets(room, out);
+    reviewSheets(room, out);
+    dressingRoomSheets(room, out);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "contact sheet: %s\n", e.what());
     return 1;

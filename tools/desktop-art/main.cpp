@@ -10,14 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GameConfig.h"
-#include "look/ColourTables.h"
-#include "platform/ArtLibrary.h"
-#include "platform/Clip.h"
-#include "platform/RasterCache.h"
-#include "platform/Renderer.h"
-#include "platform/Stage.h"
-#include "look/VariantTables.h"
+#include "app/HeadlessDressingRoom.h"
+#include "look/Look.h"
 
 using namespace kavela;
 namespace fs = std::filesystem;
@@ -51,56 +45,40 @@ int icons(const std::string& svg, const fs::path& out, const std::vector<int>& s
   return ok ? 0 : 1;
 }
 
-// One look of the heroine: the frame each doll layer shows, its garment variant and her
-// skin, hair and eye colours.
-struct Look {
+// The heroine in three looks, each on the game's own doll, dressed by its rules.
+struct Portrait {
   const char* file;
-  const char *hair, *outer, *onepiece, *tops, *bottoms, *socks, *shoes, *variant, *skin, *hairColour, *eyes;
+  int hair, outer, onepiece, tops, bottoms, socks, shoes;
+  const char *variant, *skin, *hairColour, *eyes;
 };
 
-const Look kLooks[] = {
-    {"kavela-look-1.png", "h03", "ot00", "on00", "t01", "b01", "so01", "sh01", "cc1", "yellow", "yellow", "yellow"},
-    {"kavela-look-2.png", "h01", "ot00", "on01", "t00", "b00", "so03", "sh03", "cc4", "white", "black", "black"},
-    {"kavela-look-3.png", "h02", "ot01", "on00", "t02", "b02", "so02", "sh02", "cc2", "yellow", "white", "white"},
+const Portrait kPortraits[] = {
+    {"kavela-look-1.png", 3, 0, 0, 1, 1, 1, 1, "cc1", "yellow", "yellow", "yellow"},
+    {"kavela-look-2.png", 1, 0, 1, 0, 0, 3, 3, "cc4", "white", "black", "black"},
+    {"kavela-look-3.png", 2, 1, 0, 2, 2, 2, 2, "cc2", "yellow", "white", "white"},
 };
 
-void addLayer(Clip& holder, const char* symbol, const std::string& code, const ColorTransform& ct) {
-  if (!ArtLibrary::current().hasSymbol(symbol)) return;
-  auto c = ArtLibrary::create(symbol);
-  auto* clip = dynamic_cast<Clip*>(c.get());
-  if (clip && !code.empty() && clip->symbolDef()->frameOf(code)) clip->gotoAndStop(code);
-  c->setColorTransform(ct);
-  holder.addChild(std::move(c));
+OutfitState lookOf(const Portrait& p) {
+  OutfitState look;
+  look.dataCV = false;
+  const std::pair<Category, int> worn[] = {{Category::Hair, p.hair},       {Category::Outer, p.outer},
+                                           {Category::Onepeace, p.onepiece}, {Category::Tops, p.tops},
+                                           {Category::Bottoms, p.bottoms}, {Category::Socks, p.socks},
+                                           {Category::Shoes, p.shoes},     {Category::Effect1, 1}};
+  for (auto [category, item] : worn) wear(look, category, item);
+  for (Category garment : garmentCategories()) setVariant(look, garment, p.variant);
+  look.dataSkC = p.skin, look.dataHrC = p.hairColour, look.dataEyC = p.eyes;
+  return look;
 }
 
 int portraits(const fs::path& out) {
-  Stage stage{gameConfig().stage};
-  ArtLibrary art(ArtLibrary::defaultDir());
+  HeadlessDressingRoom room{OutfitState{}};
   bool ok = true;
-  for (const Look& l : kLooks) {
-    Clip holder;
-    ColorTransform g = variantTransform(VariantKind::Garment, l.variant);
-    std::string eyes = std::string(l.eyes) == "black" ? "EyesB" : std::string(l.eyes) == "white" ? "EyesW" : "Eyes";
-    addLayer(holder, "HairB", std::string(l.hair) + "b", hairTransform(l.hairColour, false));
-    addLayer(holder, "Body", "", skinTransform(l.skin));
-    addLayer(holder, "Panty", "", {});
-    addLayer(holder, "Underwear", "", {});
-    addLayer(holder, "Socks", l.socks, g);
-    addLayer(holder, "Shoes", l.shoes, variantTransform(VariantKind::Shoes, l.variant));
-    addLayer(holder, "Bottoms", l.bottoms, g);
-    addLayer(holder, "Onepeace", l.onepiece, g);
-    addLayer(holder, "Tops", l.tops, g);
-    addLayer(holder, "Outer", l.outer, g);
-    addLayer(holder, "Eyebrrows", "eb01", {});
-    addLayer(holder, eyes.c_str(), "es01", {});
-    addLayer(holder, "Mouth", "mth01", {});
-    addLayer(holder, "Effect1", "efA01", {});
-    addLayer(holder, "Effect2", "efB00", {});
-    addLayer(holder, "HairF", std::string(l.hair) + "f", hairTransform(l.hairColour, true));
-    Bitmap b = Renderer::capture(holder, stage.rasters(), 0, 0, {0, 20, 370, 920}, 0x00000000);
+  for (const Portrait& p : kPortraits) {
+    Bitmap b = room.dress(lookOf(p), {0, 20, 370, 920}, false, 0x00000000);
     cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(b.pixels.data()),
                                                              CAIRO_FORMAT_ARGB32, b.width, b.height, b.width * 4);
-    ok = writePng(s, out / l.file) && ok;
+    ok = writePng(s, out / p.file) && ok;
     cairo_surface_destroy(s);
   }
   return ok ? 0 : 1;
