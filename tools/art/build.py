@@ -7,7 +7,7 @@ SUBJECT is one of the folders below (doll, hair, face, walls, thumbs, dressup, r
 one, all of them, in the order that sheets copying other sheets need (the thumbnails, the
 face editor's strips and the heroine on the title and home screens copy the doll). The
 sheets go to assets/art, or to DIR. The variant and colour tables come from the game's own
-sources (src/wardrobe, src/face). Review the result with kavela-contact-sheet and the scripts
+data file (src/look/colours.json). Review the result with kavela-contact-sheet and the scripts
 (scripts/*.script)."""
 import argparse
 import importlib
