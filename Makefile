@@ -15,8 +15,10 @@ release: setup
 	cmake --preset release
 	cmake --build --preset release --target kavela
 
+# KAVELA_WERROR=ON (as CI sets it) makes every compiler warning an error.
+KAVELA_WERROR ?= OFF
 debug: setup-tests
-	cmake --preset debug
+	cmake --preset debug -DKAVELA_WERROR=$(KAVELA_WERROR)
 	cmake --build --preset debug
 
 play: release

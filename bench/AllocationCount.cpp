@@ -32,7 +32,7 @@ bool fromWindowSystem() {
   return false;
 }
 
-void note() {
+[[maybe_unused]] void note() {
   if (!counting || looking || std::this_thread::get_id() != counter) return;
   looking = true;
   ++counted;

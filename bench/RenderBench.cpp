@@ -433,7 +433,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<Window> window;
   try {
     window = std::make_unique<Window>(WindowSetup{kBenchStage.width, kBenchStage.height, kBenchStage.height,
-                                                  kBenchStage.width, false});
+                                                  kBenchStage.width, false, 0, ""});
   } catch (const std::exception& e) {
     std::printf("no window (%s): present rows skipped\n", e.what());
   }

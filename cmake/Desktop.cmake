@@ -45,7 +45,9 @@ add_custom_command(OUTPUT ${icons} "${KAVELA_STAGE}/icon.png"
 file(GLOB doll_art CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/art/Doll*")
 set(page "${KAVELA_STAGE}/page")
 add_custom_command(OUTPUT "${page}/kavela_zoze.html" "${page}/kavela-look-1.png"
-  COMMAND ${CMAKE_COMMAND} -E env KAVELA_ART_DIR=${CMAKE_SOURCE_DIR}/assets/art $<TARGET_FILE:kavela-desktop-art> portraits "${page}"
+  COMMAND ${CMAKE_COMMAND} -E env KAVELA_ART_DIR=${CMAKE_SOURCE_DIR}/assets/art
+          LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+          $<TARGET_FILE:kavela-desktop-art> portraits "${page}"
   COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/assets/page/kavela_zoze.html" "${page}/kavela_zoze.html"
   DEPENDS kavela-desktop-art "${CMAKE_SOURCE_DIR}/assets/page/kavela_zoze.html" ${doll_art}
   COMMENT "Drawing the heroine's page" VERBATIM)

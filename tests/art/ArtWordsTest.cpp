@@ -80,9 +80,11 @@ TEST(ArtWords, TheEnglishCatalogueCoversEveryJapaneseWordOfTheArt) {
   for (auto& entry : fs::directory_iterator(ArtLibrary::defaultDir())) {
     if (entry.path().extension() != ".svg") continue;
     ++sheets;
-    for (auto& [text, count] : ArtWords::textsOf(readAll(entry.path())))
-      if (ArtWords::isJapanese(text))
+    for (auto& [text, count] : ArtWords::textsOf(readAll(entry.path()))) {
+      if (ArtWords::isJapanese(text)) {
         EXPECT_TRUE(english.words().count(text)) << entry.path().filename() << ": \"" << text << "\" has no English";
+      }
+    }
   }
   EXPECT_GT(sheets, 10);
   EXPECT_TRUE(ArtWords::forLanguage("ja").empty());

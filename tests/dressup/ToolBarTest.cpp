@@ -70,6 +70,18 @@ TEST_P(ItemPanel, OpensAboveEverythingAndClosesLeavingNothing) {
   EXPECT_TRUE(toolBarAnswers());
 }
 
+// The tap wiggle the player sees: the button turns to 4 degrees, then to -3, then settles on
+// 0, a frame each.
+TEST_P(ItemPanel, TheButtonWigglesFourThenMinusThreeThenZero) {
+  enterDressUp();
+  Clip& button = *dynamic_cast<Clip*>(find(buttonPath()));
+  ASSERT_TRUE(tap(buttonPath()));
+  for (double degrees : {4.0, -3.0, 0.0}) {
+    ticks(1);
+    EXPECT_NEAR(button.rotation, degrees, 1e-9) << GetParam().button;
+  }
+}
+
 // Every opening makes new elements: what was done to the last ones is gone.
 TEST_P(ItemPanel, OpenedTwiceIsFresh) {
   const WardrobeCase& c = GetParam();
@@ -147,6 +159,17 @@ TEST_F(ToolBar, WallpaperStepsAtTheTapAndWraps) {
                                              "w07", "w08", "w09", "w00", "w01"};
   EXPECT_EQ(seen, expected);
   EXPECT_DOUBLE_EQ(s.menuBs.wallButton.rotation, 0);
+}
+
+// The wall button wiggles as the wardrobe's buttons do.
+TEST_F(ToolBar, TheWallButtonWigglesFourThenMinusThreeThenZero) {
+  enterDressUp();
+  Clip& button = atChange().menuBs.wallButton;
+  ASSERT_TRUE(tap("home.atChange.menuBs.wallButton"));
+  for (double degrees : {4.0, -3.0, 0.0}) {
+    ticks(1);
+    EXPECT_NEAR(button.rotation, degrees, 1e-9);
+  }
 }
 
 struct EditorCase {

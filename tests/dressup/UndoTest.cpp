@@ -35,8 +35,8 @@ class Undo : public DressUpFixture {
       for (auto [backdrop, field] : {std::pair{s.changeOuter, &OutfitState::ccOtFNo}, {s.changeOnepeace, &OutfitState::ccOnFNo},
                                      {s.changeTops, &OutfitState::ccTFNo}, {s.changeBottoms, &OutfitState::ccBFNo},
                                      {s.changeSocks, &OutfitState::ccSoFNo}})
-        if (backdrop) EXPECT_EQ(chooser->currentLabel(), hub().*field) << step;
-    if (auto* chooser = dynamic_cast<Clip*>(screenPart("_clothCCSH"))) EXPECT_EQ(chooser->currentLabel(), hub().ccShFNo) << step;
+        if (backdrop) { EXPECT_EQ(chooser->currentLabel(), hub().*field) << step; }
+    if (auto* chooser = dynamic_cast<Clip*>(screenPart("_clothCCSH"))) { EXPECT_EQ(chooser->currentLabel(), hub().ccShFNo) << step; }
     EXPECT_EQ(s.faceEditer.sctEyebrrows.currentLabel(), hub().dataSEb) << step;
     EXPECT_EQ(s.faceEditer.sctEyes.currentLabel(), hub().dataSEs) << step;
     EXPECT_EQ(s.faceEditer.sctMouth.currentLabel(), hub().dataSMth) << step;

@@ -98,7 +98,7 @@ TEST_P(MenuButton, LeavesWhenItsStartSoundEnds) {
   const MenuCase& c = GetParam();
   sound.setLength("Start01", 1000);
   startToHome();
-  if (c.soundOff) ASSERT_TRUE(tap("home.atHome.sound_atHome.soundButton"));
+  if (c.soundOff) { ASSERT_TRUE(tap("home.atHome.sound_atHome.soundButton")); }
   atHome().homeMenu.x = c.view;
   ASSERT_TRUE(tap(std::string("home.atHome.homeMenu.") + c.button));
   std::shared_ptr<SoundChannel> start = root->soundChannel02;

@@ -37,7 +37,7 @@ class CloseArming : public RoomsFixture, public ::testing::WithParamInterface<Cl
 TEST_P(CloseArming, CloseAnswersOnceTheEntryFadeHasEnded) {
   const CloseCase& c = GetParam();
   startToHome();
-  if (c.soundOff) ASSERT_TRUE(tap("home.atHome.sound_atHome.soundButton"));
+  if (c.soundOff) { ASSERT_TRUE(tap("home.atHome.sound_atHome.soundButton")); }
   if (c.laterVisit) {
     enterStudyRoom();
     ticks(20);  // the entry fade has ended and the room has taken notice
@@ -238,7 +238,7 @@ TEST_F(StudyRoomTest, WindowTurnsPetalsAndSnowOnAndOffInTurn) {
     EXPECT_EQ(root->effectSakura != nullptr, petals);
     EXPECT_EQ(root->effectSnow != nullptr, flakes);
     DisplayObject* effect = petals ? root->effectSakura : root->effectSnow;
-    if (effect) EXPECT_EQ(root->children().back().get(), effect);
+    if (effect) { EXPECT_EQ(root->children().back().get(), effect); }
   }
 }
 

@@ -90,7 +90,7 @@ TEST_F(SaveFaultTest, EveryCallOfASaveFailingLeavesTheOldRecordOrTheNewOneAndThe
         faults += failed != nullptr;
         const std::string onDisk = test::readFile(file);
         EXPECT_TRUE(onDisk == oldBytes || onDisk == newBytes) << "the record on disk is neither the old nor the new one";
-        if (flushed) EXPECT_EQ(onDisk, newBytes) << "a save that said it worked left the old record";
+        if (flushed) { EXPECT_EQ(onDisk, newBytes) << "a save that said it worked left the old record"; }
         EXPECT_EQ(entriesOf(folder), std::vector<std::string>{"kavelaData.json"}) << "a file was left beside it";
         // The next save, with the disk well again, works.
         record.setText("dataHf_01", "h07f");
@@ -131,7 +131,7 @@ TEST_F(SaveFaultTest, EveryCallOfTheOpeningFailingKeepsTheSavedLookThroughTheSta
                    std::strerror(error));
       bool readingFailed = failAt <= openingCalls && std::string(failed) != "close";
       EXPECT_EQ(kept, readingFailed) << "a record that could not be read must be kept as it is";
-      if (readingFailed) EXPECT_EQ(test::readFile(file), saved);
+      if (readingFailed) { EXPECT_EQ(test::readFile(file), saved); }
       // Whatever failed, the disk holds the saved look, with or without the new tune.
       FileStore next(folder);
       StoreRecord& reopened = next.open(SaveRecord::kStoreName);

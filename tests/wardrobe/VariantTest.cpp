@@ -1,5 +1,5 @@
-// The colour variants as the player sees them: what a variant does to a black pixel of a
-// garment, put on by the initialiser that restores a saved look.
+// The colour variants as the player sees them: what a variant does to a black pixel and to a
+// green one of a garment, put on by the initialiser that restores a saved look.
 #include "StripFixture.h"
 #include "platform/Renderer.h"
 #include "wardrobe/CCinitialize.h"
@@ -15,9 +15,9 @@ std::ostream& operator<<(std::ostream& os, const Rgb& c) { return os << "(" << c
 
 class BlackPixel : public StripTest {
  protected:
-  // The colour of the black patch's middle under a variant of a table, on a white stage.
-  Rgb under(bool shoes, const std::string& code) {
-    Clip& patch = screen->add(std::make_unique<Clip>("BlackPatch"));
+  // The colour of a patch's middle under a variant of a table, on a white stage.
+  Rgb under(bool shoes, const std::string& code, const char* patchSymbol = "BlackPatch") {
+    Clip& patch = screen->add(std::make_unique<Clip>(patchSymbol));
     if (shoes)
       patch.add(std::make_unique<CCinitialize2>(patch, code));
     else
@@ -43,6 +43,29 @@ TEST_F(BlackPixel, TakesTheColourOfItsVariant) {
       {false, "cc7", {0, 0, 0}},       {true, "", {0, 0, 0}},  // outside the five: as drawn
   };
   for (const Case& c : cases) EXPECT_EQ(under(c.shoes, c.code), c.seen) << (c.shoes ? "shoes " : "garment ") << c.code;
+}
+
+// Black only shows the offsets; a green of (100, 150, 50), which no variant clamps, shows every
+// multiplier too: each channel of every variant is the one the garment must take.
+TEST_F(BlackPixel, AGreenPixelTakesEveryMultiplierOfItsVariant) {
+  struct Case {
+    bool shoes;
+    const char* code;
+    Rgb seen;
+  } cases[] = {
+      {false, "cc1", {100, 150, 50}},  {true, "cc1", {100, 150, 50}},
+      {false, "cc2", {80, 120, 100}},  {true, "cc2", {130, 150, 50}},
+      {false, "cc3", {80, 170, 50}},   {true, "cc3", {100, 175, 50}},
+      {false, "cc4", {190, 150, 40}},  {true, "cc4", {100, 150, 25}},
+      {false, "cc5", {170, 135, 195}}, {true, "cc5", {190, 165, 205}},
+  };
+  for (const Case& c : cases) {
+    Rgb seen = under(c.shoes, c.code, "GreenPatch");
+    const char* what = c.shoes ? "shoes " : "garment ";
+    EXPECT_NEAR(seen.r, c.seen.r, 1) << what << c.code << " red";
+    EXPECT_NEAR(seen.g, c.seen.g, 1) << what << c.code << " green";
+    EXPECT_NEAR(seen.b, c.seen.b, 1) << what << c.code << " blue";
+  }
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST(DirtyRegion, RandomBoxesAreCoveredOnceWhateverTheirNumber) {
         // No more than the tiles the boxes touch (when there are few enough runs).
         double touched = 0;
         for (const Rect& b : boxes) touched += areaOf(regionOf({b}, f));
-        if (count <= 64) EXPECT_LE(areaOf(region), touched) << what;
+        if (count <= 64) { EXPECT_LE(areaOf(region), touched) << what; }
       }
 }
 
@@ -161,7 +161,7 @@ TEST(DirtyRegion, ABoxMeetsExactlyTheRectanglesItSharesPixelsWith) {
       bool all = true;
       for (int py = int(in.y); py < int(in.bottom()); ++py)
         for (int px = int(in.x); px < int(in.right()); ++px) all = all && times[size_t(py) * f.width + px] == 1;
-      if (region.covers(box)) EXPECT_TRUE(all) << "round " << round << ", query " << q;
+      if (region.covers(box)) { EXPECT_TRUE(all) << "round " << round << ", query " << q; }
     }
   }
 }

@@ -37,7 +37,7 @@ TEST(KeyPress, NamesReadWithModifiersInAnyOrderAndUnknownOnesAreRefused) {
   for (const NameCase& c : cases) {
     auto press = KeyPress::parse(c.name);
     EXPECT_EQ(press, c.press) << c.name;
-    if (press) EXPECT_EQ(press->name(), c.canonical) << c.name;
+    if (press) { EXPECT_EQ(press->name(), c.canonical) << c.name; }
   }
 }
 

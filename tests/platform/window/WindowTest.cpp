@@ -37,7 +37,7 @@ struct Recorded {
   std::vector<std::string> keys, texts;
 
   Recorded(int width, int height, int strip = 0)
-      : window(WindowSetup{640, 960, height, width, false, strip}), width(width), height(height) {
+      : window(WindowSetup{640, 960, height, width, false, strip, ""}), width(width), height(height) {
     window.poll();  // the events of opening
     window.onTouch = [this](TouchPhase phase, int id, Point p) { touches.push_back({phase, id, p}); };
     window.onKey = [this](const std::string& k) { keys.push_back(k); };
