@@ -15,8 +15,8 @@ release: setup
 	cmake --preset release
 	cmake --build --preset release --target kavela
 
-# KAVELA_WERROR=ON (as CI sets it) makes every compiler warning an error.
-KAVELA_WERROR ?= OFF
+# The test build, as CI's, makes every compiler warning an error (KAVELA_WERROR=OFF to relax).
+KAVELA_WERROR ?= ON
 debug: setup-tests
 	cmake --preset debug -DKAVELA_WERROR=$(KAVELA_WERROR)
 	cmake --build --preset debug

@@ -110,7 +110,7 @@ class PlayedGame {
     next_ = Clock::now();
   }
   ~PlayedGame() {
-    stage_.rasters().stopWarming();
+    stage_.rasters().stopWorkers();
     while (!stage_.children().empty()) stage_.removeChild(*stage_.children().back());
     stage_.tick();
     SoundDevice::setCurrent(nullptr);

@@ -201,7 +201,7 @@ class ShownGame {
     window_->poll();
   }
   ~ShownGame() {
-    stage_.rasters().stopWarming();
+    stage_.rasters().stopWorkers();
     while (!stage_.children().empty()) stage_.removeChild(*stage_.children().back());
     stage_.tick();
     SoundDevice::setCurrent(nullptr);

@@ -22,11 +22,11 @@ bool RasterCache::Key::operator<(const Key& o) const {
 RasterCache::RasterCache() = default;
 
 RasterCache::~RasterCache() {
-  stopWarming();
+  stopWorkers();
   clear();
 }
 
-void RasterCache::stopWarming() {
+void RasterCache::stopWorkers() {
   stopWarming_ = true;
   if (warmer_.joinable()) warmer_.join();
   {
@@ -42,7 +42,7 @@ void RasterCache::stopWarming() {
 
 void RasterCache::warmDiskCache(std::vector<const Drawing*> drawings, double scale) {
   if (!disk_.enabled()) return;
-  stopWarming();
+  stopWorkers();
   stopWarming_ = false;
   warmer_ = std::thread([this, drawings = std::move(drawings), scale] {
     lowerThisThreadsPriority();

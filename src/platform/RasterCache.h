@@ -54,8 +54,9 @@ class RasterCache {
   // Rasterises these drawings into the disk cache on a worker thread, skipping those already
   // there, so that a screen shown later loads its art instead of waiting for librsvg.
   void warmDiskCache(std::vector<const Drawing*> drawings, double scale);
-  // Stops the workers (before the art they read goes away).
-  void stopWarming();
+  // Stops both workers, the disk cache's warmer and the rasters' preparer (before the art they
+  // read goes away).
+  void stopWorkers();
 
   // Makes at once, on several threads, the rasters a frame is about to ask for: `listing` is
   // run with every raster not yet held only listed (get() returns nullptr meanwhile), then the

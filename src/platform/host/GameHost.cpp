@@ -403,10 +403,10 @@ int play(const Options& o, const Game& game) {
   }
   Stage stage(game.config.stage, o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
   ArtAndWindow opened = openArtAndWindow(o, game.config.stage, trace);
-  struct StopWarming {  // the background rasteriser reads the art: stop it first
+  struct StopRasterWorkers {  // the background rasterisers read the art: stop them first
     Stage& stage;
-    ~StopWarming() { stage.rasters().stopWarming(); }
-  } stopWarming{stage};
+    ~StopRasterWorkers() { stage.rasters().stopWorkers(); }
+  } stopRasterWorkers{stage};
   struct KeyboardOffWindow {  // text fields that go with the stage no longer reach the window
     ~KeyboardOffWindow() { Keyboard::get().setBackend({}); }
   } keyboardOffWindow;

@@ -193,6 +193,7 @@ void Window::place() {
   viewX_ = (surfaceW_ - viewW_) / 2;
   viewY_ = (surfaceH_ - viewH_ - stripPixels_) / 2;
   exposed_ = true;
+  placeTextInput();
 }
 
 // While the player drags the window's size the frame keeps its scale; a moment after the
@@ -214,14 +215,24 @@ Rect Window::toWindow(const Rect& stageBox) const {
 }
 
 void Window::startTextInput(const Rect& stageBox) {
-  textInputBox_ = toWindow(stageBox);
-  SDL_Rect r{static_cast<int>(std::lround(textInputBox_.x)), static_cast<int>(std::lround(textInputBox_.y)),
-             static_cast<int>(std::lround(textInputBox_.width)), static_cast<int>(std::lround(textInputBox_.height))};
-  SDL_SetTextInputRect(&r);
+  textInputField_ = stageBox;
+  placeTextInput();
   SDL_StartTextInput();
 }
 
-void Window::stopTextInput() { SDL_StopTextInput(); }
+// The IME's box follows the field wherever the frame goes: a resize, a fullscreen toggle.
+void Window::placeTextInput() {
+  if (!textInputField_) return;
+  textInputBox_ = toWindow(*textInputField_);
+  SDL_Rect r{static_cast<int>(std::lround(textInputBox_.x)), static_cast<int>(std::lround(textInputBox_.y)),
+             static_cast<int>(std::lround(textInputBox_.width)), static_cast<int>(std::lround(textInputBox_.height))};
+  SDL_SetTextInputRect(&r);
+}
+
+void Window::stopTextInput() {
+  textInputField_.reset();
+  SDL_StopTextInput();
+}
 
 std::string Window::clipboardText() {
   char* text = SDL_GetClipboardText();  // "" when empty or unreadable, never nullptr but on no memory

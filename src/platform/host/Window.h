@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,7 @@ class Window {
   SDL_Surface* frameSurface(Renderer& renderer);
   void layout();
   void place();
+  void placeTextInput();
   void settleScale();
   void handle(const SDL_Event& e);
   void finger(const SDL_Event& e);
@@ -163,6 +165,7 @@ class Window {
   bool handShown_ = false;
   std::map<long long, int> fingers_;  // SDL's finger id -> touch point
   Rect textInputBox_;
+  std::optional<Rect> textInputField_;  // the field's box on the stage while it takes text
 };
 
 }  // namespace kavela

@@ -42,10 +42,7 @@ class TextField : public DisplayObject {
 
   // --- looks ---
   void setBoxSize(double width, double height);
-  double boxWidth() const { return width_; }
-  double boxHeight() const { return height_; }
   void setFontSize(double px);
-  double fontSize() const { return fontSize_; }
   void setColor(Color color);
   Color color() const { return color_; }
   void setAlign(Align align);

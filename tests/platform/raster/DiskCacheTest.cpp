@@ -143,7 +143,7 @@ TEST(RasterDiskCache, TrimsTheOldestPastItsLimit) {
     RasterCache cache;
     cache.setDiskCache(folder.path.string());
     cache.warmDiskCache({}, 1.0);
-    cache.stopWarming();
+    cache.stopWorkers();
   }
   uintmax_t total = 0;
   for (auto& f : fs::directory_iterator(folder.path))
@@ -172,7 +172,7 @@ TEST(RasterDiskCache, KeepsTheCurrentScalePastTheLimit) {
     RasterCache cache;
     cache.setDiskCache(folder.path.string());
     cache.warmDiskCache({}, 2.25);
-    cache.stopWarming();
+    cache.stopWorkers();
   }
   uintmax_t others = 0;
   int current = 0;

@@ -167,6 +167,23 @@ TEST_P(WindowLetterbox, TheImeBoxCoversTheFieldAsDrawn) {
   w->window.stopTextInput();
 }
 
+// The IME's box follows the field when the frame moves while the field has the focus: here the
+// fullscreen toggle, which moves and scales the frame.
+TEST(WindowIme, TheImeBoxFollowsTheFieldThroughAFullscreenToggle) {
+  auto w = open(640, 960);
+  const Rect field{100, 200, 300, 40};
+  w->window.startTextInput(field);
+  w->key(SDLK_F11);
+  ASSERT_TRUE(w->window.poll());
+  for (int i = 0; i < 40; ++i) {  // the scale settles a moment after the last change
+    SDL_Delay(10);
+    w->window.poll();
+  }
+  const Rect box = w->window.textInputBox();
+  EXPECT_EQ(box, w->window.toWindow(field));
+  w->window.stopTextInput();
+}
+
 // Each finger down keeps a touch point no other finger down holds; a lifted finger's number is
 // free for the next one.
 TEST(WindowFingers, TouchPointsStayUniqueWhileFingersAreDown) {
