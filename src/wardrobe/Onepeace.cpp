@@ -1,13 +1,14 @@
 #include "wardrobe/Onepeace.h"
 
+#include "look/Categories.h"
 #include "look/Doll.h"
 #include "wardrobe/Layering.h"
 
 namespace kavela {
 
-KAVELA_SYMBOL(Onepeace, "Onepeace");
+KAVELA_SYMBOL(Onepeace, categoryInfo(Category::Onepeace).layer().symbol);
 
-Onepeace::Onepeace() : Clip("Onepeace") {
+Onepeace::Onepeace() : Clip(categoryInfo(Category::Onepeace).layer().symbol) {
   for (auto& [label, frame] : symbolDef()->labels) addFrameRule(frame, [this] { layeringRule(); });
 }
 

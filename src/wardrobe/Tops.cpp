@@ -1,13 +1,14 @@
 #include "wardrobe/Tops.h"
 
+#include "look/Categories.h"
 #include "look/Doll.h"
 #include "wardrobe/Layering.h"
 
 namespace kavela {
 
-KAVELA_SYMBOL(Tops, "Tops");
+KAVELA_SYMBOL(Tops, categoryInfo(Category::Tops).layer().symbol);
 
-Tops::Tops() : Clip("Tops") {
+Tops::Tops() : Clip(categoryInfo(Category::Tops).layer().symbol) {
   for (auto& [label, frame] : symbolDef()->labels) addFrameRule(frame, [this] { layeringRule(); });
 }
 

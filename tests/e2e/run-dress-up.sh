@@ -27,12 +27,12 @@ diff visit.look again.look || { echo "the look differs after the restart"; exit 
 [ "$(jq -r '.state.look.wall_01' dress-up-visit.json)" != "w00" ] || { echo "the visit changed nothing"; exit 1; }
 # What the screen shows is the look it saved: the doll's face square and her body, in the shot
 # before leaving and in the one after the restart, are the pixels the render command draws of
-# that look (the tool bar and the sound button stand outside these areas).
+# that look (the tool bar, the sound button and the comment box stand outside these areas).
 python=/usr/bin/python3
 [ -x "$python" ] || python=$(command -v python3) || { echo "python3 is missing"; exit 1; }
 "$game" render --look visit.look --out rendered.png
 for shot in dress-up-08-dressed.png dress-up-10-again.png; do
-  "$python" "$here/same-pixels.py" "$shot" rendered.png 75 35 220 220 0 250 370 650 ||
+  "$python" "$here/same-pixels.py" "$shot" rendered.png 90 35 205 220 0 250 320 650 ||
     { echo "$shot does not show the saved look"; exit 1; }
 done
 echo "ok: the doll came back ($(grep -c . log.txt) debug lines)"
