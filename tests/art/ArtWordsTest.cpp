@@ -102,6 +102,21 @@ TEST(ArtWords, TheGamesStringsFollowTheLanguageShown) {
   EXPECT_TRUE(KeyHelp().text().starts_with("Tab / Shift+Tab　じゅんばんに"));
 }
 
+// The key list names every key the game takes, and the pad's buttons while one is connected.
+TEST(ArtWords, TheKeyListNamesTheKeysAndThePadWhenOneIsConnected) {
+  setShownLanguage("en");
+  const std::string keys = KeyHelp().text();
+  for (const char* key : {"Ctrl+Q", "Alt+Enter", "F11", "Ctrl+O", "Wheel", "Ctrl+Shift+Z", "Esc", "Ctrl+A"})
+    EXPECT_NE(keys.find(key), std::string::npos) << key;
+  EXPECT_EQ(keys.find("Pad:"), std::string::npos) << "no pad, no pad buttons";
+  KeyHelp::setPadConnected(true);
+  const std::string withPad = KeyHelp().text();
+  KeyHelp::setPadConnected(false);
+  EXPECT_TRUE(withPad.starts_with(keys));
+  for (const char* button : {"Pad:", "A  tap", "B  close", "X  undo", "Y  redo", "LB / RB", "Back", "Start"})
+    EXPECT_NE(withPad.find(button), std::string::npos) << button;
+}
+
 // A file that is not a whole catalogue is refused, naming it.
 TEST(Catalogue, RefusesADamagedCatalogue) {
   fs::path dir = fs::temp_directory_path() / ("kavela-mo-" + std::to_string(::getpid()));
