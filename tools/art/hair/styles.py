@@ -340,14 +340,18 @@ def front_07():
     """Princess cut: a blunt fringe cut straight across and cheek locks cut straight."""
     h = Hair("hF07")
     crown_piece(h, ring_at=(76, 70))
+    # cheek locks cut straight, three strands a side from under the fringe, each with its own
+    # outline and length, so that they read as locks in every hair colour
+    for x, root, bottom in ((93, 116, 222), (102.5, 112, 216), (112, 112, 210)):
+        for f in ((lambda p: p), mx):
+            a, b = sorted((f((x, root)), f((x + 12, root))))
+            j = h.piece(lock(a, b, f((x + 6, bottom)), 0, depth=6, blunt=True))
+            h.strand(j, f((x + 6, 124)), f((x + 6, bottom - 10)), bulge=0, width=1.1)
     blunt = [(103, 150), (98, 104, "c")] + dome(89, 94, cy=144, a0=190, a1=350, steps=9) + \
             [(272, 104, "c"), (267, 150), (262, 118, "c"), (108, 118, "c")]
     i = h.piece(smooth(blunt))
     for x in (128, 150, 172, 198, 220, 244):
         h.strand(i, (x, 92), (x + (x - CX) * 0.04, 116), bulge=0, width=1.2)
-    cheek = [(100, 100), (93, 140), (92, 185), (93, 220, "c"), (124, 220, "c"), (123, 180), (121, 140),
-             (114, 104)]
-    side_lock(h, cheek, strands_at=[((101, 126), (101, 214), 0), ((112, 130), (112, 214), 0)])
     return h
 
 
