@@ -5,6 +5,7 @@
 #include "app/LookFile.h"
 #include "app/Main.h"
 #include "app/RenderLook.h"
+#include "app/SideLink.h"
 #include "platform/host/GameHost.h"
 
 int main(int argc, char** argv) {
@@ -25,5 +26,8 @@ int main(int argc, char** argv) {
   };
   game.state = [](kavela::DisplayObject& root) { return kavela::gameState(static_cast<kavela::Main&>(root)); };
   game.render = [](const kavela::Options& o) { return kavela::renderLook(o.render); };
+  game.makeSide = [](const kavela::SideHost& host, kavela::DisplayObject& root) {
+    return kavela::makeSidePanel(host, static_cast<kavela::Main&>(root));
+  };
   return kavela::runGame(argc, argv, game);
 }

@@ -64,6 +64,12 @@ class AtChange : public Clip, public Doll, public EscCloses {
   // The close button of the item panel or editor open now, which Esc taps; none while the tool
   // bar is all there is.
   DisplayObject* escCloseButton() override;
+  // The steps the panel beside the stage can undo and redo (a change not yet noted counts),
+  // and one step back or forward as Ctrl+Z and Ctrl+Y take it.
+  int undoSteps() const;
+  int redoSteps() const;
+  void undoStep();
+  void redoStep();
 
  protected:
   void setUp() override;
@@ -123,6 +129,7 @@ class AtChange : public Clip, public Doll, public EscCloses {
   void onKeyDown(const KeyPress& key);
   void onFileDrop(const std::string& path);
   void noteLookChange();
+  bool unnotedChange() const;
   void undoChange();
   void redoChange();
   void showLook(const OutfitState& look);

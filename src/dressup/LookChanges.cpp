@@ -35,10 +35,27 @@ void AtChange::noteLookChange() {
 void AtChange::onKeyDown(const KeyPress& key) {
   const bool undo = key == KeyPress{"Z", true};
   const bool redo = key == KeyPress{"Z", true, true} || key == KeyPress{"Y", true};
-  if (!(undo || redo) || !idle()) return;
+  if (undo) undoStep();
+  else if (redo) redoStep();
+}
+
+bool AtChange::unnotedChange() const {
+  return _historyBegun && !(static_cast<const OutfitState&>(hub()) == _history.current());
+}
+
+int AtChange::undoSteps() const { return _history.undoSteps() + (unnotedChange() ? 1 : 0); }
+int AtChange::redoSteps() const { return unnotedChange() ? 0 : _history.redoSteps(); }
+
+void AtChange::undoStep() {
+  if (!idle()) return;
   noteLookChange();
-  if (undo) undoChange();
-  else redoChange();
+  undoChange();
+}
+
+void AtChange::redoStep() {
+  if (!idle()) return;
+  noteLookChange();
+  redoChange();
 }
 
 void AtChange::undoChange() {

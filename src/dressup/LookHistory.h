@@ -23,6 +23,8 @@ class LookHistory {
 
   bool canUndo() const { return !undo_.empty(); }
   bool canRedo() const { return !redo_.empty(); }
+  int undoSteps() const { return static_cast<int>(undo_.size()); }
+  int redoSteps() const { return static_cast<int>(redo_.size()); }
   const OutfitState& current() const { return current_; }
 
  private:

@@ -4,6 +4,7 @@
 
 #include "platform/DebugLog.h"
 #include "platform/Memory.h"
+#include "platform/Motion.h"
 #include "platform/Stage.h"
 
 namespace kavela {
@@ -16,7 +17,7 @@ void FallingEffect::addedToStage() {
   debugLog(_style.setUpLine);
   collectMemory();
   logMemory();
-  _n = kPieces;
+  _n = reducedMotion() ? kPieces / 2 : kPieces;  // calm motion: half the pieces
   _w = Stage::get().stageWidth();
   _h = Stage::get().stageHeight();
   _tick = onTick.connect([this] { tick(); });
@@ -49,13 +50,14 @@ void FallingEffect::createPieces() {
 }
 
 void FallingEffect::tick() {
+  const double pace = reducedMotion() ? 0.5 : 1;  // calm motion: half as fast
   for (int i = 0; i < _n; ++i) {
     Clip& c = *_pieces[i].clip;
     const double depth = i + 1;
-    c.x += _pieces[i].vx / depth;
-    c.y += _style.fall / depth;
-    c.rotation += _style.turn;
-    c.x += _style.drift;
+    c.x += pace * _pieces[i].vx / depth;
+    c.y += pace * _style.fall / depth;
+    c.rotation += pace * _style.turn;
+    c.x += pace * _style.drift;
     // Only a piece past the bottom margin or the right edge can be far enough out to come
     // back; its shown size (after scale, shear and turn) is measured only then.
     const bool pastBottom = c.y > _h + kMargin, pastRight = _style.wrapsRight && c.x > _w;

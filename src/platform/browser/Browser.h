@@ -25,6 +25,7 @@ class SystemBrowser : public Browser {
   void allowFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
 
  private:
+  void launch(std::string address);
   // The address to hand on for a file: address inside the game's data, after every link
   // is followed; nothing for one outside it.
   std::optional<std::string> ownFile(const std::string& address) const;

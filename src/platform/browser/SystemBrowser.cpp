@@ -57,11 +57,15 @@ void SystemBrowser::open(const std::string& address) {
     debugLog("SystemBrowser: refused to open \"" + address + "\": neither an http(s) address nor a page of the game");
     return;
   }
+  launch(*opened);
+}
+
+void SystemBrowser::launch(std::string address) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   // Argument vector, no shell: no text of the address can become a command.
-  char* argv[] = {program_.data(), opened->data(), nullptr};
+  char* argv[] = {program_.data(), address.data(), nullptr};
   pid_t child = 0;
   int failed = posix_spawnp(&child, program_.c_str(), &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);

@@ -20,6 +20,7 @@
 #include "platform/ArtLibrary.h"
 #include "platform/DebugLog.h"
 #include "platform/MainQueue.h"
+#include "platform/PanelTree.h"
 #include "platform/RasterCache.h"
 #include "platform/Renderer.h"
 #include "platform/Scrolls.h"
@@ -35,7 +36,9 @@
 #include "platform/host/TapTargets.h"
 #include "platform/host/Window.h"
 #include "platform/photos/FilePhotoLibrary.h"
+#include "platform/settings/PlayerSettings.h"
 #include "platform/settings/WindowPlace.h"
+#include "platform/text/ArtWords.h"
 #include "platform/sound/LateSoundDevice.h"
 #include "platform/sound/MixerSoundDevice.h"
 #include "platform/sound/SilentSoundDevice.h"
@@ -61,11 +64,11 @@ struct Facilities {
   LateSoundDevice* lateSound = nullptr;  // a window's game opens its audio after the first frame
 };
 
-// Rasterised art kept between runs: $XDG_CACHE_HOME/kavela/rasters (default ~/.cache/...).
-std::string rasterCacheFolder() {
+// A cache of the game's kept between runs: $XDG_CACHE_HOME/kavela/NAME (default ~/.cache/...).
+std::string cacheFolder(const char* name) {
   const char* xdg = std::getenv("XDG_CACHE_HOME");
   std::filesystem::path base = xdg && *xdg == '/' ? std::filesystem::path(xdg) : homeFolder() / ".cache";
-  std::filesystem::path folder = base / "kavela" / "rasters";
+  std::filesystem::path folder = base / "kavela" / name;
   std::string error;
   if (!makeFolders(folder, 0700, error)) return "";
   return folder.string();
@@ -95,6 +98,33 @@ void connectWindow(Window& window, Stage& stage, Application& app) {
   window.onKey = [&keyboard](const std::string& s) { keyboard.key(s); };
   window.onDrop = [&app](const std::string& path) { app.onFileDrop.emit(path); };
   window.onWheel = [&stage](Point p, double notches) { wheelAt(stage, p, notches); };
+}
+
+std::function<void(TouchPhase, int, Point)> touchesOf(PanelTree& tree) {
+  return [&tree](TouchPhase phase, int id, Point p) {
+    if (phase == TouchPhase::Begin) tree.touchBegin(id, p);
+    else if (phase == TouchPhase::Move) tree.touchMove(id, p);
+    else tree.touchEnd(id, p);
+  };
+}
+
+// Touches on the panel beside the stage reach its own tree; a tap on the folded panel's button
+// unfolds it over the stage, or folds it again.
+Connection connectSide(Window& window, PanelTree& side) {
+  window.onSideTouch = touchesOf(side);
+  Connection unfold;
+  if (PanelTree* fold = side.foldedButton()) {
+    window.onFoldTouch = touchesOf(*fold);
+    unfold = fold->onTap.connect([&window](const TouchEvent&) {
+      window.setUnfolded(window.sidePlace() == SidePlace::Folded);
+    });
+  }
+  window.sideTakesTaps = [&side](Point p) {
+    for (DisplayObject* d = side.hitTest(p); d; d = d->parent())
+      if (!d->onTap.empty() || !d->onTouchBegin.empty()) return true;
+    return false;
+  };
+  return unfold;
 }
 
 Facilities openFacilities(const Options& o, Stage& stage) {
@@ -157,9 +187,10 @@ struct ArtAndWindow {
 };
 
 // The window as asked for on the command line, else as the player left it.
-WindowSetup windowSetup(const Options& o, const StageSetup& stage) {
+WindowSetup windowSetup(const Options& o, const StageSetup& stage, int sideWidth) {
   WindowSetup setup{stage.width, stage.height, o.windowHeight, 0, o.fullscreen, HouseBannerService::kStripHeight,
                     (gameDataFolder() / "icon.png").string()};
+  setup.sideWidth = sideWidth;
   WindowPlace left = loadWindowPlace(dataFolder(o.dataDir));
   WindowSpot spot = windowSpot(left, left.width, left.height, Window::displays());
   setup.display = spot.display;
@@ -188,13 +219,13 @@ void readyFontsAndLibrsvg() {
   FcInit();
 }
 
-ArtAndWindow openArtAndWindow(const Options& o, const StageSetup& stage, const StartupTrace& trace) {
+ArtAndWindow openArtAndWindow(const Options& o, const GameConfig& config, const StartupTrace& trace) {
   auto loading = std::async(std::launch::async, [] { return std::make_unique<ArtLibrary>(ArtLibrary::defaultDir()); });
   ArtAndWindow opened;
   opened.fonts = std::async(std::launch::async, readyFontsAndLibrsvg);
   std::exception_ptr windowError;
   try {
-    if (!o.headless) opened.window = std::make_unique<Window>(windowSetup(o, stage));
+    if (!o.headless) opened.window = std::make_unique<Window>(windowSetup(o, config.stage, config.sideWidth));
   } catch (...) {
     windowError = std::current_exception();
   }
@@ -204,10 +235,16 @@ ArtAndWindow openArtAndWindow(const Options& o, const StageSetup& stage, const S
   return opened;
 }
 
-std::unique_ptr<ScriptPlayer> makeScriptPlayer(const Options& o, const Game& game, Stage& stage, DisplayObject& root) {
+std::unique_ptr<ScriptPlayer> makeScriptPlayer(const Options& o, const Game& game, Stage& stage, DisplayObject& root,
+                                              PanelTree* side, Window* window) {
   if (o.script.empty()) return nullptr;
   ScriptHooks hooks;
   hooks.root = [&root] { return &root; };
+  hooks.side = [side] { return side; };
+  if (window) {
+    hooks.windowShot = [window](const std::string& file) { return window->writeShot(file); };
+    hooks.resize = [window](int width, int height) { window->resize(width, height); };
+  }
   if (game.state) hooks.state = [&game, &root] { return game.state(root); };
   hooks.deactivate = [] { Application::instance().onDeactivate.emit(); };
   hooks.close = [] { Application::instance().close(); };
@@ -221,12 +258,15 @@ std::unique_ptr<ScriptPlayer> makeScriptPlayer(const Options& o, const Game& gam
 // changed, and shown.
 class Screen {
  public:
-  Screen(Window& window, Stage& stage, DisplayObject& strip, std::vector<const Drawing*> artInOrder)
+  Screen(Window& window, Stage& stage, DisplayObject& strip, PanelTree* side, std::vector<const Drawing*> artInOrder)
       : window_(window),
         stage_(stage),
         strip_(strip),
+        side_(side),
         renderer_(stage.rasters(), stage.setup().background),
         stripRenderer_(stage.rasters(), FrameColour::argb),
+        sideRenderer_(stage.rasters(), FrameColour::argb),
+        foldRenderer_(stage.rasters(), FrameColour::argb),
         artInOrder_(std::move(artInOrder)) {
     stage.rasters().setPreparing(true);  // the game's frames ask for art ahead
   }
@@ -264,7 +304,16 @@ class Screen {
     bool drawn = renderer_.render(stage_);
     bool stripDrawn = stripRenderer_.render(strip_);
     if (tick == 0) trace("first render");
-    window_.present(renderer_, drawn, &stripRenderer_, stripDrawn);
+    WindowFrames frames{renderer_, drawn, &stripRenderer_, stripDrawn};
+    if (side_) {
+      frames.side = &sideRenderer_;
+      frames.sideChanged = sideRenderer_.render(*side_);
+      if (PanelTree* fold = side_->foldedButton()) {
+        frames.fold = &foldRenderer_;
+        frames.foldChanged = foldRenderer_.render(*fold);
+      }
+    }
+    window_.present(frames);
     if (traceRender_ && tick % 30 == 0)
       std::fprintf(stderr, "tick %ld: composited %.0f px\n", tick, renderer_.lastDrawnArea());
   }
@@ -278,9 +327,13 @@ class Screen {
       rasters.warmDiskCache(artInOrder_, window_.pixelScale());
       renderer_.invalidate();
       stripRenderer_.invalidate();
+      sideRenderer_.invalidate();
+      foldRenderer_.invalidate();
     }
     renderer_.resize(window_.frameWidth(), window_.frameHeight());
     stripRenderer_.resize(window_.stripWidth(), window_.stripHeight());
+    sideRenderer_.resize(window_.sideFrameWidth(), window_.sideFrameHeight());
+    foldRenderer_.resize(window_.foldFrameWidth(), window_.foldFrameHeight());
   }
 
   void askForShown(DisplayObject& node) {
@@ -294,8 +347,11 @@ class Screen {
   Window& window_;
   Stage& stage_;
   DisplayObject& strip_;
+  PanelTree* side_;
   Renderer renderer_;
   Renderer stripRenderer_;
+  Renderer sideRenderer_;
+  Renderer foldRenderer_;
   std::vector<const Drawing*> artInOrder_;
   bool traceRender_ = std::getenv("KAVELA_TRACE_RENDER") != nullptr;
 };
@@ -345,8 +401,8 @@ void printFirstFrameMoment() {
 
 // Plays ticks until the game exits, the window closes, a headless script ends or a headless
 // run without one has played its --ticks. What waits for the first frame starts after it.
-void playTicks(const Options& o, Stage& stage, ScriptPlayer* script, Screen* screen, const StartupTrace& trace,
-               const std::function<void()>& firstFrameShown) {
+void playTicks(const Options& o, Stage& stage, PanelTree* side, ScriptPlayer* script, Screen* screen,
+               const StartupTrace& trace, const std::function<void()>& firstFrameShown) {
   Application& app = Application::instance();
   FramePacer pacer(stage.setup().frameRate);
   for (long tick = 0; !app.exitRequested(); ++tick) {
@@ -359,6 +415,7 @@ void playTicks(const Options& o, Stage& stage, ScriptPlayer* script, Screen* scr
     if (script && !script->beforeTick() && o.headless) break;
     if (!script && o.headless && o.ticks >= 0 && tick >= o.ticks) break;
     stage.tick();
+    if (side) side->update();
     if (tick == 0) trace("first tick");
     if (!screen) continue;
     screen->show(tick, trace);
@@ -378,6 +435,30 @@ void playTicks(const Options& o, Stage& stage, ScriptPlayer* script, Screen* scr
     }
     pacer.wait();
   }
+}
+
+// The panel beside the stage, with the player's folders and the window.
+std::unique_ptr<PanelTree> makeSide(const Options& o, const Game& game, DisplayObject& root, Window* window,
+                                    HouseBannerService& ads) {
+  if (!game.makeSide) return nullptr;
+  SideHost host;
+  host.dataFolder = dataFolder(o.dataDir);
+  host.photosFolder = photoFolder(o.photosDir);
+  host.thumbnailsFolder = cacheFolder("thumbnails");
+  host.headless = window == nullptr;
+  host.fullscreen = [window] { return window && window->fullscreen(); };
+  host.setFullscreen = [window](bool on) {
+    if (window) window->setFullscreen(on);
+  };
+  host.drawBanner = [&ads](bool drawn) { ads.strip().visible = drawn; };
+  return game.makeSide(host, root);
+}
+
+// The language the player chose in the side panel, for the art's words from the start.
+void applyKeptLanguage(const Options& o) {
+  std::string language = loadPlayerSettings(dataFolder(o.dataDir)).language;
+  if (language == "en") setArtLanguage(ArtLanguage::English);
+  if (language == "ja") setArtLanguage(ArtLanguage::Japanese);
 }
 
 // A --window-height taller than the screen is a bad command line.
@@ -401,8 +482,9 @@ int play(const Options& o, const Game& game) {
       return 2;
     }
   }
+  applyKeptLanguage(o);
   Stage stage(game.config.stage, o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
-  ArtAndWindow opened = openArtAndWindow(o, game.config.stage, trace);
+  ArtAndWindow opened = openArtAndWindow(o, game.config, trace);
   struct StopRasterWorkers {  // the background rasterisers read the art: stop them first
     Stage& stage;
     ~StopRasterWorkers() { stage.rasters().stopWorkers(); }
@@ -423,24 +505,27 @@ int play(const Options& o, const Game& game) {
   Application& app = Application::instance();
   if (window) window->screenInfo(app.visibleWidth, app.visibleHeight, app.screenHeight);
   stage.rasters().setScale(window ? window->pixelScale() : 1.0);
-  stage.rasters().setDiskCache(rasterCacheFolder());
+  stage.rasters().setDiskCache(cacheFolder("rasters"));
 
   DisplayObject& root = stage.addChild(game.makeRoot());
   trace("root set up");
+  std::unique_ptr<PanelTree> side = makeSide(o, game, root, window, *facilities.ads);
   std::unique_ptr<Screen> screen;
+  Connection unfold;
   if (window) {
     // While the title shows, the rest of the art is rasterised in the background.
-    screen = std::make_unique<Screen>(*window, stage, facilities.ads->strip(),
+    screen = std::make_unique<Screen>(*window, stage, facilities.ads->strip(), side.get(),
                                       opened.art->drawingsInOrder(game.config.rasteriseAhead));
     connectWindow(*window, stage, app);
     MainQueue::instance().setWaker(&Window::wake);  // answers from workers end a still wait
+    if (side) unfold = connectSide(*window, *side);
   }
-  std::unique_ptr<ScriptPlayer> script = makeScriptPlayer(o, game, stage, root);
+  std::unique_ptr<ScriptPlayer> script = makeScriptPlayer(o, game, stage, root, side.get(), window);
   if (screen) {
     screen->makeArtShown();  // before the first look at the pointer hit-tests the art
     trace("first screen's art made");
   }
-  playTicks(o, stage, script.get(), screen.get(), trace, [&] {
+  playTicks(o, stage, side.get(), script.get(), screen.get(), trace, [&] {
     // The audio before the background rasteriser starts (its driver may start a sound server).
     if (facilities.lateSound) facilities.lateSound->open();
     screen->firstFrameShown();

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 namespace kavela {
 
 class DisplayObject;
+class PanelTree;
 
 // What the game tells the host about itself: its stage, and the symbols whose art is
 // rasterised on a worker while the title shows, in the order the screens need them (the rest
@@ -19,6 +21,20 @@ class DisplayObject;
 struct GameConfig {
   StageSetup stage;
   std::vector<std::string> rasteriseAhead;
+  // The width of the panel beside the stage, in stage pixels (0: none).
+  int sideWidth = 0;
+};
+
+// What the host offers the panel beside the stage: the player's folders and the window.
+struct SideHost {
+  std::filesystem::path dataFolder;
+  std::filesystem::path photosFolder;
+  std::filesystem::path thumbnailsFolder;  // a cache, safe to delete ("" for none)
+  bool headless = true;
+  std::function<bool()> fullscreen;
+  std::function<void(bool)> setFullscreen;
+  // The house banner drawn in its strip or not (its rotation runs on either way).
+  std::function<void(bool)> drawBanner;
 };
 
 // What the game gives the host: its data, its document root, and its shared state for
@@ -31,6 +47,8 @@ struct Game {
   std::function<void(const Options&)> readOptions;
   // `kavela render`: returns the exit code (may be empty: the command is then refused).
   std::function<int(const Options&)> render;
+  // The panel beside the stage, made once the root is set up (may be empty: no panel).
+  std::function<std::unique_ptr<PanelTree>(const SideHost&, DisplayObject& root)> makeSide;
 };
 
 // Runs the game: sets up the outside facilities, adds the document root to the stage and

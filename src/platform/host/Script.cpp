@@ -14,6 +14,8 @@
 #include <sstream>
 
 #include "platform/Clip.h"
+#include "platform/PanelPiece.h"
+#include "platform/PanelTree.h"
 #include "platform/RasterCache.h"
 #include "platform/Renderer.h"
 #include "platform/Scrolls.h"
@@ -29,7 +31,8 @@ namespace {
 const std::map<std::string, int>& verbs() {
   static const std::map<std::string, int> v = {
       {"wait", 1}, {"tap", 2},  {"down", 2},  {"move", 2},       {"up", 2},   {"drag", 5},
-      {"text", -1}, {"key", -1}, {"shot", -1}, {"dump", -1}, {"drop", -1}, {"deactivate", 0}, {"wheel", 3}, {"close", 0}};
+      {"text", -1}, {"key", -1}, {"shot", -1}, {"dump", -1}, {"drop", -1}, {"deactivate", 0}, {"slide", -1},
+      {"windowshot", -1}, {"resize", 2}, {"wheel", 3}, {"close", 0}};
   return v;
 }
 
@@ -134,6 +137,14 @@ std::vector<ScriptCommand> parseScript(const std::string& source) {
     if (it->second < 0) {
       if (rest.empty()) fail("missing argument");
       c.text = c.verb == "text" ? unquote(rest, number) : rest;
+      if (c.verb == "slide") {  // slide PATH VALUE: a slider of the side panel set to 0..100
+        size_t blank = rest.find_last_of(" \t");
+        std::istringstream value(blank == std::string::npos ? "" : rest.substr(blank + 1));
+        double v;
+        if (!(value >> v) || !value.eof() || !whole(v, 0, 100)) fail("slide takes a path and a whole number from 0 to 100");
+        c.text = rest.substr(0, rest.find_last_not_of(" \t", blank) + 1);
+        c.numbers.push_back(v);
+      }
     } else {
       std::istringstream nums(rest);
       double v;
@@ -204,6 +215,15 @@ void ScriptPlayer::run(const ScriptCommand& c) {
     }
     else if (c.verb == "drop") { if (hooks_.drop) hooks_.drop(c.text); }
     else if (c.verb == "wheel") wheelAt(stage_, at(0), c.numbers[2]);
+    else if (c.verb == "slide") slide(c);
+    else if (c.verb == "windowshot") {
+      if (!hooks_.windowShot) throw ScriptError("windowshot needs a window (not --headless)");
+      if (!hooks_.windowShot(c.text)) throw ScriptError("cannot write " + c.text);
+    }
+    else if (c.verb == "resize") {
+      if (!hooks_.resize) throw ScriptError("resize needs a window (not --headless)");
+      hooks_.resize(static_cast<int>(c.numbers[0]), static_cast<int>(c.numbers[1]));
+    }
     else if (c.verb == "shot") shot(c.text);
     else if (c.verb == "dump") dump(c.text);
     else if (c.verb == "deactivate") { if (hooks_.deactivate) hooks_.deactivate(); }
@@ -221,7 +241,50 @@ bool findTapPoint(Stage& stage, DisplayObject& element, double& x, double& y) {
   return true;
 }
 
+// "side.PATH" names an element of the panel beside the stage, "fold.PATH" one of its folded
+// button's.
+PanelTree* ScriptPlayer::treeOf(const std::string& path, std::string& rest) const {
+  PanelTree* tree = side();
+  if (!tree) return nullptr;
+  if (path.rfind("side.", 0) == 0) {
+    rest = path.substr(5);
+    return tree;
+  }
+  if (path.rfind("fold.", 0) == 0 && tree->foldedButton()) {
+    rest = path.substr(5);
+    return tree->foldedButton();
+  }
+  return nullptr;
+}
+
+DisplayObject* ScriptPlayer::sideElement(const std::string& path) const {
+  std::string rest;
+  PanelTree* tree = treeOf(path, rest);
+  return tree ? tree->findPath(rest) : nullptr;
+}
+
+void ScriptPlayer::slide(const ScriptCommand& c) {
+  auto* slider = dynamic_cast<PanelPiece*>(sideElement(c.text));
+  if (!slider || !slider->value()) throw ScriptError("no slider " + c.text);
+  auto at = side()->tapPointOf(*slider);
+  if (!at) throw ScriptError("slider " + c.text + " cannot be touched (hidden or covered)");
+  // Touched where the value lies on its track, as a finger would set it.
+  Matrix toSide = slider->stageMatrix();
+  Point p = toSide.apply(slider->pointOf(static_cast<int>(c.numbers[0])));
+  side()->touchBegin(0, p);
+  side()->touchEnd(0, p);
+}
+
 void ScriptPlayer::tapPath(const ScriptCommand& c) {
+  if (DisplayObject* onSide = sideElement(c.text)) {
+    std::string rest;
+    PanelTree* tree = treeOf(c.text, rest);
+    auto at = tree->tapPointOf(*onSide);
+    if (!at) throw ScriptError("element " + c.text + " cannot be tapped (hidden or covered)");
+    tree->touchBegin(0, *at);
+    tree->touchEnd(0, *at);
+    return;
+  }
   DisplayObject* root = hooks_.root ? hooks_.root() : &stage_;
   DisplayObject* element = root ? root->findPath(c.text) : nullptr;
   if (!element) element = stage_.findPath(c.text);
@@ -261,6 +324,12 @@ nlohmann::json dumpTree(const DisplayObject& node) {
     j["frame"] = clip->currentFrame();
   }
   if (auto* field = dynamic_cast<const TextField*>(&node)) j["text"] = field->text();
+  if (auto* piece = dynamic_cast<const PanelPiece*>(&node)) {
+    if (!piece->label().empty()) j["label"] = piece->label();
+    if (auto v = piece->value()) j["value"] = *v;
+    if (!piece->text().empty()) j["text"] = piece->text();
+    j["dimmed"] = piece->dimmed();
+  }
   if (const ColorTransform& ct = node.colorTransform(); !ct.isIdentity())
     j["colorTransform"] = {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier,
                            ct.redOffset,     ct.greenOffset,     ct.blueOffset,     ct.alphaOffset};
@@ -274,6 +343,10 @@ nlohmann::json dumpTree(const DisplayObject& node) {
 void ScriptPlayer::dump(const std::string& file) {
   nlohmann::json j;
   j["tree"] = dumpTree(stage_);
+  if (PanelTree* tree = side()) {
+    j["side"] = dumpTree(*tree);
+    if (PanelTree* fold = tree->foldedButton()) j["fold"] = dumpTree(*fold);
+  }
   if (hooks_.state) j["state"] = hooks_.state();
   // Checked to the last byte: a dump cut short (a full disk) stops the run as a failed shot does.
   errno = 0;

@@ -10,6 +10,7 @@ namespace kavela {
 
 class Stage;
 class DisplayObject;
+class PanelTree;
 
 // A script line that cannot be understood or carried out.
 struct ScriptError : std::runtime_error {
@@ -34,12 +35,15 @@ std::vector<ScriptCommand> loadScript(const std::string& path);
 // What a script reaches besides the stage.
 struct ScriptHooks {
   std::function<DisplayObject*()> root;                    // the document root, start of paths
+  std::function<PanelTree*()> side;                        // the panel beside the stage ("side." paths)
   std::function<nlohmann::json()> state;                   // the game's shared state for dumps
   std::function<void(const std::string&)> text;            // typed text
   std::function<void(const std::string&)> key;             // a named key
   std::function<void(const std::string&)> drop;            // a file dropped onto the window
   std::function<void()> deactivate;
   std::function<void()> close;                             // the window closed (Alt+F4)
+  std::function<bool(const std::string&)> windowShot;      // the whole window as a PNG (windowed runs)
+  std::function<void(int width, int height)> resize;        // the window's size (windowed runs)
 };
 
 // Plays a script against the stage, one tick at a time.
@@ -53,6 +57,10 @@ class ScriptPlayer {
  private:
   void run(const ScriptCommand& c);
   void tapPath(const ScriptCommand& c);
+  void slide(const ScriptCommand& c);
+  PanelTree* side() const { return hooks_.side ? hooks_.side() : nullptr; }
+  DisplayObject* sideElement(const std::string& path) const;
+  PanelTree* treeOf(const std::string& path, std::string& rest) const;
   void shot(const std::string& file);
   void dump(const std::string& file);
 

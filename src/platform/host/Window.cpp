@@ -88,7 +88,7 @@ std::vector<DisplayArea> Window::displays() {
 }
 
 Window::Window(const WindowSetup& setup)
-    : stageW_(setup.stageWidth), stageH_(setup.stageHeight), stripH_(setup.stripHeight) {
+    : stageW_(setup.stageWidth), stageH_(setup.stageHeight), stripH_(setup.stripHeight), sideW_(setup.sideWidth) {
   startVideo();
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -180,8 +180,13 @@ void Window::layout() {
   surfaceW_ = surface ? surface->w : ww;
   surfaceH_ = surface ? surface->h : wh;
   windowToDevice_ = ww > 0 ? double(surfaceW_) / ww : 1;
-  double fit = std::min(double(surfaceW_) / stageW_, double(surfaceH_) / (stageH_ + stripH_));
-  targetScale_ = std::max(1.0 / 16, std::floor(fit * 16) / 16);
+  auto snapped = [](double fit) { return std::max(1.0 / 16, std::floor(fit * 16) / 16); };
+  double alone = snapped(std::min(double(surfaceW_) / stageW_, double(surfaceH_) / (stageH_ + stripH_)));
+  double withSide = snapped(std::min(double(surfaceW_) / (stageW_ + sideW_), double(surfaceH_) / (stageH_ + stripH_)));
+  // The panel stands beside the stage where the spare width holds it with the stage drawn at
+  // most an eighth smaller; a narrower window folds it into its button.
+  beside_ = sideW_ > 0 && withSide >= alone * 0.875;
+  targetScale_ = beside_ ? withSide : alone;
   place();
 }
 
@@ -190,10 +195,109 @@ void Window::place() {
   viewW_ = static_cast<int>(std::lround(stageW_ * scale_));
   viewH_ = static_cast<int>(std::lround(stageH_ * scale_));
   stripPixels_ = static_cast<int>(std::lround(stripH_ * scale_));
-  viewX_ = (surfaceW_ - viewW_) / 2;
+  viewX_ = (surfaceW_ - viewW_ - (beside_ ? sideFrameWidth() : 0)) / 2;
   viewY_ = (surfaceH_ - viewH_ - stripPixels_) / 2;
   exposed_ = true;
   placeTextInput();
+  sideMoved();
+}
+
+SidePlace Window::sidePlace() const {
+  if (sideW_ <= 0) return SidePlace::None;
+  if (beside_) return SidePlace::Beside;
+  return unfolded_ ? SidePlace::Unfolded : SidePlace::Folded;
+}
+
+void Window::setUnfolded(bool unfolded) {
+  unfolded_ = unfolded;
+  exposed_ = true;
+  sideMoved();
+}
+
+void Window::sideMoved() {
+  SidePlace now = sidePlace();
+  if (now == lastPlace_) return;
+  lastPlace_ = now;
+  if (onSideMoved) onSideMoved(now);
+}
+
+// Beside the stage on its right, or unfolded over the stage's right side; in device pixels.
+SDL_Rect Window::sideRect() const {
+  SidePlace place = sidePlace();
+  if (place != SidePlace::Beside && place != SidePlace::Unfolded) return {0, 0, 0, 0};
+  int x = place == SidePlace::Beside ? viewX_ + viewW_ : viewX_ + viewW_ - sideFrameWidth();
+  return {x, viewY_, sideFrameWidth(), sideFrameHeight()};
+}
+
+// The folded panel's button, at the left of the banner's strip.
+SDL_Rect Window::foldRect() const {
+  SidePlace place = sidePlace();
+  if (place != SidePlace::Folded && place != SidePlace::Unfolded) return {0, 0, 0, 0};
+  int margin = static_cast<int>(std::lround(10 * scale_));
+  int top = static_cast<int>(std::lround((stripH_ - kFoldH) / 2.0 * scale_));
+  return {viewX_ + margin, viewY_ + viewH_ + std::max(0, top), foldFrameWidth(), foldFrameHeight()};
+}
+
+namespace {
+bool inside(const SDL_Rect& r, double x, double y) { return r.w > 0 && x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
+}  // namespace
+
+Point Window::toSide(Point window) const {
+  SDL_Rect r = sideRect();
+  return {(window.x * windowToDevice_ - r.x) / scale_, (window.y * windowToDevice_ - r.y) / scale_};
+}
+
+bool Window::onSide(Point window) const { return inside(sideRect(), window.x * windowToDevice_, window.y * windowToDevice_); }
+bool Window::onFold(Point window) const { return inside(foldRect(), window.x * windowToDevice_, window.y * windowToDevice_); }
+
+bool Window::writeShot(const std::string& file) {
+  SDL_Surface* shown = SDL_GetWindowSurface(window_);
+  if (!shown) return false;
+  SDL_Surface* copy = SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!copy) return false;
+  cairo_surface_t* png = cairo_image_surface_create_for_data(static_cast<unsigned char*>(copy->pixels), CAIRO_FORMAT_RGB24,
+                                                             copy->w, copy->h, copy->pitch);
+  bool written = cairo_surface_write_to_png(png, file.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(png);
+  SDL_FreeSurface(copy);
+  return written;
+}
+
+void Window::resize(int width, int height) {
+  SDL_SetWindowSize(window_, width, height);
+  layout();
+  lastResize_ = 0;
+  if (!fullscreen()) SDL_GetWindowSize(window_, &windowedW_, &windowedH_);
+}
+
+void Window::setFullscreen(bool fullscreen) {
+  if (fullscreen != this->fullscreen()) toggleFullscreen();
+}
+
+// A touch belongs to what it began on: the side panel, the folded panel's button or the stage.
+// The mouse moving with no button down is over the panel or the stage, whichever it is on.
+void Window::touch(TouchPhase phase, int id, Point window) {
+  enum Owner { Stage = 0, Side = 1, Fold = 2 };
+  auto owned = onSideTouches_.find(id);
+  int owner;
+  if (phase == TouchPhase::Begin) {
+    owner = onSide(window) ? Side : onFold(window) ? Fold : Stage;
+    onSideTouches_[id] = owner;
+  } else if (owned != onSideTouches_.end()) {
+    owner = owned->second;
+  } else {
+    owner = onSide(window) ? Side : onFold(window) ? Fold : Stage;
+  }
+  if (phase == TouchPhase::End) onSideTouches_.erase(id);
+  if (owner == Side) {
+    if (onSideTouch) onSideTouch(phase, id, toSide(window));
+  } else if (owner == Fold) {
+    SDL_Rect r = foldRect();
+    if (onFoldTouch)
+      onFoldTouch(phase, id, {(window.x * windowToDevice_ - r.x) / scale_, (window.y * windowToDevice_ - r.y) / scale_});
+  } else if (onTouch) {
+    onTouch(phase, id, toStage(window));
+  }
 }
 
 // While the player drags the window's size the frame keeps its scale; a moment after the
@@ -276,12 +380,12 @@ void Window::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
         touch(e.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Begin : TouchPhase::End, 0,
-              toStage({double(e.button.x), double(e.button.y)}));
+              {double(e.button.x), double(e.button.y)});
       if (e.type == SDL_MOUSEBUTTONUP) pointAt({double(e.button.x), double(e.button.y)});
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID) {
-        touch(TouchPhase::Move, 0, toStage({double(e.motion.x), double(e.motion.y)}));
+        touch(TouchPhase::Move, 0, {double(e.motion.x), double(e.motion.y)});
         pointAt({double(e.motion.x), double(e.motion.y)});
       }
       break;
@@ -333,7 +437,7 @@ void Window::finger(const SDL_Event& e) {
   }
   int ww, wh;
   SDL_GetWindowSize(window_, &ww, &wh);
-  Point p = toStage({e.tfinger.x * ww, e.tfinger.y * wh});
+  Point p{e.tfinger.x * ww, e.tfinger.y * wh};
   int id = it->second;
   if (e.type == SDL_FINGERUP) fingers_.erase(it);
   touch(e.type == SDL_FINGERDOWN ? TouchPhase::Begin : e.type == SDL_FINGERMOTION ? TouchPhase::Move : TouchPhase::End,
@@ -352,7 +456,8 @@ void Window::wheel(const SDL_Event& e) {
 
 // The mouse shows a hand over whatever takes taps.
 void Window::pointAt(Point window) {
-  bool hand = takesTaps && takesTaps(toStage(window));
+  bool hand = onSide(window) ? sideTakesTaps && sideTakesTaps(toSide(window))
+              : onFold(window) || (takesTaps && takesTaps(toStage(window)));
   if (hand == handShown_) return;
   handShown_ = hand;
   SDL_SetCursor(hand ? hand_ : arrow_);
@@ -365,6 +470,7 @@ void Window::toggleFullscreen() { SDL_SetWindowFullscreen(window_, fullscreen() 
 void Window::key(int keycode, int modifiers) {
   bool enter = keycode == SDLK_RETURN || keycode == SDLK_KP_ENTER;
   if (keycode == SDLK_F11 || (enter && (modifiers & KMOD_ALT))) return toggleFullscreen();
+  if (keycode == SDLK_ESCAPE && unfolded_ && sidePlace() == SidePlace::Unfolded) return setUnfolded(false);
   if (keycode == SDLK_ESCAPE && fullscreen()) return toggleFullscreen();
   if (keycode == SDLK_q && (modifiers & KMOD_CTRL)) {
     closed_ = true;
@@ -428,12 +534,13 @@ SDL_Surface* Window::frameSurface(Renderer& renderer) {
   return frameView_;
 }
 
-// The strip's frame, whole, below the stage's.
-SDL_Rect Window::blitStrip(Renderer& strip, SDL_Surface* target) {
-  SDL_Rect to{viewX_, viewY_ + viewH_, strip.width(), strip.height()};
-  cairo_surface_t* frame = strip.frame();
-  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(frame), strip.width(), strip.height(),
-                                                           32, cairo_image_surface_get_stride(frame), kOpaqueFrameFormat);
+// A frame, whole, at a place of the window (device pixels).
+SDL_Rect Window::blitFrame(Renderer& frame, SDL_Surface* target, int x, int y) {
+  SDL_Rect to{x, y, frame.width(), frame.height()};
+  cairo_surface_t* pixels = frame.frame();
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(pixels), frame.width(),
+                                                           frame.height(), 32, cairo_image_surface_get_stride(pixels),
+                                                           kOpaqueFrameFormat);
   if (!source) return {0, 0, 0, 0};
   SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
   SDL_BlitSurface(source, nullptr, target, &to);
@@ -442,28 +549,44 @@ SDL_Rect Window::blitStrip(Renderer& strip, SDL_Surface* target) {
 }
 
 void Window::present(Renderer& renderer, bool changed, Renderer* strip, bool stripChanged) {
-  if (!changed && !stripChanged && !exposed_) return;
+  present(WindowFrames{renderer, changed, strip, stripChanged});
+}
+
+// The stage's changed rectangles, the strip below it, and the side panel and its folded button
+// where they show; the panel unfolded over the stage is laid over again whenever the stage
+// below it changed.
+void Window::present(const WindowFrames& f) {
+  SDL_Rect side = sideRect(), fold = foldRect();
+  Renderer* sideFrame = side.w > 0 ? f.side : nullptr;
+  Renderer* foldFrame = fold.w > 0 ? f.fold : nullptr;
+  bool anything = f.stageChanged || f.stripChanged || (sideFrame && f.sideChanged) || (foldFrame && f.foldChanged);
+  if (!anything && !exposed_) return;
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (!target) return;
-  SDL_Surface* source = frameSurface(renderer);
+  SDL_Surface* source = frameSurface(f.stage);
   if (!source) return;
   if (exposed_) {
     SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, FrameColour::r, FrameColour::g, FrameColour::b));
-    SDL_Rect dst{viewX_, viewY_, renderer.width(), renderer.height()};
+    SDL_Rect dst{viewX_, viewY_, f.stage.width(), f.stage.height()};
     SDL_BlitSurface(source, nullptr, target, &dst);
-    if (strip) blitStrip(*strip, target);
+    if (f.strip) blitFrame(*f.strip, target, viewX_, viewY_ + viewH_);
+    if (foldFrame) blitFrame(*foldFrame, target, fold.x, fold.y);
+    if (sideFrame) blitFrame(*sideFrame, target, side.x, side.y);
     SDL_UpdateWindowSurface(window_);
   } else {
-    SDL_Rect rects[kMaxChanged + 1];
+    SDL_Rect rects[kMaxChanged + 4];
     int n = 0;
-    if (strip && stripChanged) rects[n++] = blitStrip(*strip, target);
-    for (int i = 0; changed && i < renderer.changedCount(); ++i) {  // at most kMaxChanged
-      const Rect& r = renderer.changedRect(i);
+    if (f.strip && f.stripChanged) rects[n++] = blitFrame(*f.strip, target, viewX_, viewY_ + viewH_);
+    if (foldFrame && (f.foldChanged || (f.strip && f.stripChanged))) rects[n++] = blitFrame(*foldFrame, target, fold.x, fold.y);
+    for (int i = 0; f.stageChanged && i < f.stage.changedCount(); ++i) {  // at most kMaxChanged
+      const Rect& r = f.stage.changedRect(i);
       SDL_Rect from{int(r.x), int(r.y), int(r.width), int(r.height)};
       SDL_Rect to{viewX_ + from.x, viewY_ + from.y, from.w, from.h};
       SDL_BlitSurface(source, &from, target, &to);
       rects[n++] = to;
     }
+    bool under = sidePlace() == SidePlace::Unfolded && (f.stageChanged || f.stripChanged);
+    if (sideFrame && (f.sideChanged || under)) rects[n++] = blitFrame(*sideFrame, target, side.x, side.y);
     if (n > 0) SDL_UpdateWindowSurfaceRects(window_, rects, n);
   }
   exposed_ = false;

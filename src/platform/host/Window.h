@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 #include <optional>
@@ -38,6 +39,27 @@ struct WindowSetup {
   int display = 0;
   bool keepsCorner = false;
   int x = 0, y = 0;
+  // The panel beside the stage, this many stage pixels wide and as high as the stage and its
+  // strip (0: none). Where the window's spare width cannot hold it, it folds into a button at
+  // the strip's left that opens it over the stage.
+  int sideWidth = 0;
+};
+
+// Where the side panel is: none, beside the stage, folded into its button, or unfolded over
+// the stage.
+enum class SidePlace { None, Beside, Folded, Unfolded };
+
+// The frames a present shows: the stage's, the strip's below it, the side panel's and the
+// folded panel's button (each may be missing), and whether each changed since the last one.
+struct WindowFrames {
+  Renderer& stage;
+  bool stageChanged;
+  Renderer* strip = nullptr;
+  bool stripChanged = false;
+  Renderer* side = nullptr;
+  bool sideChanged = false;
+  Renderer* fold = nullptr;
+  bool foldChanged = false;
 };
 
 // The display could not be opened, or only SDL's invisible drivers were left.
@@ -90,6 +112,27 @@ class Window {
   // Shows the renderer's frame (after it drew something, or when the window needs it), and
   // the strip's below it.
   void present(Renderer& renderer, bool changed, Renderer* strip = nullptr, bool stripChanged = false);
+  void present(const WindowFrames& frames);
+
+  // The side panel: where it is, the size of its frame and of the folded button's, in device
+  // pixels. Unfolding shows it over the stage until it is folded again (Esc, or its button).
+  SidePlace sidePlace() const;
+  void setUnfolded(bool unfolded);
+  int sideFrameWidth() const { return static_cast<int>(std::lround(sideW_ * scale_)); }
+  int sideFrameHeight() const { return viewH_ + stripPixels_; }
+  int foldFrameWidth() const { return static_cast<int>(std::lround(kFoldW * scale_)); }
+  int foldFrameHeight() const { return static_cast<int>(std::lround(kFoldH * scale_)); }
+  static constexpr int kFoldW = 140, kFoldH = 40;  // the folded panel's button, stage pixels
+  // Where a window point is on the side panel (its own coordinates), and whether the panel
+  // shows there.
+  Point toSide(Point window) const;
+  bool onSide(Point window) const;
+  bool onFold(Point window) const;
+  void setFullscreen(bool fullscreen);
+  // Writes what the window shows, whole (stage, strip, side panel, letterbox), as a PNG.
+  bool writeShot(const std::string& file);
+  // Asks for a new size of the window (as the player's dragging does).
+  void resize(int width, int height);
 
   // A point of the window (its own coordinates, as its events give them) on the stage, and a
   // box of the stage in the window: each undoes the other.
@@ -123,6 +166,13 @@ class Window {
   // The wheel or a touchpad's two-finger scroll over a stage point: notches turned away from
   // the player (up) are positive, as on a phone a finger pulls the list down.
   std::function<void(Point stage, double notches)> onWheel;
+  // Touches on the side panel, in its coordinates; whether a point of it takes taps.
+  std::function<void(TouchPhase, int id, Point side)> onSideTouch;
+  // Touches on the folded panel's button, in its coordinates.
+  std::function<void(TouchPhase, int id, Point fold)> onFoldTouch;
+  std::function<bool(Point side)> sideTakesTaps;
+  // The side panel moved: beside the stage, folded or unfolded (it draws anew).
+  std::function<void(SidePlace)> onSideMoved;
 
  private:
   SDL_Surface* frameSurface(Renderer& renderer);
@@ -135,13 +185,14 @@ class Window {
   void key(int keycode, int modifiers);
   void wheel(const SDL_Event& e);
   void toggleFullscreen();
-  SDL_Rect blitStrip(Renderer& strip, SDL_Surface* target);
   void pointAt(Point window);
   void windowEvent(int event);
   void noteCorner();
-  void touch(TouchPhase phase, int id, Point stage) {
-    if (onTouch) onTouch(phase, id, stage);
-  }
+  void touch(TouchPhase phase, int id, Point window);
+  SDL_Rect sideRect() const;
+  SDL_Rect foldRect() const;
+  SDL_Rect blitFrame(Renderer& frame, SDL_Surface* target, int x, int y);
+  void sideMoved();
 
   Gamepad gamepad_;  // its presses come in as keys
   SDL_Window* window_ = nullptr;
@@ -166,6 +217,10 @@ class Window {
   std::map<long long, int> fingers_;  // SDL's finger id -> touch point
   Rect textInputBox_;
   std::optional<Rect> textInputField_;  // the field's box on the stage while it takes text
+  int sideW_ = 0;
+  bool beside_ = false, unfolded_ = false;
+  SidePlace lastPlace_ = SidePlace::None;
+  std::map<int, int> onSideTouches_;  // touch point -> what it began on (stage, side, fold)
 };
 
 }  // namespace kavela

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "platform/DebugLog.h"
+#include "platform/settings/PlayerSettings.h"
 #include "platform/browser/WebAddress.h"
 #include "platform/store/SmallFile.h"
 
@@ -41,7 +42,8 @@ void take(const nlohmann::json& document, Settings& settings) {
     }
   }
   for (const auto& [key, value] : document.items()) {
-    bool known = key == "window" ||  // the window's place (WindowPlace.cpp)
+    bool known = key == "window" ||              // the window's place (WindowPlace.cpp)
+                 isPlayerSettingsMember(key) ||  // the side panel's (PlayerSettings.cpp)
                  std::any_of(std::begin(kMembers), std::end(kMembers),
                              [&, &key = key](const Member& m) { return key == m.key; });
     if (!known) complain("member \"" + key + "\" is unknown; ignored");

@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/DebugLog.h"
-#include "platform/store/AtomicFile.h"
-#include "platform/store/SmallFile.h"
-#include "platform/xdg/MakeFolders.h"
+#include "platform/settings/SettingsFile.h"
 
 namespace kavela {
 namespace {
@@ -18,21 +15,11 @@ constexpr size_t kLongestName = 256;
 // A window counts as reachable when this much of its title bar lies on a display.
 constexpr int kTitleBar = 32, kReachable = 64;
 
-// The settings as a JSON object; nothing when the file is there but is not one.
-std::optional<nlohmann::json> readSettings(const std::filesystem::path& file) {
-  SmallFile f = readSmallFile(file);
-  if (f.status == SmallFile::Status::missing) return nlohmann::json::object();
-  if (f.status != SmallFile::Status::read) return std::nullopt;
-  auto document = nlohmann::json::parse(f.contents, nullptr, false);
-  if (document.is_discarded() || !document.is_object()) return std::nullopt;
-  return document;
-}
-
 }  // namespace
 
 WindowPlace loadWindowPlace(const std::filesystem::path& dataFolder) {
   WindowPlace place;
-  auto document = readSettings(dataFolder / "settings.json");
+  auto document = readSettingsFile(dataFolder);
   if (!document || !document->contains("window")) return place;
   const auto& w = (*document)["window"];
   auto size = [&w](const char* key) {
@@ -88,12 +75,6 @@ WindowSpot windowSpot(const WindowPlace& place, int width, int height, const std
 }
 
 bool saveWindowPlace(const std::filesystem::path& dataFolder, const WindowPlace& place) {
-  std::filesystem::path file = dataFolder / "settings.json";
-  auto document = readSettings(file);
-  if (!document) {
-    debugLog("Settings: settings.json cannot be read as a JSON object; the window's place is not kept");
-    return false;
-  }
   nlohmann::json window = {{"fullscreen", place.fullscreen}};
   if (place.width > 0 && place.height > 0) {
     window["width"] = place.width;
@@ -104,14 +85,7 @@ bool saveWindowPlace(const std::filesystem::path& dataFolder, const WindowPlace&
     }
   }
   if (!place.display.empty()) window["display"] = place.display;
-  if (document->contains("window") && (*document)["window"] == window) return true;
-  (*document)["window"] = window;
-  std::string error;
-  if (!makeFolders(dataFolder, 0700, error) || !writeFileAtomically(file, document->dump(2) + "\n", 0600, error)) {
-    debugLog("Settings: the window's place is not kept: " + error);
-    return false;
-  }
-  return true;
+  return writeSettingsMembers(dataFolder, {{"window", window}}, "the window's place");
 }
 
 }  // namespace kavela

@@ -23,6 +23,10 @@ std::shared_ptr<SoundChannel> LateSoundDevice::play(const std::string& asset, do
   return channel;
 }
 
+void LateSoundDevice::applyLevels() {
+  if (device_) device_->applyLevels();
+}
+
 void LateSoundDevice::setPaused(bool paused) {
   paused_ = paused;
   if (device_) device_->setPaused(paused);

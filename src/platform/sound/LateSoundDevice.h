@@ -23,6 +23,7 @@ class LateSoundDevice : public SoundDevice {
                                      const SoundTransform& t) override;
   double lengthMs(const std::string& asset) override { return device().lengthMs(asset); }
   void setPaused(bool paused) override;
+  void applyLevels() override;
 
  private:
   SoundDevice& device();

@@ -68,8 +68,10 @@ const Mixer* mixer() {
 }
 const Mixer* mix = nullptr;  // set while a device is open
 
-int mixerVolume(const SoundTransform& t) {
-  return static_cast<int>(std::lround(std::clamp(t.volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+// The transform's volume times the player's level of the sound's kind.
+int mixerVolume(const SoundTransform& t, const std::string& asset) {
+  double level = soundLevels().of(soundKindOf(asset));
+  return static_cast<int>(std::lround(std::clamp(t.volume, 0.0, 1.0) * level * MIX_MAX_VOLUME));
 }
 }  // namespace
 
@@ -117,6 +119,10 @@ class MixerSoundDevice::Channel : public SoundChannel {
   SoundTransform transform() const override { return t_; }
   bool playing() const override { return playing_; }
   const std::string& asset() const override { return asset_; }
+  // What its mixer channel plays it at; nothing while it is in none (silent, away, played out).
+  double outputVolume() const override {
+    return slot >= 0 && openDevice == owner_ ? mix->volume(slot, -1) / double(MIX_MAX_VOLUME) : 0;
+  }
   void end() {
     if (!playing_) return;
     playing_ = false;
@@ -283,13 +289,13 @@ std::unique_ptr<PcmCursor> MixerSoundDevice::cursorFor(const Channel& channel) {
 }
 
 void MixerSoundDevice::place(Channel& channel) {
-  bool heard = !paused_ && channel.playing() && !channel.heardOut && channel.transform().volume > 0;
+  bool heard = !paused_ && channel.playing() && !channel.heardOut && mixerVolume(channel.transform(), channel.asset()) > 0;
   if (!heard) {
     leaveMixer(channel);
     return;
   }
   if (channel.slot >= 0) {
-    mix->volume(channel.slot, mixerVolume(channel.transform()));
+    mix->volume(channel.slot, mixerVolume(channel.transform(), channel.asset()));
     return;
   }
   if (!openAudio()) return;  // it plays on unheard, by its clock
@@ -307,7 +313,7 @@ void MixerSoundDevice::place(Channel& channel) {
   free->drainPosted = false;
   ++free->generation;
   mix->registerEffect(index, &Slot::fill, nullptr, &*free);
-  mix->volume(index, mixerVolume(channel.transform()));
+  mix->volume(index, mixerVolume(channel.transform(), channel.asset()));
   if (mix->playChannelTimed(index, &silence, -1, -1) != index) {
     debugLog("sound " + channel.asset() + " could not start");
     *free = Slot{nullptr, nullptr, free->generation, false};
@@ -375,6 +381,12 @@ void MixerSoundDevice::setAlarm() {
     return;
   }
   alarm_.setFor(Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(next))));
+}
+
+// New levels: each playback is heard at its own, or leaves the mixer while silent.
+void MixerSoundDevice::applyLevels() {
+  for (auto& channel : live_) place(*channel);
+  setAlarm();
 }
 
 // Away, every playback holds where it stands and the device closes; back, they go on.

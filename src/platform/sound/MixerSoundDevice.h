@@ -31,6 +31,7 @@ class MixerSoundDevice : public SoundDevice {
                                      const SoundTransform& t) override;
   double lengthMs(const std::string& asset) override;
   void setPaused(bool paused) override;
+  void applyLevels() override;
   // Decodes the short sounds of the folder on a worker of low priority, so a tap finds its
   // sound ready; until then (and for one the worker has not reached) playing a sound decodes
   // it on the spot.

@@ -9,6 +9,19 @@ namespace kavela {
 
 namespace {
 SoundDevice* currentDevice = nullptr;
+SoundLevels levelsOfRun;
+}
+
+SoundKind soundKindOf(const std::string& asset) {
+  return asset.rfind("Music", 0) == 0 ? SoundKind::Music : SoundKind::Effects;
+}
+
+const SoundLevels& soundLevels() { return levelsOfRun; }
+
+void SoundDevice::setLevels(const SoundLevels& levels) {
+  if (levels == levelsOfRun) return;
+  levelsOfRun = levels;
+  applyLevels();
 }
 
 SoundDevice& SoundDevice::current() {

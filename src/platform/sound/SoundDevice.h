@@ -13,6 +13,19 @@ struct SoundTransform {
   bool operator==(const SoundTransform&) const = default;
 };
 
+// The player's levels of the tunes and of the short sounds, 0 to 1, over every transform: a
+// channel sounds at its transform's volume times the level of its kind.
+enum class SoundKind { Music, Effects };
+// The tunes are the assets named "Music..."; every other sound is an effect.
+SoundKind soundKindOf(const std::string& asset);
+struct SoundLevels {
+  double music = 1, effects = 1;
+  double of(SoundKind kind) const { return kind == SoundKind::Music ? music : effects; }
+  bool operator==(const SoundLevels&) const = default;
+};
+// The levels of the run (one for every device).
+const SoundLevels& soundLevels();
+
 // One playback of a sound. Its end of playback is reported once, on the main thread; a
 // channel that is stopped reports nothing.
 class SoundChannel {
@@ -23,6 +36,8 @@ class SoundChannel {
   virtual SoundTransform transform() const = 0;
   virtual bool playing() const = 0;
   virtual const std::string& asset() const = 0;
+  // The volume it is heard at: its transform's, times the level of its kind.
+  virtual double outputVolume() const { return transform().volume * soundLevels().of(soundKindOf(asset())); }
   Signal<> onSoundComplete;
 };
 
@@ -47,6 +62,11 @@ class SoundDevice {
   // and lets them go on when it is back.
   virtual void setPaused(bool paused) {}
   virtual double lengthMs(const std::string& asset) = 0;
+
+  // New levels of the tunes and the short sounds, heard at once on the playing channels.
+  void setLevels(const SoundLevels& levels);
+  // The playing channels take the levels of the run (after they changed).
+  virtual void applyLevels() {}
 
   static SoundDevice& current();
   static void setCurrent(SoundDevice* device);

@@ -1,4 +1,4 @@
-#include "platform/Overlay.h"
+#include "platform/SelfDrawn.h"
 
 #include <cairo.h>
 
@@ -7,8 +7,8 @@
 
 namespace kavela {
 
-const Raster* Overlay::ownRaster(double scale) {
-  if (hidden_ > 0 || scale <= 0) return nullptr;
+const Raster* SelfDrawn::ownRaster(double scale) {
+  if (drawsNothing() || scale <= 0) return nullptr;
   if (drawn_ != version_ || raster_.scale != scale || !raster_.surface) {
     if (drawn_ == version_) {  // the same look at another scale: still new pixels
       ++version_;

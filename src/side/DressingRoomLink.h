@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace kavela {
+
+// What the side panel asks of the game's dressing room; the shell fills it in. Every member may
+// be empty (no dressing room: the panel's buttons are dimmed).
+struct DressingRoomLink {
+  // The dressing room is the screen shown now, and no animation of it runs.
+  std::function<bool()> open;
+  std::function<bool()> idle;
+  // Steps of this visit's history, and one step back or forward (as Ctrl+Z and Ctrl+Y).
+  std::function<int()> undoSteps;
+  std::function<int()> redoSteps;
+  std::function<void()> undo;
+  std::function<void()> redo;
+  // Wears the look of one of the game's photos as one change, as a photo dropped on the window
+  // does; false (and why) when it is refused.
+  std::function<bool(const std::string& photo, std::string& why)> wearPhoto;
+  // Leaves the screen shown for the dressing room, where a look can be worn; false when the
+  // screen shown cannot be left that way now.
+  std::function<bool()> goToDressingRoom;
+};
+
+}  // namespace kavela

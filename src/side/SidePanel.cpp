@@ -1,0 +1,212 @@
+#include "side/SidePanel.h"
+
+#include <algorithm>
+
+#include "platform/DebugLog.h"
+#include "platform/Motion.h"
+#include "platform/sound/SoundDevice.h"
+#include "platform/text/ArtWords.h"
+#include "side/Album.h"
+#include "side/SideWords.h"
+
+namespace kavela {
+
+namespace {
+// The tool bar's plate colours.
+constexpr uint32_t kPink = 0xffffc8da, kLemon = 0xfffff0c2, kLavender = 0xffe4dafb, kMint = 0xffd6f0e4,
+                   kSky = 0xffd3e8fb, kPeach = 0xffffe2c8, kPanel = 0xfffff6fa;
+constexpr double kLeft = 16, kInner = 248;  // the panel's margin and the width inside it
+constexpr int kNoticeTicks = 90;            // three seconds
+
+std::string stepsWords(const std::string& key, int steps) {
+  std::string words = SideWords::of(key);
+  return steps > 0 ? words + " (" + std::to_string(steps) + ")" : words;
+}
+
+std::string languageLabel(const std::string& language) { return language; }
+}  // namespace
+
+SidePanel::SidePanel(const SideHost& host, DressingRoomLink room)
+    : PanelTree("side", kWidth, kHeight), host_(host), room_(std::move(room)) {
+  settings_ = loadPlayerSettings(host_.dataFolder);
+  build();
+  applySettings();
+  showWords();
+  showSettings();
+  update();
+}
+
+SidePanel::~SidePanel() = default;
+
+PanelPiece& SidePanel::piece(DisplayObject& parent, PanelPiece::Form form, const std::string& name, double x, double y,
+                             double w, double h, uint32_t colour) {
+  auto made = std::make_unique<PanelPiece>(form, name, w, h, colour);
+  made->x = x;
+  made->y = y;
+  return parent.add(std::move(made));
+}
+
+void SidePanel::build() {
+  using Form = PanelPiece::Form;
+  piece(*this, Form::Backdrop, "backdrop", 0, 0, kWidth, kHeight, kPanel);
+  undoButton_ = &piece(*this, Form::Button, "undoButton", kLeft, 14, 120, 52, kPink);
+  undoButton_->setIcon(PanelPiece::Icon::Undo);
+  listeners_.on(undoButton_->onTap, [this](const TouchEvent&) {
+    if (room_.undo && !undoButton_->dimmed()) room_.undo();
+  });
+  redoButton_ = &piece(*this, Form::Button, "redoButton", kLeft + 128, 14, 120, 52, kPink);
+  redoButton_->setIcon(PanelPiece::Icon::Redo);
+  listeners_.on(redoButton_->onTap, [this](const TouchEvent&) {
+    if (room_.redo && !redoButton_->dimmed()) room_.redo();
+  });
+  randomButton_ = &piece(*this, Form::Button, "randomButton", kLeft, 78, kInner, 52, kLemon);
+  randomButton_->setIcon(PanelPiece::Icon::Die);
+  listeners_.on(randomButton_->onTap, [this](const TouchEvent&) {
+    if (onRandomise && !randomButton_->dimmed()) onRandomise(settings_);
+  });
+  locksHeading_ = &piece(*this, Form::Heading, "locksHeading", kLeft, 134, kInner, 24);
+  for (size_t i = 0; i < kLocks.size(); ++i) {
+    double x = kLeft + (i % 2) * 128, y = 160 + (i / 2) * 38;
+    locks_[i] = &piece(*this, Form::Button, kLocks[i].second, x, y, 120, 34, kLavender);
+    listeners_.on(locks_[i]->onTap, [this, i](const TouchEvent&) { onLockTap(i); });
+  }
+  albumHeading_ = &piece(*this, Form::Heading, "albumHeading", kLeft, 356, kInner, 24);
+  album_ = std::make_unique<Album>(*this, host_, room_, Rect{kLeft, 384, kInner, 282});
+  notice_ = &piece(*this, Form::Heading, "notice", kLeft, 670, kInner, 24);
+  notice_->visible = false;
+
+  auto& settings = add(std::make_unique<DisplayObject>());
+  settings.name = "settings";
+  settingsHeading_ = &piece(settings, Form::Heading, "heading", kLeft, 698, kInner, 24);
+  musicVolume_ = &piece(settings, Form::Slider, "musicVolume", kLeft, 724, kInner, 58, kSky);
+  effectsVolume_ = &piece(settings, Form::Slider, "effectsVolume", kLeft, 786, kInner, 58, kSky);
+  auto slid = [this](PanelPiece* slider, int PlayerSettings::*field) {
+    listeners_.on(slider->onTap, [this, slider, field](const TouchEvent& e) {
+      slider->setValue(slider->valueAt(slider->globalToLocal(e.stage)));
+      settings_.*field = *slider->value();
+      changed();
+    });
+  };
+  slid(musicVolume_, &PlayerSettings::musicVolume);
+  slid(effectsVolume_, &PlayerSettings::effectsVolume);
+  language_ = &piece(settings, Form::Button, "language", kLeft, 850, kInner, 34, kMint);
+  listeners_.on(language_->onTap, [this](const TouchEvent&) { onLanguageTap(); });
+  fullscreen_ = &piece(settings, Form::Switch, "fullscreen", kLeft, 888, kInner, 34, kPeach);
+  listeners_.on(fullscreen_->onTap, [this](const TouchEvent&) {
+    if (host_.setFullscreen) host_.setFullscreen(!(host_.fullscreen && host_.fullscreen()));
+  });
+  banner_ = &piece(settings, Form::Switch, "banner", kLeft, 926, kInner, 34, kPeach);
+  listeners_.on(banner_->onTap, [this](const TouchEvent&) {
+    settings_.banner = !settings_.banner;
+    changed();
+  });
+  reduceMotion_ = &piece(settings, Form::Switch, "reduceMotion", kLeft, 964, kInner, 34, kPeach);
+  listeners_.on(reduceMotion_->onTap, [this](const TouchEvent&) {
+    settings_.reduceMotion = !settings_.reduceMotion;
+    changed();
+  });
+
+  fold_ = std::make_unique<PanelTree>("fold", 140, 40);
+  PanelPiece& button = piece(*fold_, Form::Button, "sideButton", 0, 0, 140, 40, kPink);
+  button.setIcon(PanelPiece::Icon::Panel);
+}
+
+bool SidePanel::locked(const std::string& category) const {
+  return std::find(settings_.locks.begin(), settings_.locks.end(), category) != settings_.locks.end();
+}
+
+void SidePanel::onLockTap(size_t i) {
+  std::string category = kLocks[i].first;
+  if (locked(category)) std::erase(settings_.locks, category);
+  else settings_.locks.push_back(category);
+  changed();
+}
+
+// System, English, Japanese, and round again.
+void SidePanel::onLanguageTap() {
+  const std::string& now = settings_.language;
+  settings_.language = now == "system" ? "en" : now == "en" ? "ja" : "system";
+  changed();
+}
+
+void SidePanel::changed() {
+  applySettings();
+  showWords();
+  showSettings();
+  savePlayerSettings(host_.dataFolder, settings_);
+}
+
+// What the settings do outside the panel: the sound levels over the mute toggle, the art's
+// language, the banner's drawing, calm motion.
+void SidePanel::applySettings() {
+  SoundDevice::current().setLevels({settings_.musicVolume / 100.0, settings_.effectsVolume / 100.0});
+  ArtLanguage language = settings_.language == "ja"   ? ArtLanguage::Japanese
+                         : settings_.language == "en" ? ArtLanguage::English
+                                                      : systemArtLanguage();
+  if (language != artLanguage()) {
+    setArtLanguage(language);
+    if (onLanguage) onLanguage(language);
+  }
+  if (host_.drawBanner) host_.drawBanner(settings_.banner);
+  setReducedMotion(settings_.reduceMotion);
+}
+
+void SidePanel::showWords() {
+  locksHeading_->setText(SideWords::of("locks"));
+  albumHeading_->setText(SideWords::of("album"));
+  settingsHeading_->setText(SideWords::of("settings"));
+  randomButton_->setText(SideWords::of("random"));
+  for (size_t i = 0; i < kLocks.size(); ++i) locks_[i]->setText(SideWords::of(kLocks[i].first));
+  musicVolume_->setText(SideWords::of("music"));
+  effectsVolume_->setText(SideWords::of("effects"));
+  std::string lang = settings_.language == "system" ? SideWords::of("system")
+                     : settings_.language == "en"   ? "English"
+                                                    : "日本語";
+  language_->setText(SideWords::of("language") + ": " + lang);
+  fullscreen_->setText(SideWords::of("fullscreen"));
+  banner_->setText(SideWords::of("banner"));
+  reduceMotion_->setText(SideWords::of("reduceMotion"));
+  static_cast<PanelPiece*>(fold_->childByName("sideButton"))->setText(SideWords::of("panel"));
+  album_->showWords();
+}
+
+void SidePanel::showSettings() {
+  for (size_t i = 0; i < kLocks.size(); ++i) {
+    bool shut = locked(kLocks[i].first);
+    locks_[i]->setLabel(shut ? "locked" : "unlocked");
+    locks_[i]->setIcon(shut ? PanelPiece::Icon::LockShut : PanelPiece::Icon::LockOpen);
+  }
+  musicVolume_->setValue(settings_.musicVolume);
+  effectsVolume_->setValue(settings_.effectsVolume);
+  language_->setLabel(languageLabel(settings_.language));
+  banner_->setOn(settings_.banner);
+  banner_->setLabel(settings_.banner ? "on" : "off");
+  reduceMotion_->setOn(settings_.reduceMotion);
+  reduceMotion_->setLabel(settings_.reduceMotion ? "on" : "off");
+}
+
+void SidePanel::notify(const std::string& wordsKey) {
+  notice_->setText(SideWords::of(wordsKey));
+  notice_->visible = true;
+  noticeTicks_ = kNoticeTicks;
+}
+
+// Once a tick: the history's steps, whether a look can be worn now, the window's fullscreen.
+void SidePanel::update() {
+  bool open = room_.open && room_.open();
+  bool idle = open && (!room_.idle || room_.idle());
+  int undo = open && room_.undoSteps ? room_.undoSteps() : 0;
+  int redo = open && room_.redoSteps ? room_.redoSteps() : 0;
+  undoButton_->setText(stepsWords("undo", undo));
+  undoButton_->setDimmed(!idle || undo == 0);
+  redoButton_->setText(stepsWords("redo", redo));
+  redoButton_->setDimmed(!idle || redo == 0);
+  randomButton_->setDimmed(!idle || !onRandomise);
+  bool full = host_.fullscreen && host_.fullscreen();
+  fullscreen_->setOn(full);
+  fullscreen_->setLabel(full ? "on" : "off");
+  album_->update();
+  if (noticeTicks_ > 0 && --noticeTicks_ == 0) notice_->visible = false;
+}
+
+}  // namespace kavela

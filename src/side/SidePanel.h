@@ -1,0 +1,70 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/ListenerGroup.h"
+#include "platform/PanelPiece.h"
+#include "platform/PanelTree.h"
+#include "platform/host/GameHost.h"
+#include "platform/settings/PlayerSettings.h"
+#include "platform/text/ArtWords.h"
+#include "side/DressingRoomLink.h"
+
+namespace kavela {
+
+class Album;
+
+// The panel beside the stage: undo and redo of the dressing room, randomise with a lock per
+// category, the album of looks and the settings. It is a tree of its own: never on the stage,
+// in a photo or in the stage's dumps.
+class SidePanel : public PanelTree {
+ public:
+  static constexpr double kWidth = 280, kHeight = 1010;  // the stage's height and its strip's
+  // The categories randomise dresses, each with its lock: the setting's name and the lock's.
+  static constexpr std::array<std::pair<const char*, const char*>, 10> kLocks{{
+      {"hair", "lockHair"}, {"outer", "lockOuter"}, {"onepeace", "lockOnepeace"}, {"tops", "lockTops"},
+      {"bottoms", "lockBottoms"}, {"socks", "lockSocks"}, {"shoes", "lockShoes"}, {"face", "lockFace"},
+      {"colours", "lockColours"}, {"wall", "lockWall"}}};
+
+  SidePanel(const SideHost& host, DressingRoomLink room);
+  ~SidePanel() override;
+  std::string kind() const override { return "SidePanel"; }
+  void update() override;
+  PanelTree* foldedButton() override { return fold_.get(); }
+
+  const PlayerSettings& settings() const { return settings_; }
+  bool locked(const std::string& category) const;
+  // What randomise does when its button is tapped (the game's rule of a random look).
+  std::function<void(const PlayerSettings&)> onRandomise;
+  // The art's words are to be shown in another language, at once.
+  std::function<void(ArtLanguage)> onLanguage;
+  // A line for the player under the album (a refused picture, an offer to go and wear it).
+  void notify(const std::string& wordsKey);
+
+ private:
+  PanelPiece& piece(DisplayObject& parent, PanelPiece::Form form, const std::string& name, double x, double y,
+                    double w, double h, uint32_t colour = 0xffffd3e0);
+  void build();
+  void showWords();
+  void showSettings();
+  void applySettings();
+  void changed();
+  void onLockTap(size_t lock);
+  void onLanguageTap();
+
+  SideHost host_;
+  DressingRoomLink room_;
+  PlayerSettings settings_;
+  std::unique_ptr<PanelTree> fold_;
+  PanelPiece *undoButton_ = nullptr, *redoButton_ = nullptr, *randomButton_ = nullptr;
+  std::array<PanelPiece*, kLocks.size()> locks_{};
+  PanelPiece *locksHeading_ = nullptr, *albumHeading_ = nullptr, *settingsHeading_ = nullptr, *notice_ = nullptr;
+  PanelPiece *musicVolume_ = nullptr, *effectsVolume_ = nullptr, *language_ = nullptr;
+  PanelPiece *fullscreen_ = nullptr, *banner_ = nullptr, *reduceMotion_ = nullptr;
+  std::unique_ptr<Album> album_;
+  long noticeTicks_ = 0;
+  ListenerGroup listeners_;
+};
+
+}  // namespace kavela

@@ -1,0 +1,188 @@
+// The panel beside the stage with the whole game: its undo and redo buttons follow the dressing
+// room's history, its settings reach the sound and survive a restart, it is never in a photo,
+// and the album wears a photo's look as one change that undo takes back.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "app/LookJson.h"
+#include "app/SideLink.h"
+#include "dressup/DressUpFixture.h"
+#include "platform/PanelPiece.h"
+#include "platform/adapters/TestFolders.h"
+#include "platform/photos/PngFile.h"
+#include "platform/settings/PlayerSettings.h"
+#include "platform/text/Keyboard.h"
+#include "side/SidePanel.h"
+
+namespace kavela::testing {
+namespace {
+
+class SidePanelTest : public DressUpFixture {
+ protected:
+  ~SidePanelTest() override { SoundDevice::current().setLevels({}); }
+  SidePanel& makePanel() {
+    SideHost host;
+    host.dataFolder = data.path();
+    host.photosFolder = pictures.path();
+    host.thumbnailsFolder = cache.path();
+    host.drawBanner = [this](bool drawn) { bannerDrawn = drawn; };
+    panel.reset();
+    auto made = makeSidePanel(host, *root);
+    panel.reset(static_cast<SidePanel*>(made.release()));
+    return *panel;
+  }
+  PanelPiece& piece(const std::string& path) {
+    auto* p = dynamic_cast<PanelPiece*>(panel->findPath(path));
+    EXPECT_NE(p, nullptr) << path;
+    return *p;
+  }
+  // A tap through the panel's own hit-testing, then a tick of the game and the panel.
+  void tapSide(const std::string& path) {
+    auto at = panel->tapPointOf(piece(path));
+    ASSERT_TRUE(at) << path;
+    panel->touchBegin(0, *at);
+    panel->touchEnd(0, *at);
+    tick();
+  }
+  void tick(int n = 1) {
+    for (int i = 0; i < n; ++i) {
+      stage.tick();
+      panel->update();
+    }
+  }
+  // Ticks until the album shows its thumbnails (they are made on the shelf's worker).
+  void waitForAlbum(size_t photos) {
+    for (int i = 0; i < 2000; ++i) {
+      tick();
+      auto* album = panel->findPath("album");
+      auto* last = album ? dynamic_cast<PanelPiece*>(album->childByName("photo" + std::to_string(photos))) : nullptr;
+      if (last && last->hasPicture()) return;
+      usleep(2000);
+    }
+    FAIL() << "the album never showed " << photos << " photos";
+  }
+  void writePhoto(const std::string& name, const OutfitState& look, int age) {
+    Bitmap picture(640, 960, 0xffffeeee);
+    std::filesystem::path file = pictures / name;
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::string error;
+    ASSERT_TRUE(writePng(fd, picture, look == OutfitState{} ? "" : lookAsJson(look), error)) << error;
+    ::close(fd);
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::seconds(age));
+  }
+
+  test::TempFolder data, pictures, cache;
+  std::unique_ptr<SidePanel> panel;
+  bool bannerDrawn = true;
+};
+
+TEST_F(SidePanelTest, UndoAndRedoButtonsFollowTheHistory) {
+  startToHome();
+  makePanel();
+  tick();
+  EXPECT_TRUE(piece("undoButton").dimmed()) << "no dressing room: nothing to undo";
+  EXPECT_TRUE(piece("redoButton").dimmed());
+  enterDressUp();
+  ASSERT_GE(tickUntil([&] { return atChange().idle(); }), 0);
+  tick();
+  EXPECT_TRUE(piece("undoButton").dimmed());
+  const std::string wall = hub().wall;
+  ASSERT_TRUE(tap("home.atChange.menuBs.wallButton"));
+  ASSERT_GE(tickUntil([&] { return atChange().idle(); }), 0);
+  tick();
+  EXPECT_FALSE(piece("undoButton").dimmed());
+  EXPECT_EQ(piece("undoButton").text(), "Undo (1)");
+  tapSide("undoButton");
+  EXPECT_EQ(hub().wall, wall);
+  EXPECT_TRUE(piece("undoButton").dimmed());
+  EXPECT_EQ(piece("redoButton").text(), "Redo (1)");
+  tapSide("redoButton");
+  EXPECT_NE(hub().wall, wall);
+  tapSide("redoButton");  // dimmed: nothing happens
+  EXPECT_EQ(piece("undoButton").text(), "Undo (1)");
+}
+
+TEST_F(SidePanelTest, VolumesReachTheSoundAndSurviveARestartAndMuteSilencesBoth) {
+  startToHome();
+  makePanel();
+  auto slide = [&](const std::string& path, int value) {
+    PanelPiece& slider = piece(path);
+    Point at = slider.stageMatrix().apply(slider.pointOf(value));
+    panel->touchBegin(0, at);
+    panel->touchEnd(0, at);
+    tick();
+  };
+  slide("settings.musicVolume", 30);
+  slide("settings.effectsVolume", 60);
+  tapSide("lockTops");
+  tapSide("settings.banner");
+  EXPECT_FALSE(bannerDrawn);
+  EXPECT_EQ(soundLevels(), (SoundLevels{0.3, 0.6}));
+  auto tune = sound.play("Music02", 0, 1, {1});
+  auto pop = sound.play("Select01", 0, 1, {1});
+  EXPECT_NEAR(tune->outputVolume(), 0.3, 1e-9);
+  EXPECT_NEAR(pop->outputVolume(), 0.6, 1e-9);
+  // A restart: a new panel reads what the first kept.
+  SoundDevice::current().setLevels({});
+  bannerDrawn = true;
+  makePanel();
+  EXPECT_EQ(*piece("settings.musicVolume").value(), 30);
+  EXPECT_EQ(*piece("settings.effectsVolume").value(), 60);
+  EXPECT_EQ(piece("lockTops").label(), "locked");
+  EXPECT_EQ(piece("lockHair").label(), "unlocked");
+  EXPECT_FALSE(bannerDrawn);
+  EXPECT_EQ(soundLevels(), (SoundLevels{0.3, 0.6}));
+  // The home room's sound toggle still silences the tune and the latest short sound.
+  auto music = root->soundChannel01;
+  ASSERT_TRUE(tap("home.atHome.sound_atHome.soundButton"));
+  EXPECT_EQ(root->soundChannel01->outputVolume(), 0);
+  EXPECT_EQ(root->soundChannel02->outputVolume(), 0);
+}
+
+TEST_F(SidePanelTest, ThePanelIsInNoPhoto) {
+  enterDressUp();
+  ASSERT_GE(tickUntil([&] { return atChange().idle(); }), 0);
+  auto photo = [&] {
+    size_t before = photos.added().size();
+    EXPECT_TRUE(tap("home.atChange.menuBs.cameraButton"));
+    EXPECT_GE(tickUntil([&] { return photos.added().size() > before && atChange().idle(); }), 0);
+    return photos.added().back();
+  };
+  Bitmap without = photo();
+  makePanel();
+  tick(3);
+  Bitmap with = photo();
+  ASSERT_EQ(with.width, 640);
+  EXPECT_TRUE(with.pixels == without.pixels) << "the photo is the stage's alone";
+}
+
+TEST_F(SidePanelTest, TheAlbumWearsAPhotosLookAsOneChange) {
+  OutfitState first, second, third;
+  second.dataHf = "h03f";
+  second.dataHb = "h03b";
+  second.wall = "w03";
+  third.dataHf = "h05f";
+  third.dataHb = "h05b";
+  writePhoto("a.png", first, 30);       // the oldest: no look at all
+  writePhoto("b.png", second, 20);
+  writePhoto("c.png", third, 10);       // the newest
+  enterDressUp();
+  ASSERT_GE(tickUntil([&] { return atChange().idle(); }), 0);
+  makePanel();
+  waitForAlbum(3);
+  EXPECT_EQ(piece("album.photo1").label(), "look");
+  EXPECT_EQ(piece("album.photo3").label(), "noLook");
+  const OutfitState before = hub();
+  tapSide("album.photo2");
+  EXPECT_EQ(hub().dataHf, "h03f");
+  EXPECT_EQ(hub().wall, "w03");
+  tapSide("album.photo3");  // marked: refused
+  EXPECT_EQ(hub().dataHf, "h03f");
+  EXPECT_TRUE(panel->findPath("notice")->visible);
+  Keyboard::get().key("Ctrl+Z");
+  ASSERT_GE(tickUntil([&] { return atChange().idle(); }), 0);
+  EXPECT_TRUE(static_cast<const OutfitState&>(hub()) == before);
+}
+
+}  // namespace
+}  // namespace kavela::testing
