@@ -16,7 +16,7 @@ constexpr long kRelistTicks = 150;  // the folder is read again every five secon
 
 Album::Album(SidePanel& panel, const SideHost& host, const DressingRoomLink& room, Rect area)
     : panel_(panel), room_(room), area_(area) {
-  shelf_ = std::make_unique<PhotoShelf>(host.photosFolder, host.thumbnailsFolder);
+  shelf_ = std::make_unique<PhotoShelf>(host.photosFolder, host.thumbnailsFolder, !host.headless);
   auto album = std::make_unique<DisplayObject>();
   album->name = "album";
   album->x = area.x;

@@ -100,9 +100,9 @@ void writeThumb(const Bitmap& thumb, const std::filesystem::path& to) {
 }
 }  // namespace
 
-PhotoShelf::PhotoShelf(std::filesystem::path folder, std::filesystem::path cache)
+PhotoShelf::PhotoShelf(std::filesystem::path folder, std::filesystem::path cache, bool worker)
     : folder_(std::move(folder)), cache_(std::move(cache)), alive_(std::make_shared<std::atomic<bool>>(true)) {
-  worker_ = std::thread([this] { work(); });
+  if (worker) worker_ = std::thread([this] { work(); });
 }
 
 PhotoShelf::~PhotoShelf() {
@@ -112,10 +112,11 @@ PhotoShelf::~PhotoShelf() {
     stop_ = true;
   }
   wake_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
 }
 
 void PhotoShelf::post(bool listing, std::function<void()> job) {
+  if (!worker_.joinable()) return job();
   {
     std::lock_guard lock(mutex_);
     (listing ? lists_ : thumbs_).push_back(std::move(job));

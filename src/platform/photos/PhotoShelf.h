@@ -25,8 +25,10 @@ class PhotoShelf {
     Bitmap picture;        // empty when the photo could not be read
     bool hasLook = false;  // it carries a "Kavela look" text chunk
   };
-  // The photos' folder and the thumbnails' cache ("" keeps none).
-  PhotoShelf(std::filesystem::path folder, std::filesystem::path cache);
+  // The photos' folder and the thumbnails' cache ("" keeps none). Without a worker (headless
+  // scripts, whose ticks do not wait for one) the work is done when asked for, and answered
+  // between ticks all the same.
+  PhotoShelf(std::filesystem::path folder, std::filesystem::path cache, bool worker = true);
   ~PhotoShelf();
   PhotoShelf(const PhotoShelf&) = delete;
   PhotoShelf& operator=(const PhotoShelf&) = delete;
