@@ -36,6 +36,8 @@ std::unique_ptr<PanelTree> makeSidePanel(const SideHost& host, Main& root) {
   room.redoSteps = [&root] { return dressingRoom(root)->redoSteps(); };
   room.undo = [&root] { dressingRoom(root)->undoStep(); };
   room.redo = [&root] { dressingRoom(root)->redoStep(); };
+  room.look = [&root]() -> const OutfitState* { return root.home; };
+  room.wear = [&root](const OutfitState& look) { return dressingRoom(root) && dressingRoom(root)->wearLook(look); };
   room.wearPhoto = [&root](const std::string& photo, std::string& why) {
     auto look = readLookFile(photo, why);
     if (!look) return false;

@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "look/OutfitState.h"
+
 namespace kavela {
 
 // What the side panel asks of the game's dressing room; the shell fills it in. Every member may
@@ -15,6 +17,10 @@ struct DressingRoomLink {
   std::function<int()> redoSteps;
   std::function<void()> undo;
   std::function<void()> redo;
+  // The look worn now, and a whole new one worn as one change that undo takes back (false
+  // when refused: an animation runs).
+  std::function<const OutfitState*()> look;
+  std::function<bool(const OutfitState&)> wear;
   // Wears the look of one of the game's photos as one change, as a photo dropped on the window
   // does; false (and why) when it is refused.
   std::function<bool(const std::string& photo, std::string& why)> wearPhoto;

@@ -5,8 +5,10 @@
 #include "platform/DebugLog.h"
 #include "platform/Motion.h"
 #include "platform/sound/SoundDevice.h"
-#include "platform/text/ArtWords.h"
+#include "platform/text/Language.h"
+#include "platform/Stage.h"
 #include "side/Album.h"
+#include "side/RandomLook.h"
 #include "side/SideWords.h"
 
 namespace kavela {
@@ -61,9 +63,7 @@ void SidePanel::build() {
   });
   randomButton_ = &piece(*this, Form::Button, "randomButton", kLeft, 78, kInner, 52, kLemon);
   randomButton_->setIcon(PanelPiece::Icon::Die);
-  listeners_.on(randomButton_->onTap, [this](const TouchEvent&) {
-    if (onRandomise && !randomButton_->dimmed()) onRandomise(settings_);
-  });
+  listeners_.on(randomButton_->onTap, [this](const TouchEvent&) { onRandomTap(); });
   locksHeading_ = &piece(*this, Form::Heading, "locksHeading", kLeft, 134, kInner, 24);
   for (size_t i = 0; i < kLocks.size(); ++i) {
     double x = kLeft + (i % 2) * 128, y = 160 + (i / 2) * 38;
@@ -122,6 +122,14 @@ void SidePanel::onLockTap(size_t i) {
   changed();
 }
 
+// A new random look for every unlocked category, worn as one change.
+void SidePanel::onRandomTap() {
+  if (randomButton_->dimmed() || !room_.look || !room_.wear) return;
+  const OutfitState* now = room_.look();
+  if (!now) return;
+  room_.wear(randomLook(*now, settings_.locks, [] { return Stage::get().random().next(); }));
+}
+
 // System, English, Japanese, and round again.
 void SidePanel::onLanguageTap() {
   const std::string& now = settings_.language;
@@ -140,11 +148,9 @@ void SidePanel::changed() {
 // language, the banner's drawing, calm motion.
 void SidePanel::applySettings() {
   SoundDevice::current().setLevels({settings_.musicVolume / 100.0, settings_.effectsVolume / 100.0});
-  ArtLanguage language = settings_.language == "ja"   ? ArtLanguage::Japanese
-                         : settings_.language == "en" ? ArtLanguage::English
-                                                      : systemArtLanguage();
-  if (language != artLanguage()) {
-    setArtLanguage(language);
+  std::string language = settings_.language == "system" ? systemShownLanguage() : settings_.language;
+  if (language != shownLanguage()) {
+    setShownLanguage(language);
     if (onLanguage) onLanguage(language);
   }
   if (host_.drawBanner) host_.drawBanner(settings_.banner);
@@ -201,7 +207,7 @@ void SidePanel::update() {
   undoButton_->setDimmed(!idle || undo == 0);
   redoButton_->setText(stepsWords("redo", redo));
   redoButton_->setDimmed(!idle || redo == 0);
-  randomButton_->setDimmed(!idle || !onRandomise);
+  randomButton_->setDimmed(!idle || !room_.wear);
   bool full = host_.fullscreen && host_.fullscreen();
   fullscreen_->setOn(full);
   fullscreen_->setLabel(full ? "on" : "off");

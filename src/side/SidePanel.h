@@ -8,7 +8,6 @@
 #include "platform/PanelTree.h"
 #include "platform/host/GameHost.h"
 #include "platform/settings/PlayerSettings.h"
-#include "platform/text/ArtWords.h"
 #include "side/DressingRoomLink.h"
 
 namespace kavela {
@@ -35,10 +34,8 @@ class SidePanel : public PanelTree {
 
   const PlayerSettings& settings() const { return settings_; }
   bool locked(const std::string& category) const;
-  // What randomise does when its button is tapped (the game's rule of a random look).
-  std::function<void(const PlayerSettings&)> onRandomise;
   // The art's words are to be shown in another language, at once.
-  std::function<void(ArtLanguage)> onLanguage;
+  std::function<void(const std::string& language)> onLanguage;
   // A line for the player under the album (a refused picture, an offer to go and wear it).
   void notify(const std::string& wordsKey);
 
@@ -52,6 +49,7 @@ class SidePanel : public PanelTree {
   void changed();
   void onLockTap(size_t lock);
   void onLanguageTap();
+  void onRandomTap();
 
   SideHost host_;
   DressingRoomLink room_;

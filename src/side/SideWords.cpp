@@ -1,5 +1,6 @@
 #include "side/SideWords.h"
 
+#include <functional>
 #include <map>
 
 #include "platform/text/ArtWords.h"
@@ -7,46 +8,42 @@
 namespace kavela {
 
 namespace {
-struct Pair {
-  const char* english;
-  const char* japanese;
-};
-
-const std::map<std::string, Pair>& table() {
-  static const std::map<std::string, Pair> words = {
-      {"undo", {"Undo", "もどす"}},
-      {"redo", {"Redo", "すすむ"}},
-      {"random", {"Surprise me", "おまかせ"}},
-      {"locks", {"Keep while randomising", "おまかせで かえない"}},
-      {"hair", {"Hair", "ヘア"}},
-      {"outer", {"Outer", "アウター"}},
-      {"onepeace", {"Dress", "ワンピース"}},
-      {"tops", {"Tops", "トップス"}},
-      {"bottoms", {"Bottoms", "ボトムス"}},
-      {"socks", {"Socks", "くつした"}},
-      {"shoes", {"Shoes", "くつ"}},
-      {"face", {"Face", "かお"}},
-      {"colours", {"Colours", "いろ"}},
-      {"wall", {"Wallpaper", "かべがみ"}},
-      {"album", {"Album", "アルバム"}},
-      {"noPhotos", {"No photos yet", "しゃしんは まだないよ"}},
-      {"openFolder", {"Folder", "フォルダ"}},
-      {"older", {"Older", "つぎ"}},
-      {"newer", {"Newer", "まえ"}},
-      {"settings", {"Settings", "せってい"}},
-      {"music", {"Music", "おんがく"}},
-      {"effects", {"Sounds", "こうかおん"}},
-      {"language", {"Language", "ことば"}},
-      {"system", {"System", "システム"}},
-      {"fullscreen", {"Full screen", "フルスクリーン"}},
-      {"banner", {"Banner", "バナー"}},
-      {"reduceMotion", {"Calm motion", "うごきを ひかえめに"}},
-      {"panel", {"Panel", "パネル"}},
-      {"noLook", {"This picture holds no look", "この しゃしんには コーデがないよ"}},
-      {"busy", {"Wait a moment, then tap again", "すこし まってから もういちど"}},
-      {"goThere", {"Tap again to go to the dressing room", "もういちど タップで きせかえへ"}},
-      {"cannotGo", {"Go to the dressing room to wear it", "きせかえで タップしてね"}},
-      {"worn", {"Wearing the photo's look", "しゃしんの コーデに したよ"}},
+// Each word in Japanese, the game's source words, through the catalogue of the shown language.
+const std::map<std::string, std::function<std::string()>>& table() {
+  static const std::map<std::string, std::function<std::string()>> words = {
+      {"undo", [] { return tr("もどす"); }},
+      {"redo", [] { return tr("すすむ"); }},
+      {"random", [] { return tr("おまかせ"); }},
+      {"locks", [] { return tr("おまかせで かえない"); }},
+      {"hair", [] { return tr("ヘア"); }},
+      {"outer", [] { return tr("アウター"); }},
+      {"onepeace", [] { return tr("ワンピース"); }},
+      {"tops", [] { return tr("トップス"); }},
+      {"bottoms", [] { return tr("ボトムス"); }},
+      {"socks", [] { return tr("くつした"); }},
+      {"shoes", [] { return tr("くつ"); }},
+      {"face", [] { return tr("かお"); }},
+      {"colours", [] { return tr("いろ"); }},
+      {"wall", [] { return tr("かべがみ"); }},
+      {"album", [] { return tr("アルバム"); }},
+      {"noPhotos", [] { return tr("しゃしんは まだないよ"); }},
+      {"openFolder", [] { return tr("フォルダ"); }},
+      {"older", [] { return tr("つぎ"); }},
+      {"newer", [] { return tr("まえ"); }},
+      {"settings", [] { return tr("せってい"); }},
+      {"music", [] { return tr("おんがく"); }},
+      {"effects", [] { return tr("こうかおん"); }},
+      {"language", [] { return tr("ことば"); }},
+      {"system", [] { return tr("システム"); }},
+      {"fullscreen", [] { return tr("フルスクリーン"); }},
+      {"banner", [] { return tr("バナー"); }},
+      {"reduceMotion", [] { return tr("うごきを ひかえめに"); }},
+      {"panel", [] { return tr("パネル"); }},
+      {"noLook", [] { return tr("この しゃしんには コーデがないよ"); }},
+      {"busy", [] { return tr("すこし まってから もういちど"); }},
+      {"goThere", [] { return tr("もういちど タップで きせかえへ"); }},
+      {"cannotGo", [] { return tr("きせかえで タップしてね"); }},
+      {"worn", [] { return tr("しゃしんの コーデに したよ"); }},
   };
   return words;
 }
@@ -54,8 +51,7 @@ const std::map<std::string, Pair>& table() {
 
 std::string SideWords::of(const std::string& key) {
   auto it = table().find(key);
-  if (it == table().end()) return key;
-  return artLanguage() == ArtLanguage::Japanese ? it->second.japanese : it->second.english;
+  return it == table().end() ? key : it->second();
 }
 
 }  // namespace kavela

@@ -38,13 +38,12 @@
 #include "platform/photos/FilePhotoLibrary.h"
 #include "platform/settings/PlayerSettings.h"
 #include "platform/settings/WindowPlace.h"
-#include "platform/text/ArtWords.h"
+#include "platform/text/Language.h"
 #include "platform/sound/LateSoundDevice.h"
 #include "platform/sound/MixerSoundDevice.h"
 #include "platform/sound/SilentSoundDevice.h"
 #include "platform/speech/SpeechdSpeech.h"
 #include "platform/store/FileStore.h"
-#include "platform/text/Language.h"
 #include "platform/text/GameFont.h"
 #include "platform/text/Keyboard.h"
 #include "platform/xdg/GameDataFolder.h"
@@ -457,8 +456,7 @@ std::unique_ptr<PanelTree> makeSide(const Options& o, const Game& game, DisplayO
 // The language the player chose in the side panel, for the art's words from the start.
 void applyKeptLanguage(const Options& o) {
   std::string language = loadPlayerSettings(dataFolder(o.dataDir)).language;
-  if (language == "en") setArtLanguage(ArtLanguage::English);
-  if (language == "ja") setArtLanguage(ArtLanguage::Japanese);
+  if (language != "system") setShownLanguage(language);
 }
 
 // A --window-height taller than the screen is a bad command line.

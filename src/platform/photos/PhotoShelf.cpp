@@ -207,7 +207,10 @@ PhotoShelf::Thumbnail PhotoShelf::makeThumbnail(const std::string& file, const s
   std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!in.good() && !in.eof()) return out;
   if (!saneHeader(png)) return out;
-  out.hasLook = !readPngText(png, kLookKeyword).empty();
+  std::string damage;
+  auto look = readPngText(png, kLookKeyword, damage);
+  if (!look) return out;  // a damaged picture: no thumbnail, no look
+  out.hasLook = !look->empty();
   Bytes bytes{&png};
   cairo_surface_t* photo = cairo_image_surface_create_from_png_stream(readBytes, &bytes);
   if (cairo_surface_status(photo) == CAIRO_STATUS_SUCCESS) out.picture = shrink(photo);

@@ -59,7 +59,7 @@ std::filesystem::path catalogueFile(const std::string& language) {
   return localeFolder() / language / "LC_MESSAGES" / "kavela.mo";
 }
 
-const std::string& shownLanguage() {
+const std::string& systemShownLanguage() {
   static const std::string fromSystem = [] {
     std::error_code ignored;
     return shownLanguageOf(
@@ -67,8 +67,10 @@ const std::string& shownLanguage() {
                        std::getenv("LANG")),
         [&](const std::string& language) { return std::filesystem::is_regular_file(catalogueFile(language), ignored); });
   }();
-  return chosen ? *chosen : fromSystem;
+  return fromSystem;
 }
+
+const std::string& shownLanguage() { return chosen ? *chosen : systemShownLanguage(); }
 
 void setShownLanguage(std::string language) { chosen = std::move(language); }
 

@@ -32,5 +32,7 @@ std::filesystem::path catalogueFile(const std::string& language);
 // set it).
 const std::string& shownLanguage();
 void setShownLanguage(std::string language);
+// The language the environment and the catalogues choose, whatever was set.
+const std::string& systemShownLanguage();
 
 }  // namespace kavela
