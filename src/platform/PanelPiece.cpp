@@ -327,7 +327,7 @@ void PanelPiece::draw(cairo_t* cr) const {
       if (form_ == Form::Backdrop) break;
       double left = 12;
       if (icon_ != Icon::None) {
-        double s = std::min(height_ - 14, 40.0);
+        double s = std::min(height_ - 14, 30.0);
         source(cr, kInk);
         bool alone = text_.empty();
         double cx = alone ? width_ / 2 : 10 + s / 2;
@@ -337,7 +337,7 @@ void PanelPiece::draw(cairo_t* cr) const {
       double room = width_ - left - 10 - (form_ == Form::Switch ? 60 : 0);
       double y = form_ == Form::Slider ? height_ * 0.3 : height_ / 2 - 1;
       bool centred = form_ == Form::Button && icon_ == Icon::None;
-      drawWords(cr, left, y, room, std::min(18.0, height_ * 0.42), centred);
+      drawWords(cr, left, y, room, std::min(17.0, height_ * 0.42), centred);
       if (form_ == Form::Slider) drawSlider(cr);
       if (form_ == Form::Switch) drawSwitch(cr);
     }
