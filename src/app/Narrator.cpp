@@ -75,14 +75,37 @@ Narrator::Narrator(Main& root) : root_(root) {
   tick_ = root.onTick.connect([this] { look(); });
 }
 
-std::string Narrator::screenNow() const {
+Narrator::Screen Narrator::screenKey() const {
   Home* hub = root_.home;
-  if (root_.startPage || !hub || !hub->stage()) return tr("タイトル");
-  if (hub->atChange) return tr("きせかえルーム");
-  if (hub->studyRoom) return tr("おへや");
-  if (hub->howToPlay) return tr("あそびかた");
-  if (hub->atHome) return tr("ホーム");
+  if (root_.startPage || !hub || !hub->stage()) return Screen::Title;
+  if (hub->atChange) return Screen::DressingRoom;
+  if (hub->studyRoom) return Screen::StudyRoom;
+  if (hub->howToPlay) return Screen::Guide;
+  if (hub->atHome) return Screen::Home;
+  return Screen::None;
+}
+
+std::string Narrator::screenName(Screen screen) {
+  switch (screen) {
+    case Screen::Title: return tr("タイトル");
+    case Screen::DressingRoom: return tr("きせかえルーム");
+    case Screen::StudyRoom: return tr("おへや");
+    case Screen::Guide: return tr("あそびかた");
+    case Screen::Home: return tr("ホーム");
+    case Screen::None: break;
+  }
   return "";
+}
+
+// Which panel of the dressing room is open: a category's place in the table, or one of the
+// editors after them; kNoPanel when none is.
+int Narrator::panelKey(AtChange& screen) {
+  if (const CategoryInfo* open = openCategory(screen)) return static_cast<int>(open - categories().data());
+  int after = static_cast<int>(categories().size());
+  if (screen.faceEditer.visible) return after;
+  if (screen.colorEditer.visible) return after + 1;
+  if (screen.commentBox.visible) return after + 2;
+  return kNoPanel;
 }
 
 std::string Narrator::panelNow() const {
@@ -97,25 +120,26 @@ std::string Narrator::panelNow() const {
 }
 
 // The screen first, then the panel, then the look: a panel opening says what it holds, not
-// the change of the look that opening it may bring.
+// the change of the look that opening it may bring. Each tick compares keys and the look
+// only; the words are made when there is something to say.
 void Narrator::look() {
   Voice& voice = Voice::get();
-  std::string screen = screenNow();
+  Screen screen = screenKey();
   if (screen != screen_) {
     screen_ = screen;
-    panel_.clear();
+    panel_ = kNoPanel;
     dressed_ = false;
-    voice.say(screen);
+    voice.say(screenName(screen));
   }
   Home* hub = root_.home;
   if (!hub || !hub->atChange) return;
-  std::string panel = panelNow();
-  bool opened = !panel.empty() && panel_.empty();
+  int panel = panelKey(*hub->atChange);
+  bool opened = panel != kNoPanel && panel_ == kNoPanel;
   panel_ = panel;
   const OutfitState& now = *hub;
-  if (opened) voice.say(panel);
+  if (opened) voice.say(panelNow());
   else if (dressed_ && !(now == worn_)) voice.say(lookChangeLine(worn_, now));
-  worn_ = now;
+  if (!dressed_ || !(now == worn_)) worn_ = now;
   dressed_ = true;
 }
 

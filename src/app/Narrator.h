@@ -6,6 +6,7 @@
 
 namespace kavela {
 
+class AtChange;
 class Main;
 
 // What self-voicing says as the game goes on, found by looking at the game once a tick: the
@@ -17,12 +18,18 @@ class Narrator {
   explicit Narrator(Main& root);
 
  private:
+  enum class Screen { None, Title, Home, StudyRoom, Guide, DressingRoom };
+  static constexpr int kNoPanel = -1;
+
   void look();
-  std::string screenNow() const;
+  Screen screenKey() const;
+  static std::string screenName(Screen screen);
+  static int panelKey(AtChange& screen);
   std::string panelNow() const;
 
   Main& root_;
-  std::string screen_, panel_;
+  Screen screen_ = Screen::None;
+  int panel_ = kNoPanel;
   OutfitState worn_;
   bool dressed_ = false;  // worn_ holds the dressing room's look
   Connection tick_;

@@ -164,16 +164,20 @@ std::span<const CategoryInfo> categories() { return kCategories; }
 
 const CategoryInfo& categoryInfo(Category category) { return kCategories[static_cast<int>(category)]; }
 
-std::vector<Category> wardrobeCategories() {
-  return where([](const CategoryInfo& c) { return c.chooser == Chooser::ItemMenu; });
+// The lists are made once: parts walk them every tick, and a tick allocates nothing.
+const std::vector<Category>& wardrobeCategories() {
+  static const std::vector<Category> list = where([](const CategoryInfo& c) { return c.chooser == Chooser::ItemMenu; });
+  return list;
 }
 
-std::vector<Category> garmentCategories() {
-  return where([](const CategoryInfo& c) { return c.variants != VariantKind::None; });
+const std::vector<Category>& garmentCategories() {
+  static const std::vector<Category> list = where([](const CategoryInfo& c) { return c.variants != VariantKind::None; });
+  return list;
 }
 
-std::vector<Category> faceCategories() {
-  return where([](const CategoryInfo& c) { return c.chooser == Chooser::FaceStrip; });
+const std::vector<Category>& faceCategories() {
+  static const std::vector<Category> list = where([](const CategoryInfo& c) { return c.chooser == Chooser::FaceStrip; });
+  return list;
 }
 
 }  // namespace kavela

@@ -62,8 +62,8 @@ struct CategoryInfo {
 std::span<const CategoryInfo> categories();
 const CategoryInfo& categoryInfo(Category category);
 // The categories an item menu dresses, the ones with colour variants, the face features.
-std::vector<Category> wardrobeCategories();
-std::vector<Category> garmentCategories();
-std::vector<Category> faceCategories();
+const std::vector<Category>& wardrobeCategories();
+const std::vector<Category>& garmentCategories();
+const std::vector<Category>& faceCategories();
 
 }  // namespace kavela
