@@ -13,7 +13,7 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 run() {
   "$game" --data-dir "$dir/data" --log "$dir/log.txt" "$@" 2> "$dir/stderr.txt" &
   pid=$!
-  for i in $(seq 1 100); do grep -q "no audio device" "$dir/log.txt" 2>/dev/null && break; sleep 0.1; done
+  for i in $(seq 1 1200); do grep -q "no audio device" "$dir/log.txt" 2>/dev/null && break; sleep 0.1; done
   kill -TERM $pid
   wait $pid || { echo "the game failed: $(cat "$dir/stderr.txt")"; exit 1; }
   grep -q "no audio device" "$dir/log.txt" || { echo "the audio device was never tried"; exit 1; }

@@ -15,9 +15,11 @@ kept() {
   mkdir -p "$dir/data"
   printf '{"window": {"width": 400, "height": 700, "fullscreen": false, "x": %s, "y": %s, "display": "%s"}}\n' \
     "$1" "$2" "$3" > "$dir/data/settings.json"
+  rm -f "$dir/log.txt"  # the last run's log would say the window is there before this one starts
   "$game" --data-dir "$dir/data" --log "$dir/log.txt" &
   pid=$!
-  for i in $(seq 1 100); do grep -q "visible area" "$dir/log.txt" 2>/dev/null && break; sleep 0.1; done
+  # A loaded machine may take many seconds to start a sanitized build: wait for the window.
+  for i in $(seq 1 1200); do grep -q "visible area" "$dir/log.txt" 2>/dev/null && break; sleep 0.1; done
   sleep 0.5
   kill -TERM $pid
   wait $pid
