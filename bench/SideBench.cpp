@@ -46,12 +46,13 @@ struct Beside {
     renderer = std::make_unique<Renderer>(game.stage().rasters(), 0xff6b4a5e);
     renderer->resize(280, 1010);
   }
+  // The game's tick and frame (a paced game's wait for the next tick left out), then the panel's.
   double tick(PlayedGame& game) {
+    double ms = game.tick();
     auto t = Clock::now();
-    game.tick();
     panel->update();
     renderer->render(*panel);
-    return msSince(t);
+    return ms + msSince(t);
   }
   void tap(const std::string& path) {
     auto at = panel->tapPointOf(*panel->findPath(path));
@@ -90,17 +91,28 @@ void stillTicks(const std::filesystem::path& folder) {
   std::printf("still dressing-room tick with the panel:    %s\n", spread(b).c_str());
   bench::printGoal("a still tick with the panel costs what it did without it (median within 0.02 ms)",
                    spread(a) + " without, " + spread(b) + " with", b.median <= a.median + 0.02);
+}
 
-  // Randomise: the tick that puts on a new look, and the ticks after it.
-  std::vector<double> pressed;
-  for (int r = 0; r < reps * 10; ++r) {
+// Randomise as a player presses it, a second apart, at 30 ticks a second: the tick that puts
+// on the new look and draws it, and every tick after it.
+void randomise(const std::filesystem::path& folder) {
+  PlaySetup setup;
+  setup.paced = true;
+  PlayedGame game(setup);
+  enterDressingRoom(game);
+  Beside side(game, folder / "none", folder, true);
+  for (int i = 0; i < 30; ++i) side.tick(game);
+  std::vector<double> pressed, after;
+  for (int r = 0; r < reps * 6; ++r) {
     side.tap("randomButton");
     pressed.push_back(side.tick(game));
-    for (int i = 0; i < 10; ++i) side.tick(game);
+    for (int i = 0; i < 29; ++i) after.push_back(side.tick(game));
   }
-  Figures p = figures(pressed);
-  std::printf("randomise tick (the new look put on, drawn): %s\n", spread(p).c_str());
+  Figures p = figures(pressed), q = figures(after);
+  std::printf("randomise tick (the new look put on, drawn): %s; the ticks after it: %s\n", spread(p).c_str(),
+              spread(q).c_str());
   bench::printGoal("a randomise tick stays within 33 ms", spread(p), p.max <= 33);
+  bench::printGoal("the ticks after a randomise stay within 33 ms", spread(q), q.max <= 33);
 }
 
 void writePhotos(const std::filesystem::path& folder, int count) {
@@ -167,6 +179,7 @@ int main(int argc, char** argv) {
   std::filesystem::path folder = mkdtemp(pattern);
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   stillTicks(folder);
+  randomise(folder);
   album(folder);
   std::filesystem::remove_all(folder);
 }

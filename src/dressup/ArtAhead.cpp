@@ -12,18 +12,8 @@
 namespace kavela {
 
 namespace {
-// The drawings a symbol shows on a frame (every frame: nullopt), with those of the clips it
-// places on it.
 void drawingsOf(const SymbolDef& def, std::optional<int> frame, std::vector<const Drawing*>& out) {
-  for (const ItemDef& item : def.items) {
-    if (frame && (*frame < item.firstFrame || *frame > item.lastFrame)) continue;
-    if (item.drawing) {
-      out.push_back(item.drawing);
-    } else if (ArtLibrary::current().hasSymbol(item.symbol)) {
-      const SymbolDef& child = ArtLibrary::current().symbol(item.symbol);
-      drawingsOf(child, item.frame.empty() ? std::nullopt : child.frameOf(item.frame), out);
-    }
-  }
+  ArtLibrary::current().drawingsOn(def, frame, out);
 }
 
 std::vector<ColorTransform> variants(VariantKind table) {

@@ -139,6 +139,18 @@ ArtLibrary::ArtLibrary(const std::string& dir) {
   currentLibrary = this;
 }
 
+void ArtLibrary::drawingsOn(const SymbolDef& def, std::optional<int> frame, std::vector<const Drawing*>& out) const {
+  for (const ItemDef& item : def.items) {
+    if (frame && (*frame < item.firstFrame || *frame > item.lastFrame)) continue;
+    if (item.drawing) {
+      out.push_back(item.drawing);
+    } else if (hasSymbol(item.symbol)) {
+      const SymbolDef& child = symbol(item.symbol);
+      drawingsOn(child, item.frame.empty() ? std::nullopt : child.frameOf(item.frame), out);
+    }
+  }
+}
+
 ArtLibrary::~ArtLibrary() {
   if (currentLibrary == this) currentLibrary = nullptr;
 }

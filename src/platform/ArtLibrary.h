@@ -71,6 +71,9 @@ class ArtLibrary {
   // What a new instance of a symbol shows: the drawings of its first frame, with those of the
   // clips it places on the frame they are sent to (or their first).
   std::vector<const Drawing*> drawingsShownBy(const std::string& symbol) const;
+  // The drawings a symbol shows on a frame (every frame: nullopt), with those of the clips it
+  // places on it.
+  void drawingsOn(const SymbolDef& def, std::optional<int> frame, std::vector<const Drawing*>& out) const;
 
   // Symbol classes: creating a placed child of this symbol creates this class.
   static void bindClass(const std::string& symbol, Factory factory);

@@ -8,6 +8,7 @@
 #include "platform/text/Language.h"
 #include "platform/Stage.h"
 #include "side/Album.h"
+#include "side/LookArt.h"
 #include "side/RandomLook.h"
 #include "side/SideWords.h"
 
@@ -125,9 +126,15 @@ void SidePanel::onLockTap(size_t i) {
 // A new random look for every unlocked category, worn as one change.
 void SidePanel::onRandomTap() {
   if (randomButton_->dimmed() || !room_.look || !room_.wear) return;
-  const OutfitState* now = room_.look();
-  if (!now) return;
-  room_.wear(randomLook(*now, settings_.locks, [] { return Stage::get().random().next(); }));
+  drawNextLook();
+  if (next_) room_.wear(next_->next);
+}
+
+void SidePanel::drawNextLook() {
+  const OutfitState* now = room_.look ? room_.look() : nullptr;
+  if (!now || (next_ && next_->from == *now && next_->locks == settings_.locks)) return;
+  next_ = NextLook{*now, randomLook(*now, settings_.locks, [] { return Stage::get().random().next(); }), settings_.locks};
+  Stage::get().rasters().prepare(artOfLook(next_->next));
 }
 
 // System, English, Japanese, and round again.
@@ -208,6 +215,7 @@ void SidePanel::update() {
   redoButton_->setText(stepsWords("redo", redo));
   redoButton_->setDimmed(!idle || redo == 0);
   randomButton_->setDimmed(!idle || !room_.wear);
+  if (idle && room_.wear) drawNextLook();
   bool full = host_.fullscreen && host_.fullscreen();
   fullscreen_->setOn(full);
   fullscreen_->setLabel(full ? "on" : "off");

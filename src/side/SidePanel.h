@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ListenerGroup.h"
@@ -50,6 +51,7 @@ class SidePanel : public PanelTree {
   void onLockTap(size_t lock);
   void onLanguageTap();
   void onRandomTap();
+  void drawNextLook();
 
   SideHost host_;
   DressingRoomLink room_;
@@ -62,6 +64,13 @@ class SidePanel : public PanelTree {
   PanelPiece *fullscreen_ = nullptr, *banner_ = nullptr, *reduceMotion_ = nullptr;
   std::unique_ptr<Album> album_;
   long noticeTicks_ = 0;
+  // The look the next press of randomise puts on, drawn ahead so that its art is made before
+  // the press; drawn again when the look worn or the locks change.
+  struct NextLook {
+    OutfitState from, next;
+    std::vector<std::string> locks;
+  };
+  std::optional<NextLook> next_;
   ListenerGroup listeners_;
 };
 
