@@ -1,11 +1,13 @@
 // Power cut at every step of a save and of a photo: what the disk kept (the synced part only)
 // is what the next start finds. The record is always the old look or the new one, and a photo
-// is whole or absent. Each test prints how many steps it cut.
+// is whole or absent, and so is the draft a closed window keeps. Each test prints how many
+// steps it cut.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
 
+#include "app/LookDraft.h"
 #include "app/LookJson.h"
 #include "app/SaveRecord.h"
 #include "platform/DebugLog.h"
@@ -89,6 +91,49 @@ TEST(PowerLoss, ASaveCutAtAnyStepLeavesTheOldLookOrTheNewOne) {
   std::printf("power loss: a save cut at %zu steps (before its first call and after each of its %zu): %d left the old "
               "look, %d the new one\n",
               images.size(), images.size() - 1, olds, news);
+}
+
+// The draft a closed window keeps beside the record: whole or absent at every step, and the
+// record it stands beside keeps the saved look.
+TEST(PowerLoss, ADraftCutAtAnyStepIsWholeOrAbsentAndTheRecordKeepsItsLook) {
+  test::TempFolder temp;
+  const std::filesystem::path folder = temp / "kavela";
+  {
+    FileStore store(folder);
+    SaveRecord record(store.open(SaveRecord::kStoreName));
+    record.writeDefaults();
+    record.saveLook(oldLook());
+  }
+  std::vector<PowerLossDisk::Image> images;
+  {
+    FileStore store(folder);
+    LookDraft draft(store);
+    PowerLossDisk disk({folder});
+    draft.keep(newLook());  // the window closes in the dressing room
+    images = disk.images();
+  }
+  ASSERT_GT(images.size(), 5u);
+  int absent = 0, whole = 0;
+  for (size_t k = 0; k < images.size(); ++k) {
+    const std::filesystem::path after = temp / ("cut-" + std::to_string(k));
+    PowerLossDisk::restore(images[k], after);
+    bool bad = false;
+    EXPECT_EQ(lookAsJson(startOn(after / "kavela", bad)), lookAsJson(oldLook())) << "cut after call " << k;
+    EXPECT_FALSE(bad) << "cut after call " << k << ": the start found a bad record";
+    setDebugLogCapture(true);
+    clearCapturedDebugLines();
+    FileStore store(after / "kavela");
+    std::optional<OutfitState> kept = LookDraft(store).look();
+    EXPECT_FALSE(test::logged("kavelaDraft.json ")) << "cut after call " << k << " (" << images[k].after << "): a bad draft";
+    setDebugLogCapture(false);
+    EXPECT_TRUE(!kept || lookAsJson(*kept) == lookAsJson(newLook())) << "cut after call " << k << ": a draft not whole";
+    absent += !kept;
+    whole += kept.has_value();
+    if (k + 1 == images.size()) EXPECT_TRUE(kept) << "a draft kept is on the disk for good";
+  }
+  std::printf("power loss: a draft cut at %zu steps (before its first call and after each of its %zu): %d left it "
+              "absent, %d whole\n",
+              images.size(), images.size() - 1, absent, whole);
 }
 
 Bitmap aPicture() {
