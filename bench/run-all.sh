@@ -13,6 +13,7 @@ if [ -z "$DISPLAY" ] && command -v xvfb-run >/dev/null; then run xvfb-run -a -s 
 else run "$BUILD/bench/screens_bench"; fi
 run "$BUILD/bench/walk_bench"
 run "$BUILD/bench/cache_bench"
+run "$BUILD/bench/side_bench"
 # The real game's memory and a still screen's CPU with the game's window and sound: an Xvfb
 # screen of their own where xvfb-run is there (the display as it is otherwise).
 if command -v xvfb-run >/dev/null; then run xvfb-run -a -s "-screen 0 2560x2100x24" bench/with-sound.sh bench/real-memory.sh "$BUILD"
