@@ -55,15 +55,18 @@ OutfitState startOn(const std::filesystem::path& folder, bool& badRecord) {
   return look;
 }
 
+// A first run that saved the old look, synced before the power goes.
+void saveOldLook(const std::filesystem::path& folder) {
+  FileStore store(folder);
+  SaveRecord record(store.open(SaveRecord::kStoreName));
+  record.writeDefaults();
+  record.saveLook(oldLook());
+}
+
 TEST(PowerLoss, ASaveCutAtAnyStepLeavesTheOldLookOrTheNewOne) {
   test::TempFolder temp;
   const std::filesystem::path folder = temp / "kavela";
-  {
-    FileStore store(folder);
-    SaveRecord record(store.open(SaveRecord::kStoreName));
-    record.writeDefaults();
-    record.saveLook(oldLook());
-  }
+  saveOldLook(folder);
   std::vector<PowerLossDisk::Image> images;
   {
     FileStore store(folder);
@@ -98,12 +101,7 @@ TEST(PowerLoss, ASaveCutAtAnyStepLeavesTheOldLookOrTheNewOne) {
 TEST(PowerLoss, ADraftCutAtAnyStepIsWholeOrAbsentAndTheRecordKeepsItsLook) {
   test::TempFolder temp;
   const std::filesystem::path folder = temp / "kavela";
-  {
-    FileStore store(folder);
-    SaveRecord record(store.open(SaveRecord::kStoreName));
-    record.writeDefaults();
-    record.saveLook(oldLook());
-  }
+  saveOldLook(folder);
   std::vector<PowerLossDisk::Image> images;
   {
     FileStore store(folder);
