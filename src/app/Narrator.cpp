@@ -137,9 +137,10 @@ void Narrator::look() {
   bool opened = panel != kNoPanel && panel_ == kNoPanel;
   panel_ = panel;
   const OutfitState& now = *hub;
+  bool changed = !dressed_ || !(now == worn_);
   if (opened) voice.say(panelNow());
-  else if (dressed_ && !(now == worn_)) voice.say(lookChangeLine(worn_, now));
-  if (!dressed_ || !(now == worn_)) worn_ = now;
+  else if (dressed_ && changed) voice.say(lookChangeLine(worn_, now));
+  if (changed) worn_ = now;
   dressed_ = true;
 }
 
