@@ -96,7 +96,7 @@ class PlayedGame {
       ownFolder_ = true;
     }
     SoundDevice::setCurrent(&sound_);
-    Services& s = Services::get();
+    Services& s = Services::current();
     s.setStore(&store_);
     s.setPhotos(&photos_);
     s.setBrowser(&browser_);

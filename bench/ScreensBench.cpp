@@ -187,7 +187,7 @@ class ShownGame {
     char folder[] = "/tmp/kavela-screens-bench-XXXXXX";
     cacheDir_ = mkdtemp(folder);
     SoundDevice::setCurrent(&sound_);
-    Services& services = Services::get();
+    Services& services = Services::current();
     services.setStore(&store_);
     services.setPhotos(&photos_);
     services.setBrowser(&browser_);

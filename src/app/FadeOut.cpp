@@ -11,14 +11,14 @@ void FadeOut::addedToStage() { tick_ = onTick.connect([this] { tick(); }); }
 
 void FadeOut::cancel() {
   if (finished_) return;
-  Main& root = Main::root();
+  Main& root = Main::current();
   channel_->setTransform(root.trans);
   finished_ = true;
   tick_.reset();
 }
 
 void FadeOut::tick() {
-  Main& root = Main::root();
+  Main& root = Main::current();
   if (i_ < 8) {
     own_.volume -= double(i_ * i_) / 180;
   } else if (i_ < 10) {

@@ -34,7 +34,7 @@ const std::vector<std::pair<const char*, const char*>>& buttons() {
   return b;
 }
 
-Home* hub() { return Main::root().home; }
+Home* hub() { return Main::current().home; }
 
 ElementName same(const std::string& words) { return ElementName{words, words}; }
 
@@ -98,7 +98,7 @@ std::string onOff(const char* what, bool on) { return tr(what) + " " + (on ? tr(
 // What the element is, for the tooltip and the voice; nothing for what names nothing.
 std::optional<ElementName> nameElement(DisplayObject& d) {
   if (d.name.empty() || !d.parent()) return std::nullopt;
-  if (d.name == "soundButton") return same(onOff(N_("おと"), Main::root().soundPlaying));
+  if (d.name == "soundButton") return same(onOff(N_("おと"), Main::current().soundPlaying));
   if (d.name == "ccBtn") return chooser();
   if (d.name == "cmtVbutton") return same(onOff(N_("しゃしんに ひとこと"), hub() && hub()->dataCV));
   if (d.name.rfind("_close", 0) == 0) return same(tr("とじる"));

@@ -9,39 +9,22 @@
 #include "app/StartPage.h"
 #include "dressup/AtChange.h"
 #include "platform/Renderer.h"
-#include "platform/Services.h"
 
 namespace kavela {
 
-HeadlessDressingRoom::QuietFacilities::QuietFacilities() {
-  Services& s = Services::get();
-  s.setStore(&store);
-  s.setPhotos(&photos);
-  s.setBrowser(&browser);
-  SoundDevice::setCurrent(&sound);
-}
-
-HeadlessDressingRoom::QuietFacilities::~QuietFacilities() {
-  SoundDevice::setCurrent(nullptr);
-  Services& s = Services::get();
-  s.setStore(nullptr);
-  s.setPhotos(nullptr);
-  s.setBrowser(nullptr);
-}
-
 HeadlessDressingRoom::HeadlessDressingRoom(const OutfitState& look)
-    : stage_(gameConfig().stage), art_(ArtLibrary::defaultDir()) {
-  root_ = &static_cast<Main&>(stage_.addChild(std::make_unique<Main>()));
+    : run_(std::make_unique<Stage>(gameConfig().stage), std::make_unique<ArtLibrary>(ArtLibrary::defaultDir()),
+           {&store_, &photos_, &browser_, nullptr, nullptr, &sound_, std::nullopt}) {
+  Stage& stage = run_.stage();
+  root_ = &static_cast<Main&>(stage.addChild(std::make_unique<Main>()));
   root_->lookFromPhoto = look;
   root_->startPage->finishStartPage = true;
-  stage_.tick();  // the hub takes over, in the look
+  stage.tick();  // the hub takes over, in the look
   root_->home->kigaeru = true;
-  stage_.tick();  // the dressing room is set up
+  stage.tick();  // the dressing room is set up
 }
 
-HeadlessDressingRoom::~HeadlessDressingRoom() {
-  while (!stage_.children().empty()) stage_.removeChild(*stage_.children().back());
-}
+HeadlessDressingRoom::~HeadlessDressingRoom() = default;
 
 AtChange* HeadlessDressingRoom::screen() { return root_->home->atChange; }
 
@@ -55,7 +38,7 @@ Bitmap HeadlessDressingRoom::dress(const OutfitState& look, const Rect& area, bo
   s.sound_atChange.visible = false;
   s.commentBox.visible = look.dataCV;
   s.wallPaper.visible = wallpaper;
-  Bitmap picture = Renderer::capture(stage_, stage_.rasters(), 0, 0, area, fill);
+  Bitmap picture = Renderer::capture(stage(), stage().rasters(), 0, 0, area, fill);
   s.menuBs.visible = true;
   s.sound_atChange.visible = true;
   s.wallPaper.visible = true;

@@ -4,8 +4,7 @@
 #include "look/OutfitState.h"
 #include "platform/Bitmap.h"
 #include "platform/Matrix.h"
-#include "platform/ArtLibrary.h"
-#include "platform/Stage.h"
+#include "platform/Facilities.h"
 #include "platform/browser/Browser.h"
 #include "platform/photos/RecordingPhotoLibrary.h"
 #include "platform/sound/SilentSoundDevice.h"
@@ -27,7 +26,7 @@ class HeadlessDressingRoom {
   HeadlessDressingRoom(const HeadlessDressingRoom&) = delete;
   HeadlessDressingRoom& operator=(const HeadlessDressingRoom&) = delete;
 
-  Stage& stage() { return stage_; }
+  Stage& stage() { return run_.stage(); }
   // nullptr if the dressing room did not open.
   AtChange* screen();
   // The look the hub holds now.
@@ -38,18 +37,12 @@ class HeadlessDressingRoom {
   Bitmap dress(const OutfitState& look, const Rect& area, bool wallpaper, uint32_t fill = 0xFFFFFFFF);
 
  private:
-  // Set before the stage and the art, taken away after them.
-  struct QuietFacilities {
-    MemoryStore store;
-    RecordingPhotoLibrary photos;
-    RecordingBrowser browser;
-    SilentSoundDevice sound;
-    QuietFacilities();
-    ~QuietFacilities();
-  };
-  QuietFacilities facilities_;
-  Stage stage_;
-  ArtLibrary art_;
+  // Made before the run, gone after it.
+  MemoryStore store_;
+  RecordingPhotoLibrary photos_;
+  RecordingBrowser browser_;
+  SilentSoundDevice sound_;
+  Facilities run_;
   Main* root_ = nullptr;
 };
 

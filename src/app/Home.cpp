@@ -22,7 +22,7 @@ void Home::addedToStage() {
 
   finishAtChange = finishStudyRoom = kigaeru = onedari = fadeOutOn = asobikata = false;
 
-  Main& root = Main::root();
+  Main& root = Main::current();
   std::string saved = root.musicName;
   root.kaveSaveData.load(*this, saved);
   if (root.kaveSaveData.lookFlag()) {
@@ -56,7 +56,7 @@ DisplayObject* Home::closeButtonOfWhatIsOpen() {
 }
 
 void Home::startMusic(int playThroughs) {
-  Main& root = Main::root();
+  Main& root = Main::current();
   root.soundChannel01 = root.music->play(0, playThroughs, root.trans);
   root.musicPlaying = true;
   attachMusicContinuation(root.soundChannel01);
@@ -76,7 +76,7 @@ void Home::continueMusic() { startMusic(10); }
 
 void Home::askFadeOut() {
   fadeOutOn = true;
-  fadeChannel_ = Main::root().soundChannel01;
+  fadeChannel_ = Main::current().soundChannel01;
 }
 
 // Shows a new screen in the field `shown` and forgets the old one: the new one is added
@@ -104,7 +104,7 @@ void Home::discardFinishedFades() {
 }
 
 void Home::tick() {
-  Main& root = Main::root();
+  Main& root = Main::current();
   discardFinishedFades();
   auto done = [] {
     collectMemory();

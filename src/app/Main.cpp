@@ -10,41 +10,31 @@
 #include "platform/Memory.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
-#include "platform/Verify.h"
 #include "platform/store/LocalStore.h"
 
 namespace kavela {
 
-namespace {
-Main* theRoot = nullptr;
-}
-
 Main::Main()
-    : kaveSaveData(Services::get().store().open(SaveRecord::kStoreName)),
+    : kaveSaveData(Services::current().store().open(SaveRecord::kStoreName)),
       soundChannel01(std::make_shared<IdleChannel>()),
       soundChannel02(std::make_shared<IdleChannel>()),
       music(std::make_unique<Sound>("Music02")) {
   name = "main";
-  theRoot = this;
+  open(this);
 }
 
 Main::~Main() {
-  if (theRoot == this) theRoot = nullptr;
-}
-
-Main& Main::root() {
-  KAVELA_VERIFY(theRoot, "no document root: game code ran before the root was made or after it was destroyed");
-  return *theRoot;
+  close(this);
 }
 
 std::shared_ptr<SoundChannel> playShortSound(const Sound& sound) {
-  Main& root = Main::root();
+  Main& root = Main::current();
   root.soundChannel02 = sound.play(0, 1, root.trans);
   return root.soundChannel02;
 }
 
 void Main::addedToStage() {
-  Application& app = Application::instance();
+  Application& app = Application::current();
   debugLog("縦:" + std::to_string(app.visibleHeight));
   debugLog("visible area: " + std::to_string(app.visibleWidth) + " x " + std::to_string(app.visibleHeight));
   debugLog("resolution: " + std::to_string(app.screenHeight));
@@ -66,7 +56,7 @@ void Main::addedToStage() {
   tick_ = onTick.connect([this] { handOver(); });
   tickListenersAnswerOnly();  // it waits for the title's end
   deactivate_ = app.onDeactivate.connect([&app] { app.exit(); });  // writes nothing
-  banner.start(Services::get().ads(), Services::get().settings.bannerAdUnit);
+  banner.start(Services::current().ads(), Services::current().settings.bannerAdUnit);
   // Esc taps the close button of what the screen shown now has open; on the title, nothing.
   keys = std::make_unique<KeyPlay>(*stage(), *stage(), [this]() -> DisplayObject* {
     return home && home->onStage() ? home->closeButtonOfWhatIsOpen() : nullptr;

@@ -7,6 +7,7 @@
 #include "look/OutfitState.h"
 #include "app/SaveRecord.h"
 #include "platform/DisplayObject.h"
+#include "platform/Facility.h"
 #include "platform/sound/SoundDevice.h"
 
 namespace kavela {
@@ -20,12 +21,12 @@ class NoticeBoard;
 // The document root: the parent of everything ever shown, and the state the whole game
 // shares (the save record, the music and its channels, the shared volume, the falling
 // effect). It shows the title screen, then hands over to the hub for the rest of the run.
-class Main : public DisplayObject {
+class Main : public DisplayObject, public Facility<Main> {
  public:
   Main();
   ~Main() override;
-  // The one document root of the run; stops the game when there is none.
-  static Main& root();
+  // The one document root of the run: Main::current().
+  static constexpr const char* kNotOpen = "no document root: game code ran before the root was made or after it was destroyed";
   std::string kind() const override { return "Main"; }
 
   StartPage* startPage = nullptr;  // the title screen; empty after the hand-over

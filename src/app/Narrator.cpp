@@ -123,7 +123,7 @@ std::string Narrator::panelNow() const {
 // the change of the look that opening it may bring. Each tick compares keys and the look
 // only; the words are made when there is something to say.
 void Narrator::look() {
-  Voice& voice = Voice::get();
+  Voice& voice = Voice::current();
   Screen screen = screenKey();
   if (screen != screen_) {
     screen_ = screen;

@@ -19,7 +19,7 @@ AtChange* dressingRoom(Main& root) { return root.home ? root.home->atChange : nu
 bool tapDressingRoomButton(Main& root) {
   AtHome* home = root.home ? root.home->atHome : nullptr;
   if (!home || !home->onStage()) return false;
-  Stage& stage = Stage::get();
+  Stage& stage = Stage::current();
   auto at = tapPointOf(stage, home->homeMenu.kigaeruButton);
   if (!at) return false;
   stage.touchBegin(0, *at);

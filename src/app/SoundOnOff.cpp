@@ -18,7 +18,7 @@ SoundOnOff::SoundOnOff() : Clip("SoundOnOff"), soundButton(bind("soundButton")) 
 void SoundOnOff::setUp() {
   logSetUp("SoundOnOff初期化", Collect::BeforeMemoryLine);
   own_ = SoundTransform{1};
-  Main& root = Main::root();
+  Main& root = Main::current();
   if (!root.soundPlaying) {
     gotoAndStop("soundOff");
     own_.volume = 0;
@@ -29,7 +29,7 @@ void SoundOnOff::setUp() {
 
 void SoundOnOff::tap() {
   logMemory();
-  Main& root = Main::root();
+  Main& root = Main::current();
   bool wasOn = currentLabel() == "soundOn";
   gotoAndStop(wasOn ? "soundOff" : "soundOn");
   root.soundPlaying = !wasOn;

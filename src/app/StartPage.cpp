@@ -26,7 +26,7 @@ StartPage::StartPage()
 void StartPage::setUp() {
   start_ = std::make_unique<Sound>("Start01");
   finishStartPage = false;
-  Main& root = Main::root();
+  Main& root = Main::current();
   heroine.show(root.lookFromPhoto ? *root.lookFromPhoto : root.kaveSaveData.savedLook());
   tap_ = startButton.onTap.connect([this](const TouchEvent&) { startTapped(); });
   gotoAndPlay(1);
@@ -36,7 +36,7 @@ void StartPage::startTapped() {
   tap_.reset();  // the start button answers once
   playShortSound(*start_);
   // While the button springs and the title fades, the home room's art is made ready.
-  Stage::get().rasters().prepare(ArtLibrary::current().drawingsShownBy("AtHome"));
+  Stage::current().rasters().prepare(ArtLibrary::current().drawingsShownBy("AtHome"));
   tweenX_ = Tween::start(startButton, Property::ScaleX, Ease::ElasticOut, startButton.scaleX, 0.8, 3);
   tween_ = Tween::start(startButton, Property::ScaleY, Ease::ElasticOut, startButton.scaleY, 1.2, 3);
   tweenEnd_ = tween_->onComplete.connect([this] { settle(); });
@@ -49,7 +49,7 @@ void StartPage::settle() {
 }
 
 void StartPage::fade() {
-  StartPage& self = *Main::root().startPage;
+  StartPage& self = *Main::current().startPage;
   tween_ = Tween::start(self, Property::Alpha, Ease::QuadOut, self.alpha, 0, 8);
   tweenEnd_ = tween_->onComplete.connect([this] {
     collectMemory();

@@ -122,7 +122,7 @@ void ArtAhead::watch() {
     for (const Drawing* d : drawings) wanted.push_back({d, ColorTransform{}});
     started_ = true;
   }
-  if (!wanted.empty()) Stage::get().rasters().prepare(wanted);
+  if (!wanted.empty()) Stage::current().rasters().prepare(wanted);
 }
 
 }  // namespace kavela

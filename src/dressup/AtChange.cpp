@@ -77,10 +77,10 @@ void AtChange::setUp() {
   });
   tickListenersAnswerOnly();  // it watches what taps and tweens changed
   // A change is noted before the next touch can make another, even within the same tick.
-  _listeners.on(Stage::get().onAnyTouchBegin, [this] { noteLookChange(); });
-  _listeners.on(Keyboard::get().onKeyDown, [this](const KeyPress& key) { onKeyDown(key); });
-  _listeners.on(Application::instance().onFileDrop, [this](const std::string& path) { onFileDrop(path); });
-  _listeners.on(Application::instance().onClose, [this] { keepDraftOnClose(); });
+  _listeners.on(Stage::current().onAnyTouchBegin, [this] { noteLookChange(); });
+  _listeners.on(Keyboard::current().onKeyDown, [this](const KeyPress& key) { onKeyDown(key); });
+  _listeners.on(Application::current().onFileDrop, [this](const std::string& path) { onFileDrop(path); });
+  _listeners.on(Application::current().onClose, [this] { keepDraftOnClose(); });
 
   logFaceFields(look);
   debugLog(look.dataText);

@@ -17,7 +17,7 @@ namespace {
 OutfitState savedLook() {
   OutfitState saved;
   std::string tune;
-  Main::root().kaveSaveData.load(saved, tune);
+  Main::current().kaveSaveData.load(saved, tune);
   return saved;
 }
 }  // namespace
@@ -30,7 +30,7 @@ OutfitState AtChange::lookShown() const {
 }
 
 void AtChange::keepDraftOnClose() {
-  LookDraft draft(Services::get().store());
+  LookDraft draft(Services::current().store());
   OutfitState shown = lookShown();
   if (shown == savedLook()) draft.end();
   else draft.keep(shown);
@@ -38,7 +38,7 @@ void AtChange::keepDraftOnClose() {
 
 void AtChange::putDraftOn() {
   _draftLooked = true;
-  LookDraft draft(Services::get().store());
+  LookDraft draft(Services::current().store());
   std::optional<OutfitState> look = draft.look();
   if (!look) return;
   if (*look == savedLook()) {
@@ -47,7 +47,7 @@ void AtChange::putDraftOn() {
   }
   if (!wearLook(*look)) return;
   debugLog("draft put on");
-  Main::root().notices->show(tr("まえの コーデを もどしたよ（Ctrl+Z で ほぞんした コーデに）"));
+  Main::current().notices->show(tr("まえの コーデを もどしたよ（Ctrl+Z で ほぞんした コーデに）"));
 }
 
 }  // namespace kavela

@@ -22,11 +22,11 @@ void AtChange::onBack1ButtonTap() {
   lock();
   logMemory();
   playShortSound(*_start01);
-  Main::root().kaveSaveData.saveLook(hub());
-  LookDraft(Services::get().store()).end();
+  Main::current().kaveSaveData.saveLook(hub());
+  LookDraft(Services::current().store()).end();
 
   // While the button springs back, the home room's art is made ready for its first frame.
-  Stage::get().rasters().prepare(ArtLibrary::current().drawingsShownBy("AtHome"));
+  Stage::current().rasters().prepare(ArtLibrary::current().drawingsShownBy("AtHome"));
   _cameraFl->addTo(*this, 0, 0);
   Clip& flash = _cameraFl->clip();
   Clip& back = menuBs.back1Button;

@@ -40,9 +40,9 @@ void AtChange::onMotionFinish71() {
   if (photoLibraryCanTakePictures()) {
     addToPhotoLibrary(wholeStagePicture(), hub());
   } else {
-    debugLog(std::to_string(Stage::get().stageHeight()));
+    debugLog(std::to_string(Stage::current().stageHeight()));
     debugLog("カメラ機能がないよ…！");
-    tellPhotoNotSaved(Services::get().photos().folder());
+    tellPhotoNotSaved(Services::current().photos().folder());
   }
   _cameraFl->clip().alpha = 1;
   sound_atChange.visible = true;
@@ -66,7 +66,7 @@ void AtChange::onMotionFinish72() {
   if (photoLibraryCanTakePictures()) addToPhotoLibrary(facePicture(), hub());
   else {
     debugLog("カメラ機能がないよ…！");
-    tellPhotoNotSaved(Services::get().photos().folder());
+    tellPhotoNotSaved(Services::current().photos().folder());
   }
   photoOver(*_faceScope, menuBs.faceCameraButton);
 }

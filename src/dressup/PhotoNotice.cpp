@@ -20,12 +20,12 @@ std::string folderAsShown(const std::filesystem::path& folder) {
 void tellPhotoSaved(const std::filesystem::path& folder) {
   std::string text = tr("しゃしんを ほぞんしたよ") + "\n" + folderAsShown(folder) + "\n" +
                      tr("タップか Ctrl+O で フォルダを ひらく");
-  Main::root().notices->show(text, [folder] { Services::get().browser().open(fileAddress(folder)); });
+  Main::current().notices->show(text, [folder] { Services::current().browser().open(fileAddress(folder)); });
 }
 
 void tellPhotoNotSaved(const std::filesystem::path& folder) {
   std::string where = folder.empty() ? "" : "\n" + folderAsShown(folder);
-  Main::root().notices->show(tr("しゃしんを ほぞんできなかったよ") + where);
+  Main::current().notices->show(tr("しゃしんを ほぞんできなかったよ") + where);
 }
 
 }  // namespace kavela

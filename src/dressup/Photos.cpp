@@ -33,41 +33,41 @@ void shownDrawings(const DisplayObject& node, const ColorTransform& ct, std::vec
 
 void preparePicture() {
   std::vector<RasterCache::Wanted> wanted;
-  shownDrawings(Stage::get(), ColorTransform{}, wanted);
-  Stage::get().rasters().prepare(wanted, 1.0);
+  shownDrawings(Stage::current(), ColorTransform{}, wanted);
+  Stage::current().rasters().prepare(wanted, 1.0);
 }
 
 Bitmap wholeStagePicture() {
-  Stage& stage = Stage::get();
+  Stage& stage = Stage::current();
   Overlay::HiddenInPictures hidden;  // the focus ring and the keys' help are the player's alone
   return Renderer::capture(stage, stage.rasters(), 0, 0, {0, 0, double(stage.stageWidth()), double(stage.stageHeight())}, kOpaqueWhite);
 }
 
 Bitmap facePicture() {
-  Stage& stage = Stage::get();
+  Stage& stage = Stage::current();
   Overlay::HiddenInPictures hidden;
   return Renderer::capture(stage, stage.rasters(), -kFaceLeft, -kFaceTop, {0, 0, kFaceSide, kFaceSide}, kOpaqueWhite);
 }
 
 bool photoLibraryCanTakePictures() {
-  return Services::get().photos().canTakePictures();
+  return Services::current().photos().canTakePictures();
 }
 
 // The player learns where the picture went, or that it could not be written, from the
 // window's notice; the debug lines stay as they are.
 void addToPhotoLibrary(Bitmap picture, const OutfitState& look) {
-  PhotoLibrary& photos = Services::get().photos();
+  PhotoLibrary& photos = Services::current().photos();
   std::filesystem::path folder = photos.folder();
   photos.add(
       std::move(picture), lookAsJson(look),
       [folder] {
         debugLog("撮ったよ〜");
-        Voice::get().say(tr("しゃしんを ほぞんしたよ"));
+        Voice::current().say(tr("しゃしんを ほぞんしたよ"));
         tellPhotoSaved(folder);
       },
       [folder](const std::string& why) {
         debugLog("メモリ不足です");
-        Voice::get().say(tr("しゃしんを ほぞんできなかったよ"));
+        Voice::current().say(tr("しゃしんを ほぞんできなかったよ"));
         debugLog("photo library: " + why);
         tellPhotoNotSaved(folder);
       });

@@ -2,7 +2,7 @@
 
 namespace kavela {
 
-Application& Application::instance() {
+Application& Application::current() {
   static Application app;
   return app;
 }

@@ -10,7 +10,7 @@ namespace kavela {
 // foreground, and it can end itself.
 class Application {
  public:
-  static Application& instance();
+  static Application& current();  // always open
   Signal<> onDeactivate;
   // The player closed the window (or pressed Ctrl+Q), or the system asked the game to end
   // (SIGTERM, SIGINT): told just before the deactivation that ends the game.

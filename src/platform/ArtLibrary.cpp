@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-ArtLibrary* currentLibrary = nullptr;
 
 std::map<std::string, ArtLibrary::Factory>& factories() {
   static std::map<std::string, ArtLibrary::Factory> f;
@@ -136,7 +135,7 @@ ArtLibrary::ArtLibrary(const std::string& dir) {
   for (auto& r : readers) r.get();
   for (size_t i = 0; i < layouts.size(); ++i) addLayout(layouts[i].string(), std::move(read[i]));
   checkReferences();
-  currentLibrary = this;
+  open(this);
 }
 
 void ArtLibrary::drawingsOn(const SymbolDef& def, std::optional<int> frame, std::vector<const Drawing*>& out) const {
@@ -152,12 +151,7 @@ void ArtLibrary::drawingsOn(const SymbolDef& def, std::optional<int> frame, std:
 }
 
 ArtLibrary::~ArtLibrary() {
-  if (currentLibrary == this) currentLibrary = nullptr;
-}
-
-ArtLibrary& ArtLibrary::current() {
-  if (!currentLibrary) throw ArtError("no art library loaded");
-  return *currentLibrary;
+  close(this);
 }
 
 std::string ArtLibrary::defaultDir() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Drawing.h"
+#include "platform/Facility.h"
 #include "platform/Property.h"
 #include "platform/text/ArtWords.h"
 
@@ -51,14 +52,15 @@ struct SymbolDef {
 };
 
 // All symbols of the art folder, and the C++ classes bound to symbol names.
-class ArtLibrary {
+class ArtLibrary : public Facility<ArtLibrary> {
  public:
   using Factory = std::function<std::unique_ptr<DisplayObject>()>;
 
   // Loads every layout in `dir` and checks it against its sheet; throws ArtError naming
   // what is missing.
   explicit ArtLibrary(const std::string& dir);
-  static ArtLibrary& current();
+  // The art of the run: ArtLibrary::current().
+  static constexpr const char* kNotOpen = "no art library loaded";
   static std::string defaultDir();
 
   const SymbolDef& symbol(const std::string& name) const;

@@ -59,7 +59,7 @@ void Clip::prevFrame() { goTo(std::max(frame_ - 1, 1), false); }
 
 void Clip::advance() {
   if (!playing_ || totalFrames() <= 1) return;
-  if (movedInTick_ != 0 && movedInTick_ == Stage::get().tickCount()) return;
+  if (movedInTick_ != 0 && movedInTick_ == Stage::current().tickCount()) return;
   arrive(frame_ >= totalFrames() ? 1 : frame_ + 1);
 }
 
@@ -79,7 +79,7 @@ void Clip::goTo(int frame, bool play) {
 }
 
 void Clip::arrive(int frame) {
-  if (Stage* s = Stage::current(); s && s->ticking()) movedInTick_ = s->tickCount();
+  if (Stage* s = Stage::ifOpen(); s && s->ticking()) movedInTick_ = s->tickCount();
   frame_ = frame;
   showFrame();
   entered_ = true;

@@ -18,7 +18,7 @@ void DisplayObject::tickListenerJoined(void* self) {
 }
 
 DisplayObject::~DisplayObject() {
-  if (auto* s = Stage::current()) s->forgetObject(this);
+  if (auto* s = Stage::ifOpen()) s->forgetObject(this);
 }
 
 DisplayObject& DisplayObject::addChild(std::unique_ptr<DisplayObject> child) {
@@ -44,7 +44,7 @@ std::unique_ptr<DisplayObject> DisplayObject::detachChild(DisplayObject& child) 
 }
 
 void DisplayObject::removeChild(DisplayObject& child) {
-  Stage* s = Stage::current();
+  Stage* s = Stage::ifOpen();
   auto owned = detachChild(child);
   if (owned && s) s->destroyLater(std::move(owned));
 }

@@ -9,7 +9,7 @@ namespace kavela {
 
 KeyPlay::KeyPlay(Stage& stage, DisplayObject& layer, std::function<DisplayObject*()> closeButton)
     : stage_(stage), layer_(layer), closeButton_(std::move(closeButton)), ring_(stage, layer) {
-  keys_ = Keyboard::get().onKeyDown.connect([this](const KeyPress& key) { press(key); });
+  keys_ = Keyboard::current().onKeyDown.connect([this](const KeyPress& key) { press(key); });
 }
 
 KeyPlay::~KeyPlay() {

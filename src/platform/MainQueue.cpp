@@ -2,7 +2,7 @@
 
 namespace kavela {
 
-MainQueue& MainQueue::instance() {
+MainQueue& MainQueue::current() {
   static MainQueue queue;
   return queue;
 }

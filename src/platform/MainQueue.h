@@ -9,7 +9,7 @@ namespace kavela {
 // thread) are posted here and delivered on the main thread between ticks.
 class MainQueue {
  public:
-  static MainQueue& instance();
+  static MainQueue& current();  // always open
   void post(std::function<void()> task);  // any thread
   // Runs what was posted; returns how many tasks ran.
   size_t drain();  // main thread only

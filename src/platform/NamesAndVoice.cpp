@@ -7,8 +7,8 @@
 namespace kavela {
 
 NamesAndVoice::NamesAndVoice(Stage& stage, DisplayObject& layer, FocusRing& ring) : tooltips_(stage, layer, ring) {
-  keys_ = Keyboard::get().onKeyDown.connect([](const KeyPress& key) {
-    if (key == KeyPress{"V", false, true, false}) Voice::get().toggle();
+  keys_ = Keyboard::current().onKeyDown.connect([](const KeyPress& key) {
+    if (key == KeyPress{"V", false, true, false}) Voice::current().toggle();
   });
 }
 

@@ -4,7 +4,7 @@
 
 namespace kavela {
 
-Services& Services::get() {
+Services& Services::current() {
   static Services services;
   return services;
 }

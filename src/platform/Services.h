@@ -15,7 +15,7 @@ class Browser;
 // shows or says nothing until a real one is set).
 class Services {
  public:
-  static Services& get();
+  static Services& current();  // always open
 
   LocalStore& store() const;
   PhotoLibrary& photos() const;

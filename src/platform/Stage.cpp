@@ -13,13 +13,9 @@
 
 namespace kavela {
 
-namespace {
-Stage* currentStage = nullptr;
-}
-
 Stage::Stage(const StageSetup& setup, uint64_t seed)
     : setup_(setup), random_(seed), rasters_(std::make_unique<RasterCache>()) {
-  currentStage = this;
+  open(this);
   name = "stage";
   tweens_.reserve(64);
   tweenSnapshot_.reserve(64);
@@ -33,14 +29,7 @@ Stage::~Stage() {
   graveyard_.clear();
   for (auto& t : tweens_) t->targetGone();
   tweens_.clear();
-  currentStage = nullptr;
-}
-
-Stage* Stage::current() { return currentStage; }
-
-Stage& Stage::get() {
-  KAVELA_VERIFY(currentStage, "no stage: the game reached the stage before the host made one or after it ended");
-  return *currentStage;
+  close(this);
 }
 
 void Stage::tick() {
@@ -63,7 +52,7 @@ void Stage::tick() {
       active = active || std::find(timers_.begin(), timers_.end(), t) == timers_.end() || t->currentCount() != before;
     }
 
-  if (MainQueue::instance().drain() > 0) active = true;
+  if (MainQueue::current().drain() > 0) active = true;
 
   auto tookPart = [this](DisplayObject& e) { return e.onStage() && e.joinedTick_ != ticks_; };
   steppers_.visit([&](DisplayObject& e) {
@@ -91,7 +80,7 @@ void Stage::tick() {
 }
 
 bool Stage::still() const {
-  return !lastTickActive_ && tweens_.empty() && steppers_.size() == 0 && drags_.empty() && MainQueue::instance().empty();
+  return !lastTickActive_ && tweens_.empty() && steppers_.size() == 0 && drags_.empty() && MainQueue::current().empty();
 }
 
 long Stage::ticksUntilTimerDue() const {

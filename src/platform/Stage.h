@@ -5,6 +5,7 @@
 
 #include "platform/ChangeCheck.h"
 #include "platform/DisplayObject.h"
+#include "platform/Facility.h"
 #include "platform/Random.h"
 #include "platform/StageSetup.h"
 #include "platform/TickList.h"
@@ -18,14 +19,12 @@ class RasterCache;
 // The top of the display tree and the engine's clock: it runs the ticks (timers, timelines,
 // tick listeners, tweens), delivers touches through hit-testing, and destroys removed elements
 // at the end of the tick.
-class Stage : public DisplayObject {
+class Stage : public DisplayObject, public Facility<Stage> {
  public:
   explicit Stage(const StageSetup& setup, uint64_t seed = 1);
   ~Stage() override;
-  // The stage of the run, or nullptr between runs (engine code that may outlive it).
-  static Stage* current();
-  // The stage of the run, for code that only runs on it; stops the game when there is none.
-  static Stage& get();
+  // The stage of the run: Stage::current(), or Stage::ifOpen() in engine code that may outlive it.
+  static constexpr const char* kNotOpen = "no stage: the game reached the stage before the host made one or after it ended";
 
   const StageSetup& setup() const { return setup_; }
   int stageWidth() const { return setup_.width; }

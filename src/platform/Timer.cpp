@@ -8,19 +8,19 @@ Timer::Timer(double delayMs, int repeatCount) : delay_(delayMs), repeat_(repeatC
 
 Timer::~Timer() {
   *alive_ = false;
-  if (auto* s = Stage::current()) s->removeTimer(this);
+  if (auto* s = Stage::ifOpen()) s->removeTimer(this);
 }
 
 void Timer::start() {
   if (running_) return;
   running_ = true;
-  due_ = Stage::get().nowMs() + delay_;
-  Stage::get().addTimer(this);
+  due_ = Stage::current().nowMs() + delay_;
+  Stage::current().addTimer(this);
 }
 
 void Timer::stop() {
   running_ = false;
-  if (auto* s = Stage::current()) s->removeTimer(this);
+  if (auto* s = Stage::ifOpen()) s->removeTimer(this);
 }
 
 void Timer::reset() {
@@ -38,7 +38,7 @@ void Timer::advanceTo(double nowMs) {
     onTick.emit();
     if (!*alive) return;
     if (last) {
-      if (auto* s = Stage::current()) s->removeTimer(this);
+      if (auto* s = Stage::ifOpen()) s->removeTimer(this);
       onComplete.emit();
       return;
     }

@@ -70,7 +70,7 @@ void Tooltips::show(DisplayObject* element) {
   namedGone_ = named_->onRemoved.connect([this] { hide(); });
   label_->setText(found->name.shown, found->name.mark);
   follow();
-  Voice::get().sayOnce(found->name.spoken);
+  Voice::current().sayOnce(found->name.spoken);
 }
 
 void Tooltips::hide() {

@@ -8,7 +8,7 @@ namespace kavela {
 std::shared_ptr<Tween> Tween::start(DisplayObject& target, Property property, Ease ease, double from,
                                     double to, int frames) {
   auto tween = std::make_shared<Tween>(target, property, ease, from, to, frames);
-  Stage::get().addTween(tween);
+  Stage::current().addTween(tween);
   return tween;
 }
 

@@ -35,7 +35,7 @@ AtHome::AtHome()
 
 void AtHome::setUp() {
   logSetUp("atHome初期化", Collect::AfterMemoryLine);
-  Services::get().ads().configure(Services::get().settings.homeAdUnit);
+  Services::current().ads().configure(Services::current().settings.homeAdUnit);
   homeMenu.heroine.show(hubOf(*this));
   _select01 = std::make_unique<Sound>("Select01");
   _select02 = std::make_unique<Sound>("Select02");
@@ -116,7 +116,7 @@ void AtHome::menuTapped(bool Home::*flag) {
   if (flag == &Home::asobikata) debugLog("ま～だだよ");
   // While the start sound plays, the next screen's art is made ready for its first frame.
   const char* next = flag == &Home::kigaeru ? "AtChange" : flag == &Home::onedari ? "StudyRoom" : "HowToPlay";
-  Stage::get().rasters().prepare(ArtLibrary::current().drawingsShownBy(next));
+  Stage::current().rasters().prepare(ArtLibrary::current().drawingsShownBy(next));
   _tween = Tween::start(*this, Property::Alpha, Ease::QuadOut, alpha, 0, 4);
   _listeners.on(_leaving->onSoundComplete, [this, flag] {
     logMemory();

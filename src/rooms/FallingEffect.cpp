@@ -10,7 +10,7 @@
 namespace kavela {
 
 namespace {
-double random01() { return Stage::get().random().next(); }
+double random01() { return Stage::current().random().next(); }
 }  // namespace
 
 void FallingEffect::addedToStage() {
@@ -18,8 +18,8 @@ void FallingEffect::addedToStage() {
   collectMemory();
   logMemory();
   _n = reducedMotion() ? kPieces / 2 : kPieces;  // calm motion: half the pieces
-  _w = Stage::get().stageWidth();
-  _h = Stage::get().stageHeight();
+  _w = Stage::current().stageWidth();
+  _h = Stage::current().stageHeight();
   _tick = onTick.connect([this] { tick(); });
   createPieces();
 }

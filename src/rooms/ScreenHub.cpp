@@ -8,7 +8,7 @@ namespace kavela {
 
 Home& hubOf(const DisplayObject& screen) {
   if (auto* hub = ancestorOf<Home>(screen)) return *hub;
-  return *Main::root().home;
+  return *Main::current().home;
 }
 
 }  // namespace kavela

@@ -41,12 +41,12 @@ StudyRoom::StudyRoom()
 void StudyRoom::setUp() {
   logSetUp("StudyRoom初期化", Collect::AfterMemoryLine);
   _switch01 = std::make_unique<Sound>("Switch01");
-  _heroinePage = Services::get().settings.heroinePage;
+  _heroinePage = Services::current().settings.heroinePage;
   _listeners.on(light.onTap, [this] { lightTapped(); });
   _listeners.on(pc.onTap, [this] { pcTapped(); });
   _listeners.on(ipod.onTap, [this] { ipodTapped(); });
   _listeners.on(landscape.onTap, [this] { landscapeTapped(); });
-  if (Main::root().finishFadeOut) _close.arm();
+  if (Main::current().finishFadeOut) _close.arm();
   _listeners.on(onTick, [this] { tick(); });
   tickListenersAnswerOnly();  // it answers the fade's end flag
 }
@@ -61,7 +61,7 @@ void StudyRoom::tearDown() {
 
 // The close button waits for the end of the music's fade-out.
 void StudyRoom::tick() {
-  Main& root = Main::root();
+  Main& root = Main::current();
   if (!root.finishFadeOut) return;
   _close.arm();
   root.finishFadeOut = false;
@@ -82,11 +82,11 @@ void StudyRoom::lightTapped() {
 // beside the game, which keeps running.
 void StudyRoom::pcTapped() {
   debugLog("まだだよー");
-  Services::get().browser().open(_heroinePage);
+  Services::current().browser().open(_heroinePage);
 }
 
 void StudyRoom::ipodTapped() {
-  if (!Main::root().soundPlaying) return;
+  if (!Main::current().soundPlaying) return;
   if (_playerMode == PlayerMode::NextTune) startNextTune();
   else fadeMusicOut();
 }
@@ -94,7 +94,7 @@ void StudyRoom::ipodTapped() {
 // The tune playing before is not stopped here: the hub has faded it out or stopped it on the
 // way in, and the player's off mode fades it out.
 void StudyRoom::startNextTune() {
-  Main& root = Main::root();
+  Main& root = Main::current();
   root.musicPlaying = true;
   if (auto next = nextTune(root.musicName)) {
     root.music = std::make_unique<Sound>(*next);
@@ -111,14 +111,14 @@ void StudyRoom::startNextTune() {
 void StudyRoom::fadeMusicOut() {
   _close.disarm();
   hubOf(*this).askFadeOut();
-  Main::root().musicPlaying = false;
+  Main::current().musicPlaying = false;
   _playerMode = PlayerMode::NextTune;
 }
 
 // Each time the window turns an effect on it picks the other one than last time; the effect
 // stands on the root above the hub, so it falls over every screen until turned off here.
 void StudyRoom::landscapeTapped() {
-  Main& root = Main::root();
+  Main& root = Main::current();
   if (!root.effectFallingOnOff) {
     debugLog("オン！");
     root.effectFallingOnOff = true;

@@ -38,7 +38,7 @@ Album::Album(SidePanel& panel, const SideHost& host, const DressingRoomLink& roo
   listeners_.on(older_->onTap, [this](const TouchEvent&) {
     if ((page_ + 1) * kPage < files_.size()) ++page_, showPage();
   });
-  listeners_.on(openFolder_->onTap, [this](const TouchEvent&) { Services::get().browser().open(fileAddress(shelf_->folder())); });
+  listeners_.on(openFolder_->onTap, [this](const TouchEvent&) { Services::current().browser().open(fileAddress(shelf_->folder())); });
   auto empty = std::make_unique<PanelPiece>(PanelPiece::Form::Heading, "noPhotos", area.width, 30);
   empty->y = kThumbH / 2;
   empty_ = &album_->add(std::move(empty));

@@ -133,8 +133,8 @@ void SidePanel::onRandomTap() {
 void SidePanel::drawNextLook() {
   const OutfitState* now = room_.look ? room_.look() : nullptr;
   if (!now || (next_ && next_->from == *now && next_->locks == settings_.locks)) return;
-  next_ = NextLook{*now, randomLook(*now, settings_.locks, [] { return Stage::get().random().next(); }), settings_.locks};
-  Stage::get().rasters().prepare(artOfLook(next_->next));
+  next_ = NextLook{*now, randomLook(*now, settings_.locks, [] { return Stage::current().random().next(); }), settings_.locks};
+  Stage::current().rasters().prepare(artOfLook(next_->next));
 }
 
 // System, English, Japanese, and round again.

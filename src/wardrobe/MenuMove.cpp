@@ -33,8 +33,8 @@ std::string numberText(double v) {
 MenuMove::MenuMove(const std::string& symbol, const CategoryInfo& category)
     : WardrobeMenu(symbol, category),
       _objectY(static_cast<int>(height())),
-      _stageWidth(Stage::get().stageWidth()),
-      _stageHeight(Stage::get().stageHeight()),
+      _stageWidth(Stage::current().stageWidth()),
+      _stageHeight(Stage::current().stageHeight()),
       _boundsY(_stageHeight - _objectY),
       _rec{0, 0, 0, static_cast<double>(_boundsY)},
       _upArrow(add(hiddenArrow("MenuUpArrow"))),
@@ -52,13 +52,13 @@ MenuMove::MenuMove(const std::string& symbol, const CategoryInfo& category)
   _listeners.on(onTick, [this] { settleHints(); });
   // A finger lifted off the strip (over the doll, outside the stage) ends the drag too;
   // otherwise the strip would go on following the pointer.
-  _listeners.on(Stage::get().onAnyTouchEnd, [this](int touchId) {
+  _listeners.on(Stage::current().onAnyTouchEnd, [this](int touchId) {
     if (_dragging && touchId == _dragTouch) dragOff();
   });
 }
 
 void MenuMove::dragOn(const TouchEvent& e) {
-  Stage::get().startDrag(*this, e.touchId, _rec);
+  Stage::current().startDrag(*this, e.touchId, _rec);
   _dragging = true;
   _dragTouch = e.touchId;
   _offsetAtBegin = y;
@@ -68,7 +68,7 @@ void MenuMove::dragOn(const TouchEvent& e) {
 }
 
 void MenuMove::dragOff() {
-  Stage::get().stopDrag(*this);
+  Stage::current().stopDrag(*this);
   if (_dragging) _draggedInTouch = std::fabs(y - _offsetAtBegin) > kTapSlop;
   _dragging = false;
   _finger.visible = true;

@@ -28,8 +28,8 @@ TEST_F(Banner, HiddenForTheFirstThirteenAndAHalfSecondsThenShownThreeTimesAMinut
 }
 
 TEST_F(Banner, UsesTheHomeRoomsUnitAfterTheFirstHomeRoom) {
-  Services::get().settings.bannerAdUnit = "ca-app-pub-1111111111111111/1111111111";
-  Services::get().settings.homeAdUnit = "ca-app-pub-1111111111111111/2222222222";
+  Services::current().settings.bannerAdUnit = "ca-app-pub-1111111111111111/1111111111";
+  Services::current().settings.homeAdUnit = "ca-app-pub-1111111111111111/2222222222";
   start();
   EXPECT_EQ(ads.adUnit(), "ca-app-pub-1111111111111111/1111111111");
   startToHome();

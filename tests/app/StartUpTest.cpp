@@ -79,11 +79,11 @@ TEST_F(StartUp, TapDuringTheIntroStartsTheSequenceWhileTheIntroRunsOn) {
 TEST_F(StartUp, DeactivationExitsAtOnceAndWritesNothing) {
   startToHome();
   int flushes = store->flushCount();
-  Application::instance().clearExit();
-  Application::instance().onDeactivate.emit();
-  EXPECT_TRUE(Application::instance().exitRequested());
+  Application::current().clearExit();
+  Application::current().onDeactivate.emit();
+  EXPECT_TRUE(Application::current().exitRequested());
   EXPECT_EQ(store->flushCount(), flushes);
-  Application::instance().clearExit();
+  Application::current().clearExit();
 }
 
 TEST_F(StartUp, SavedLookIsLoadedIntoTheHubOnce) {
@@ -118,7 +118,7 @@ TEST_F(StartUp, UnknownSavedTuneLeavesMusic02Playing) {
 }
 
 TEST(StartUpDeathTest, ReachingTheRootBeforeItIsMadeStopsTheGameNamingIt) {
-  EXPECT_DEATH(Main::root(), "no document root");
+  EXPECT_DEATH(Main::current(), "no document root");
 }
 
 }  // namespace

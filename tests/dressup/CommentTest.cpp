@@ -92,8 +92,8 @@ TEST_F(Comment, TheFirstRunCommentShowsInEnglishAndIsKeptAsItIs) {
   EXPECT_EQ(hub().dataText, firstRun) << "shown in English, kept as it was";
   openPanel();
   ASSERT_TRUE(tap("home.atChange.commentBox.inputComment"));
-  Keyboard::get().key("End");
-  Keyboard::get().text(" :)");
+  Keyboard::current().key("End");
+  Keyboard::current().text(" :)");
   closePanel();
   EXPECT_EQ(hub().dataText, "Tap here and write a comment! :)") << "what the player wrote is theirs";
   leaveDressUp();
@@ -123,7 +123,7 @@ TEST_F(Comment, TheFieldStopsTakingTextAtTheLongestCommentTheGameKeeps) {
   TextField& field = atChange().commentBox.inputComment;
   field.setText("");
   const std::string line = "きょうのコーデ♡\n";
-  for (size_t typed = 0; typed < kLongestComment + 1000; typed += line.size()) Keyboard::get().text(line);
+  for (size_t typed = 0; typed < kLongestComment + 1000; typed += line.size()) Keyboard::current().text(line);
   EXPECT_LE(field.text().size(), kLongestComment);
   EXPECT_GT(field.text().size(), kLongestComment - 4) << "it fills up to the last whole character";
   ticks(2);  // drawn, focused, at the caret

@@ -16,16 +16,16 @@ namespace {
 
 class Draft : public DressUpFixture {
  protected:
-  ~Draft() override { Application::instance().clearExit(); }
+  ~Draft() override { Application::current().clearExit(); }
   // The window closes (Alt+F4, Ctrl+Q, SIGTERM): the game ends; then it starts again on what
   // its store holds.
   void closeAndStartAgain() {
-    Application::instance().close();
-    ASSERT_TRUE(Application::instance().exitRequested());
+    Application::current().close();
+    ASSERT_TRUE(Application::current().exitRequested());
     stage.removeChild(*root);
     root = nullptr;
     stage.tick();
-    Application::instance().clearExit();
+    Application::current().clearExit();
     useStore(std::make_unique<MemoryStore>(store->stored()));
     startToHome();
   }
@@ -70,10 +70,10 @@ TEST_F(Draft, ClosingKeepsTheLookAndTheNextVisitPutsItOnAsOneChange) {
   ticks(1);
   EXPECT_TRUE(withNotice.pixels == wholeStagePicture().pixels);
 
-  Keyboard::get().key("Ctrl+Z");
+  Keyboard::current().key("Ctrl+Z");
   EXPECT_TRUE(static_cast<OutfitState&>(hub()) == saved) << "one undo gives back the saved look";
   EXPECT_EQ(atChange().hairF.currentLabel(), saved.dataHf);
-  Keyboard::get().key("Ctrl+Shift+Z");
+  Keyboard::current().key("Ctrl+Shift+Z");
   EXPECT_TRUE(static_cast<OutfitState&>(hub()) == dressed);
 
   leaveDressUp();
@@ -92,8 +92,8 @@ TEST_F(Draft, KeepsTheCommentBeingTyped) {
   ASSERT_TRUE(tap("home.atChange.menuBs.cmtBoxButton"));
   ticks(6);
   ASSERT_TRUE(tap("home.atChange.commentBox.inputComment"));
-  Keyboard::get().key("Ctrl+A");
-  Keyboard::get().text("またあした");
+  Keyboard::current().key("Ctrl+A");
+  Keyboard::current().text("またあした");
   closeAndStartAgain();
   ASSERT_TRUE(draft().has_value());
   EXPECT_EQ(draft()->dataText, "またあした");
@@ -122,7 +122,7 @@ TEST_F(Draft, NoDraftWithoutAnUnsavedLook) {
   ticks(2);
   EXPECT_FALSE(draft().has_value());
   EXPECT_EQ(notice(), nullptr);
-  Keyboard::get().key("Ctrl+Z");
+  Keyboard::current().key("Ctrl+Z");
   EXPECT_FALSE(logged("undo")) << "nothing was changed";
 }
 
@@ -130,7 +130,7 @@ TEST_F(Draft, NoDraftWithoutAnUnsavedLook) {
 TEST_F(Draft, ADeactivationKeepsNothing) {
   enterDressUp();
   changeTheLook();
-  Application::instance().onDeactivate.emit();
+  Application::current().onDeactivate.emit();
   EXPECT_FALSE(draft().has_value());
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 class Keys : public DressUpFixture {
  protected:
-  void key(const std::string& name) { Keyboard::get().key(name); }
+  void key(const std::string& name) { Keyboard::current().key(name); }
   FocusRing& ring() { return root->keys->ring(); }
   bool tabTo(const DisplayObject* element) {
     for (int i = 0; i < 60 && ring().focused() != element; ++i) key("Tab");

@@ -110,10 +110,10 @@ TEST_F(Leaving, NoOtherExitSaves) {
   const int flushes = store->flushCount();
   ASSERT_TRUE(tap("home.atChange.menuBs.wallButton"));
   ticks(3);
-  Application::instance().clearExit();
-  Application::instance().onDeactivate.emit();
-  EXPECT_TRUE(Application::instance().exitRequested());
-  Application::instance().clearExit();
+  Application::current().clearExit();
+  Application::current().onDeactivate.emit();
+  EXPECT_TRUE(Application::current().exitRequested());
+  Application::current().clearExit();
   EXPECT_EQ(store->flushCount(), flushes);
   EXPECT_EQ(savedRecord().count("loadFlag"), 0u);
   EXPECT_EQ(std::get<std::string>(savedRecord().at("wall_01")), "w00");

@@ -31,7 +31,7 @@ class LookDrop : public DressUpFixture {
     ::close(fd);
     return path;
   }
-  void drop(const std::string& path) { Application::instance().onFileDrop.emit(path); }
+  void drop(const std::string& path) { Application::current().onFileDrop.emit(path); }
   void waitIdle() { ASSERT_GE(tickUntil([&] { return atChange().idle(); }, 120), 0); }
   const OutfitState& look() { return hub(); }
 
@@ -68,10 +68,10 @@ TEST_F(LookDrop, APhotosLookIsWornAsOneChangeAndLeavingKeepsIt) {
   EXPECT_EQ(atChange().commentBox.inputComment.text(), "ドロップ");
   EXPECT_TRUE(std::get<std::string>(savedRecord().at("wall_01")) == before.wall) << "nothing is saved by a drop";
 
-  Keyboard::get().key("Ctrl+Z");
+  Keyboard::current().key("Ctrl+Z");
   EXPECT_TRUE(look() == before) << "one undo takes the whole look back";
   EXPECT_EQ(atChange().commentBox.inputComment.text(), CommentBox::shownAs(before.dataText));
-  Keyboard::get().key("Ctrl+Y");
+  Keyboard::current().key("Ctrl+Y");
   EXPECT_TRUE(look() == photographed());
   leaveDressUp();
   EXPECT_EQ(std::get<std::string>(savedRecord().at("wall_01")), "w06");
@@ -117,7 +117,7 @@ TEST_F(LookDrop, AStartingLookFromAPhotoIsWornAndSavedOnlyWhenTheDressingRoomIsL
   auto shown = dollState(atChange());
   auto fresh = freshDollState(hub());
   EXPECT_TRUE(shown == fresh) << describe(shown, fresh);
-  Keyboard::get().key("Ctrl+Z");
+  Keyboard::current().key("Ctrl+Z");
   EXPECT_TRUE(look() == photographed()) << "the starting look is where the visit's history begins";
   leaveDressUp();
   EXPECT_EQ(std::get<std::string>(savedRecord().at("wall_01")), "w06");

@@ -45,12 +45,12 @@ TEST_F(PhotoNotice, SaysWhereThePhotoWentAndOpensThatFolder) {
   stage.touchBegin(0, {320, 960 - 70});
   stage.touchEnd(0, {320, 960 - 70});
   EXPECT_EQ(browser.opened(), std::vector<std::string>{folder});
-  Keyboard::get().key("Ctrl+O");
+  Keyboard::current().key("Ctrl+O");
   EXPECT_EQ(browser.opened(), (std::vector<std::string>{folder, folder}));
   // It goes after a few seconds; the key then does nothing.
   ticks(NoticeBoard::kShownTicks);
   EXPECT_EQ(notice(), nullptr);
-  Keyboard::get().key("Ctrl+O");
+  Keyboard::current().key("Ctrl+O");
   EXPECT_EQ(browser.opened().size(), 2u);
   photo("faceCameraButton");
   EXPECT_NE(notice(), nullptr) << "after each photo";
@@ -94,7 +94,7 @@ TEST_F(PhotoNotice, SaysSoWhenThePhotoCouldNotBeWritten) {
   photo("cameraButton");
   ASSERT_NE(notice(), nullptr);
   EXPECT_EQ(notice()->text(), "Photo not saved\nPictures/Kavela");
-  Keyboard::get().key("Ctrl+O");
+  Keyboard::current().key("Ctrl+O");
   EXPECT_TRUE(browser.opened().empty());
   photos.setError(std::nullopt);
   photos.setCanTakePictures(false);  // the folder cannot be made or written

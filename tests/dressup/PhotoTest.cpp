@@ -162,7 +162,7 @@ TEST_F(Photos, EveryTapTakesItsOwnPictureWithTheLookItShows) {
   EXPECT_EQ(look["dataHf_01"], "h03f");
   EXPECT_EQ(look["dataCV_01"], true);
   EXPECT_FALSE(look.contains("dataMusicN_01")) << "the tune is no part of the look";
-  MainQueue::instance().drain();
+  MainQueue::current().drain();
   EXPECT_TRUE(logged("撮ったよ〜"));
 }
 
@@ -185,7 +185,7 @@ TEST_F(Photos, AnErrorOfTheLibraryOnlyWritesTheLog) {
   enterDressUp();
   ASSERT_TRUE(tap("home.atChange.menuBs.cameraButton"));
   ticks(kFade);
-  MainQueue::instance().drain();
+  MainQueue::current().drain();
   EXPECT_TRUE(logged("メモリ不足です"));
   EXPECT_TRUE(toolBarAnswers());
 }

@@ -15,7 +15,7 @@ namespace {
 
 class Undo : public DressUpFixture {
  protected:
-  void press(const std::string& key) { Keyboard::get().key(key); }
+  void press(const std::string& key) { Keyboard::current().key(key); }
   void waitIdle() { ASSERT_GE(tickUntil([&] { return atChange().idle(); }, 120), 0); }
 
   // The doll shows exactly what a fresh visit in the hub's look would show.

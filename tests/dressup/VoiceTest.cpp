@@ -33,13 +33,13 @@ class Voicing : public DressUpFixture {
  protected:
   Voicing() {
     setShownLanguage("en");
-    Services::get().setSpeech(&speech);
+    Services::current().setSpeech(&speech);
   }
   ~Voicing() override {
-    Voice::get().setOn(false);
-    Services::get().setSpeech(nullptr);
+    Voice::current().setOn(false);
+    Services::current().setSpeech(nullptr);
   }
-  void key(const std::string& name) { Keyboard::get().key(name); }
+  void key(const std::string& name) { Keyboard::current().key(name); }
   Tooltips& tooltips() { return root->names->shown().tooltips(); }
   // Moves the mouse (no button) to an element's tap point.
   void pointAt(const std::string& path) {
@@ -148,7 +148,7 @@ TEST_F(Voicing, ShiftVTurnsItOnAndOffAndEveryLineIsLoggedAndSpoken) {
   key("Tab");
   EXPECT_TRUE(speech.said.empty()) << "off at start";
   key("Shift+V");
-  EXPECT_TRUE(Voice::get().on());
+  EXPECT_TRUE(Voice::current().on());
   EXPECT_TRUE(said("Self-voicing on"));
   DisplayObject* camera = find("home.atChange.menuBs.cameraButton");
   for (int i = 0; i < 30 && root->keys->ring().focused() != camera; ++i) key("Tab");
@@ -156,7 +156,7 @@ TEST_F(Voicing, ShiftVTurnsItOnAndOffAndEveryLineIsLoggedAndSpoken) {
   ASSERT_FALSE(speech.said.empty());
   EXPECT_EQ(speech.said.back(), "Camera");
   key("Shift+V");
-  EXPECT_FALSE(Voice::get().on());
+  EXPECT_FALSE(Voice::current().on());
   EXPECT_EQ(speech.said.back(), "Self-voicing off");
   const size_t heard = speech.said.size();
   key("Tab");
@@ -170,13 +170,13 @@ TEST_F(Voicing, TheFocusedCommentFieldKeepsShiftV) {
   ASSERT_TRUE(tap("home.atChange.commentBox.inputComment"));
   ASSERT_TRUE(atChange().commentBox.inputComment.focused());
   key("Shift+V");
-  EXPECT_FALSE(Voice::get().on());
+  EXPECT_FALSE(Voice::current().on());
 }
 
 // What a tap did, and what a panel holds when it opens; the screen entered.
 TEST_F(Voicing, SaysTheScreenThePanelAndWhatATapChanged) {
   startToHome();
-  Voice::get().setOn(true);
+  Voice::current().setOn(true);
   enterDressUp();
   ticks(2);
   EXPECT_TRUE(said("Dressing room"));
@@ -195,10 +195,10 @@ TEST_F(Voicing, SaysTheScreenThePanelAndWhatATapChanged) {
 
 TEST_F(Voicing, SaysThePhotoSaved) {
   enterDressUp();
-  Voice::get().setOn(true);
+  Voice::current().setOn(true);
   ASSERT_TRUE(tap("home.atChange.menuBs.cameraButton"));
   ASSERT_GE(tickUntil([&] { return logged("撮ったよ〜"); }, 600), 0);
-  MainQueue::instance().drain();
+  MainQueue::current().drain();
   EXPECT_TRUE(said("Photo saved"));
 }
 

@@ -148,7 +148,7 @@ TEST_F(AtHomeRoom, SecondMenuButtonDuringTheFadeDoesNothing) {
 }
 
 TEST_F(AtHomeRoom, EveryNewRoomSetsTheHomeAdUnit) {
-  Services::get().settings.homeAdUnit = "ca-app-pub-1234567890123456/1234567890";
+  Services::current().settings.homeAdUnit = "ca-app-pub-1234567890123456/1234567890";
   startToHome();
   EXPECT_EQ(ads.adUnit(), "ca-app-pub-1234567890123456/1234567890");
   EXPECT_TRUE(logged("atHome初期化"));

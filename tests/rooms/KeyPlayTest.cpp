@@ -14,7 +14,7 @@ namespace {
 
 class KeyPlayRooms : public RoomsFixture {
  protected:
-  void key(const std::string& name) { Keyboard::get().key(name); }
+  void key(const std::string& name) { Keyboard::current().key(name); }
   FocusRing& ring() { return root->keys->ring(); }
   std::string pathOf(const DisplayObject* d) {
     std::string path;

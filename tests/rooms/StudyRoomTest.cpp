@@ -197,7 +197,7 @@ TEST_F(StudyRoomTest, LampSwitchesWithItsSound) {
 }
 
 TEST_F(StudyRoomTest, ComputerOpensTheHeroinesPageAndTheGameGoesOn) {
-  Services::get().settings.heroinePage = "https://example.org/kavela_zoze.html";
+  Services::current().settings.heroinePage = "https://example.org/kavela_zoze.html";
   startToHome();
   enterStudyRoom();
   ASSERT_TRUE(tap("home.studyRoom.pc"));

@@ -159,7 +159,7 @@ TEST(PowerLoss, APhotoCutAtAnyStepIsWholeOrAbsent) {
     FilePhotoLibrary::waitUntilWritten();
     images = disk.images();
   }
-  MainQueue::instance().drain();
+  MainQueue::current().drain();
   ASSERT_GT(images.size(), 5u);
   int absent = 0, whole = 0;
   for (size_t k = 0; k < images.size(); ++k) {

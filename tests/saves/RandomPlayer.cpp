@@ -75,28 +75,28 @@ void RandomPlayer::oneEvent() {
       static const char* keys[] = {"Return", "BackSpace", "Escape", "Left", "Right", "Up",   "Down",
                                    "Tab",    "Shift+Tab", "space",  "F1",   "a",     "Ctrl+Q"};
       lastEvent_ = std::string("key ") + keys[pick(13)];
-      Keyboard::get().key(lastEvent_.substr(4));
+      Keyboard::current().key(lastEvent_.substr(4));
     } else if (roll < 680) {
       kind = "undo or redo";
       static const char* keys[] = {"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y"};
       lastEvent_ = std::string("key ") + keys[pick(3)];
-      Keyboard::get().key(lastEvent_.substr(4));
+      Keyboard::current().key(lastEvent_.substr(4));
     } else if (roll < 690) {
       const std::vector<std::string>& files = droppedFiles();
       size_t which = size_t(pick(int(files.size())));
       kind = which == 0 ? "drop of a good photo" : "drop of a bad file";
       lastEvent_ = "drop of " + files[which];
-      Application::instance().onFileDrop.emit(files[which]);
+      Application::current().onFileDrop.emit(files[which]);
     } else if (roll < 750) {
       kind = "text";
       std::string typed = randomText();
       lastEvent_ = "text of " + std::to_string(typed.size()) + " bytes";
-      if (pick(4) == 0) Keyboard::get().editing(typed);
-      else Keyboard::get().text(typed);
+      if (pick(4) == 0) Keyboard::current().editing(typed);
+      else Keyboard::current().text(typed);
     } else if (roll < 752) {
       kind = pick(2) ? "deactivation" : "window closing";  // the window's close ends the game as the phone's background does
       lastEvent_ = kind;
-      Application::instance().onDeactivate.emit();
+      Application::current().onDeactivate.emit();
     } else {
       kind = "ticks";
       lastEvent_ = "ticks";
@@ -106,7 +106,7 @@ void RandomPlayer::oneEvent() {
   } catch (const std::exception& e) {
     report_.broken.push_back("after " + lastEvent_ + " on " + screenName() + ": an exception: " + e.what());
   }
-  if (Application::instance().exitRequested()) restart();
+  if (Application::current().exitRequested()) restart();
 }
 
 void RandomPlayer::tap(Point p) {
@@ -133,7 +133,7 @@ void RandomPlayer::tickAndCheck() {
 void RandomPlayer::restart() {
   while (!stage.children().empty()) stage.removeChild(*stage.children().back());
   stage.tick();
-  Application::instance().clearExit();
+  Application::current().clearExit();
   useStore(std::make_unique<MemoryStore>(store->stored()));
   root = nullptr;
   start();

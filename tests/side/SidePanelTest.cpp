@@ -179,7 +179,7 @@ TEST_F(SidePanelTest, TheAlbumWearsAPhotosLookAsOneChange) {
   tapSide("album.photo3");  // marked: refused
   EXPECT_EQ(hub().dataHf, "h03f");
   EXPECT_TRUE(panel->findPath("notice")->visible);
-  Keyboard::get().key("Ctrl+Z");
+  Keyboard::current().key("Ctrl+Z");
   ASSERT_GE(tickUntil([&] { return atChange().idle(); }), 0);
   EXPECT_TRUE(static_cast<const OutfitState&>(hub()) == before);
 }

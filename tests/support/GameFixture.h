@@ -12,6 +12,7 @@
 #include "app/Main.h"
 #include "platform/ArtLibrary.h"
 #include "platform/DebugLog.h"
+#include "platform/Facilities.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
 #include "platform/ads/AdService.h"
@@ -26,33 +27,20 @@ namespace kavela::testing {
 class GameFixture : public ::testing::Test {
  protected:
   // Everything but the game: call start() to add the document root.
-  GameFixture() : stage(gameConfig().stage, 1), art(ArtLibrary::defaultDir()) {
+  GameFixture() {
     setDebugLogCapture(true);
     clearCapturedDebugLines();
-    SoundDevice::setCurrent(&sound);
-    useStore(std::make_unique<MemoryStore>());
-    Services& s = Services::get();
-    s.setPhotos(&photos);
-    s.setBrowser(&browser);
-    s.setAds(&ads);
-    s.settings = Settings{};
   }
   ~GameFixture() override {
     while (!stage.children().empty()) stage.removeChild(*stage.children().back());
     stage.tick();
-    SoundDevice::setCurrent(nullptr);
-    Services& s = Services::get();  // what the fixture owns is gone with it
-    s.setStore(nullptr);
-    s.setPhotos(nullptr);
-    s.setBrowser(nullptr);
-    s.setAds(nullptr);
     setDebugLogCapture(false);
   }
 
   // A store holding what an earlier run left (before start()).
   void useStore(std::unique_ptr<MemoryStore> s) {
     store = std::move(s);
-    Services::get().setStore(store.get());
+    Services::current().setStore(store.get());
   }
 
   Main& start() {
@@ -117,13 +105,16 @@ class GameFixture : public ::testing::Test {
     return n;
   }
 
-  Stage stage;
-  ArtLibrary art;
+  // The adapters, then the run opened with them (closed before they go).
   SilentSoundDevice sound;
-  std::unique_ptr<MemoryStore> store;
+  std::unique_ptr<MemoryStore> store = std::make_unique<MemoryStore>();
   RecordingPhotoLibrary photos;
   RecordingBrowser browser;
   RecordingAdService ads;
+  Facilities run{std::make_unique<Stage>(gameConfig().stage, 1), std::make_unique<ArtLibrary>(ArtLibrary::defaultDir()),
+                 {store.get(), &photos, &browser, &ads, nullptr, &sound, Settings{}}};
+  Stage& stage = run.stage();
+  ArtLibrary& art = run.art();
   Main* root = nullptr;
 };
 

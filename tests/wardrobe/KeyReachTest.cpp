@@ -35,13 +35,13 @@ std::string number(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
 class KeyReach : public WardrobeFixture {
  protected:
   FocusRing& ring() { return root->keys->ring(); }
-  void key(const std::string& name) { Keyboard::get().key(name); }
+  void key(const std::string& name) { Keyboard::current().key(name); }
   // A controller's button, through the window's own mapping to keys.
   void pad(int button) {
     SDL_Event e{};
     e.type = SDL_CONTROLLERBUTTONDOWN;
     e.cbutton.button = static_cast<Uint8>(button);
-    gamepad_.handle(e, [](int keycode, int modifiers) { Keyboard::get().key(gameKeyName(keycode, modifiers)); });
+    gamepad_.handle(e, [](int keycode, int modifiers) { Keyboard::current().key(gameKeyName(keycode, modifiers)); });
   }
   // Moves the focus with `step` until it holds `element`; false if it never does.
   template <typename Step>

@@ -19,6 +19,7 @@
 #include "platform/Application.h"
 #include "platform/ArtLibrary.h"
 #include "platform/DebugLog.h"
+#include "platform/Facilities.h"
 #include "platform/MainQueue.h"
 #include "platform/PanelTree.h"
 #include "platform/RasterCache.h"
@@ -53,7 +54,8 @@
 namespace kavela {
 
 namespace {
-struct Facilities {
+// The host's own adapters for a run (the Facilities of the run reach them).
+struct HostAdapters {
   std::unique_ptr<FileStore> store;
   std::unique_ptr<FilePhotoLibrary> photos;
   std::unique_ptr<SystemBrowser> browser;
@@ -61,6 +63,7 @@ struct Facilities {
   std::unique_ptr<SoundDevice> sound;
   std::unique_ptr<SpeechService> speech;  // a window's game speaks through the desktop's service
   LateSoundDevice* lateSound = nullptr;  // a window's game opens its audio after the first frame
+  Settings settings;
 };
 
 // A cache of the game's kept between runs: $XDG_CACHE_HOME/kavela/NAME (default ~/.cache/...).
@@ -89,7 +92,7 @@ void connectWindow(Window& window, Stage& stage, Application& app) {
   window.onAway = [] { SoundDevice::current().setPaused(true); };
   window.onBack = [] { SoundDevice::current().setPaused(false); };
   window.takesTaps = [&stage](Point p) { return takesTapsAt(stage, p); };
-  Keyboard& keyboard = Keyboard::get();
+  Keyboard& keyboard = Keyboard::current();
   keyboard.setBackend({[&window](const Rect& box) { window.startTextInput(box); }, [&window] { window.stopTextInput(); },
                        &Window::clipboardText, &Window::setClipboardText});
   window.onText = [&keyboard](const std::string& s) { keyboard.text(s); };
@@ -126,14 +129,14 @@ Connection connectSide(Window& window, PanelTree& side) {
   return unfold;
 }
 
-Facilities openFacilities(const Options& o, Stage& stage) {
-  Facilities f;
+HostAdapters openAdapters(const Options& o, const StageSetup& stage) {
+  HostAdapters f;
   std::filesystem::path data = dataFolder(o.dataDir);
   f.store = std::make_unique<FileStore>(data);
   f.photos = std::make_unique<FilePhotoLibrary>(photoFolder(o.photosDir));
   f.browser = std::make_unique<SystemBrowser>("xdg-open", gameDataFolder());
   f.browser->allowFolder(f.photos->folder());  // the photo notice opens it
-  f.ads = std::make_unique<HouseBannerService>(stage.stageWidth());
+  f.ads = std::make_unique<HouseBannerService>(stage.width);
   if (o.headless) {
     f.sound = std::make_unique<SilentSoundDevice>();
   } else {
@@ -146,16 +149,13 @@ Facilities openFacilities(const Options& o, Stage& stage) {
     f.lateSound = late.get();
     f.sound = std::move(late);
   }
-  Services& s = Services::get();
-  s.setStore(f.store.get());
-  s.setPhotos(f.photos.get());
-  s.setBrowser(f.browser.get());
-  s.setAds(f.ads.get());
-  s.setSpeech(f.speech.get());
-  s.settings = loadSettings(data);
-  if (s.settings.heroinePage.empty()) s.settings.heroinePage = fileAddress(gameDataFolder() / "page" / "kavela_zoze.html");
-  SoundDevice::setCurrent(f.sound.get());
+  f.settings = loadSettings(data);
+  if (f.settings.heroinePage.empty()) f.settings.heroinePage = fileAddress(gameDataFolder() / "page" / "kavela_zoze.html");
   return f;
+}
+
+Adapters adaptersOf(const HostAdapters& f) {
+  return {f.store.get(), f.photos.get(), f.browser.get(), f.ads.get(), f.speech.get(), f.sound.get(), f.settings};
 }
 
 // Prints the time of each start-up step when KAVELA_TRACE_STARTUP is set, and the CPU time the
@@ -245,11 +245,11 @@ std::unique_ptr<ScriptPlayer> makeScriptPlayer(const Options& o, const Game& gam
     hooks.resize = [window](int width, int height) { window->resize(width, height); };
   }
   if (game.state) hooks.state = [&game, &root] { return game.state(root); };
-  hooks.deactivate = [] { Application::instance().onDeactivate.emit(); };
-  hooks.close = [] { Application::instance().close(); };
-  hooks.text = [](const std::string& s) { Keyboard::get().text(s); };
-  hooks.key = [](const std::string& s) { Keyboard::get().key(s); };
-  hooks.drop = [](const std::string& path) { Application::instance().onFileDrop.emit(path); };
+  hooks.deactivate = [] { Application::current().onDeactivate.emit(); };
+  hooks.close = [] { Application::current().close(); };
+  hooks.text = [](const std::string& s) { Keyboard::current().text(s); };
+  hooks.key = [](const std::string& s) { Keyboard::current().key(s); };
+  hooks.drop = [](const std::string& path) { Application::current().onFileDrop.emit(path); };
   return std::make_unique<ScriptPlayer>(loadScript(o.script), stage, hooks);
 }
 
@@ -402,7 +402,7 @@ void printFirstFrameMoment() {
 // run without one has played its --ticks. What waits for the first frame starts after it.
 void playTicks(const Options& o, Stage& stage, PanelTree* side, ScriptPlayer* script, Screen* screen,
                const StartupTrace& trace, const std::function<void()>& firstFrameShown) {
-  Application& app = Application::instance();
+  Application& app = Application::current();
   FramePacer pacer(stage.setup().frameRate);
   for (long tick = 0; !app.exitRequested(); ++tick) {
     if (screen && !screen->window().poll()) break;
@@ -481,15 +481,9 @@ int play(const Options& o, const Game& game) {
     }
   }
   applyKeptLanguage(o);
-  Stage stage(game.config.stage, o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
+  auto madeStage = std::make_unique<Stage>(
+      game.config.stage, o.seed.value_or(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
   ArtAndWindow opened = openArtAndWindow(o, game.config, trace);
-  struct StopRasterWorkers {  // the background rasterisers read the art: stop them first
-    Stage& stage;
-    ~StopRasterWorkers() { stage.rasters().stopWorkers(); }
-  } stopRasterWorkers{stage};
-  struct KeyboardOffWindow {  // text fields that go with the stage no longer reach the window
-    ~KeyboardOffWindow() { Keyboard::get().setBackend({}); }
-  } keyboardOffWindow;
   trace("art loaded, window open");
 #ifndef NDEBUG
   // Every screen class finds its children in the art. The shipped art is checked by the test
@@ -497,25 +491,27 @@ int play(const Options& o, const Game& game) {
   opened.art->checkBoundClasses();
   trace("classes checked");
 #endif
-  Facilities facilities = openFacilities(o, stage);
+  HostAdapters adapters = openAdapters(o, game.config.stage);
+  Facilities run(std::move(madeStage), std::move(opened.art), adaptersOf(adapters));
+  Stage& stage = run.stage();
   trace("facilities");
   Window* window = opened.window.get();
-  Application& app = Application::instance();
+  Application& app = Application::current();
   if (window) window->screenInfo(app.visibleWidth, app.visibleHeight, app.screenHeight);
   stage.rasters().setScale(window ? window->pixelScale() : 1.0);
   stage.rasters().setDiskCache(cacheFolder("rasters"));
 
   DisplayObject& root = stage.addChild(game.makeRoot());
   trace("root set up");
-  std::unique_ptr<PanelTree> side = makeSide(o, game, root, window, *facilities.ads);
+  std::unique_ptr<PanelTree> side = makeSide(o, game, root, window, *adapters.ads);
   std::unique_ptr<Screen> screen;
   Connection unfold;
   if (window) {
     // While the title shows, the rest of the art is rasterised in the background.
-    screen = std::make_unique<Screen>(*window, stage, facilities.ads->strip(), side.get(),
-                                      opened.art->drawingsInOrder(game.config.rasteriseAhead));
+    screen = std::make_unique<Screen>(*window, stage, adapters.ads->strip(), side.get(),
+                                      run.art().drawingsInOrder(game.config.rasteriseAhead));
     connectWindow(*window, stage, app);
-    MainQueue::instance().setWaker(&Window::wake);  // answers from workers end a still wait
+    MainQueue::current().setWaker(&Window::wake);  // answers from workers end a still wait
     if (side) unfold = connectSide(*window, *side);
   }
   std::unique_ptr<ScriptPlayer> script = makeScriptPlayer(o, game, stage, root, side.get(), window);
@@ -525,15 +521,14 @@ int play(const Options& o, const Game& game) {
   }
   playTicks(o, stage, side.get(), script.get(), screen.get(), trace, [&] {
     // The audio before the background rasteriser starts (its driver may start a sound server).
-    if (facilities.lateSound) facilities.lateSound->open();
+    if (adapters.lateSound) adapters.lateSound->open();
     screen->firstFrameShown();
     trace("sound open, art warming");
   });
   // The photos handed over in the last ticks are written and their answers logged before the
   // game ends (a headless script often ends right after its last photo).
   FilePhotoLibrary::waitUntilWritten();
-  MainQueue::instance().drain();
-  MainQueue::instance().setWaker({});
+  MainQueue::current().drain();
   if (window) saveWindowPlace(dataFolder(o.dataDir), window->placeToKeep());
   return 0;
 }

@@ -11,7 +11,7 @@ constexpr double kFromBottom = 70;  // the notice's middle, above the stage's bo
 }
 
 NoticeBoard::NoticeBoard(Stage& stage, DisplayObject& layer) : stage_(stage), layer_(layer) {
-  keys_ = Keyboard::get().onKeyDown.connect([this](const KeyPress& key) { press(key); });
+  keys_ = Keyboard::current().onKeyDown.connect([this](const KeyPress& key) { press(key); });
 }
 
 NoticeBoard::~NoticeBoard() {

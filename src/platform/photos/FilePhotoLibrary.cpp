@@ -123,12 +123,12 @@ bool FilePhotoLibrary::canTakePictures() {
 
 void FilePhotoLibrary::add(Bitmap picture, std::string look, std::function<void()> onComplete,
                            std::function<void(std::string)> onError) {
-  PhotoWriter::instance().submit([folder = folder_, when = clock_(), picture = std::move(picture), look = std::move(look),
+  PhotoWriter::current().submit([folder = folder_, when = clock_(), picture = std::move(picture), look = std::move(look),
                                   onComplete = std::move(onComplete),
                                   onError = std::move(onError)]() mutable {
     std::string error;
     bool stored = storePhoto(folder, when, picture, look, error);
-    MainQueue::instance().post([stored, error = std::move(error), onComplete = std::move(onComplete),
+    MainQueue::current().post([stored, error = std::move(error), onComplete = std::move(onComplete),
                                 onError = std::move(onError)] {
       if (stored && onComplete) onComplete();
       if (!stored && onError) onError(error);
@@ -136,6 +136,6 @@ void FilePhotoLibrary::add(Bitmap picture, std::string look, std::function<void(
   });
 }
 
-void FilePhotoLibrary::waitUntilWritten() { PhotoWriter::instance().waitUntilIdle(); }
+void FilePhotoLibrary::waitUntilWritten() { PhotoWriter::current().waitUntilIdle(); }
 
 }  // namespace kavela

@@ -148,7 +148,7 @@ void PhotoShelf::dropWaiting() {
 void PhotoShelf::list(std::function<void(std::vector<std::string>)> done) {
   post(true, [this, done = std::move(done), alive = alive_] {
     auto files = listNow(folder_);
-    MainQueue::instance().post([alive, done, files = std::move(files)]() mutable {
+    MainQueue::current().post([alive, done, files = std::move(files)]() mutable {
       if (*alive) done(std::move(files));
     });
   });
@@ -157,7 +157,7 @@ void PhotoShelf::list(std::function<void(std::vector<std::string>)> done) {
 void PhotoShelf::thumbnail(const std::string& file, std::function<void(Thumbnail)> done) {
   post(false, [this, file, done = std::move(done), alive = alive_] {
     auto thumb = makeThumbnail(file, cache_);
-    MainQueue::instance().post([alive, done, thumb = std::move(thumb)]() mutable {
+    MainQueue::current().post([alive, done, thumb = std::move(thumb)]() mutable {
       if (*alive) done(std::move(thumb));
     });
   });

@@ -4,14 +4,14 @@
 
 namespace kavela {
 
-PhotoWriter& PhotoWriter::instance() {
+PhotoWriter& PhotoWriter::current() {
   static PhotoWriter writer;
   return writer;
 }
 
 // The jobs post to the MainQueue: making it first makes it outlive this writer at exit.
 PhotoWriter::PhotoWriter() {
-  MainQueue::instance();
+  MainQueue::current();
   worker_ = std::thread([this] { run(); });
 }
 

@@ -12,7 +12,7 @@ namespace kavela {
 // it finishes the photos still queued.
 class PhotoWriter {
  public:
-  static PhotoWriter& instance();
+  static PhotoWriter& current();  // always open
   ~PhotoWriter();
 
   void submit(std::function<void()> job);  // main thread

@@ -8,7 +8,7 @@ void RecordingPhotoLibrary::add(Bitmap picture, std::string look, std::function<
                                 std::function<void(std::string)> onError) {
   log_->added.push_back(std::move(picture));
   log_->looks.push_back(std::move(look));
-  MainQueue::instance().post([error = log_->error, onComplete = std::move(onComplete),
+  MainQueue::current().post([error = log_->error, onComplete = std::move(onComplete),
                               onError = std::move(onError)] {
     if (!error && onComplete) onComplete();
     if (error && onError) onError(*error);

@@ -91,7 +91,7 @@ struct MixerSoundDevice::Slot {
     if (slot.cursor->fill(static_cast<int16_t*>(stream), bytes / 4) || slot.drainPosted) return;
     slot.drainPosted = true;
     unsigned generation = slot.generation;
-    MainQueue::instance().post([index, generation] {
+    MainQueue::current().post([index, generation] {
       if (openDevice) openDevice->drained(index, generation);
     });
   }

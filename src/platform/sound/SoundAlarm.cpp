@@ -35,7 +35,7 @@ void SoundAlarm::run() {
     }
     if (changed_.wait_until(lock, when_) == std::cv_status::timeout && Clock::now() >= when_) {
       when_ = Clock::time_point::max();
-      MainQueue::instance().post(task_);
+      MainQueue::current().post(task_);
     }
   }
 }

@@ -1,14 +1,12 @@
 #include "platform/sound/SoundDevice.h"
 
 #include <cstdlib>
-#include <stdexcept>
 
 #include "platform/xdg/GameDataFolder.h"
 
 namespace kavela {
 
 namespace {
-SoundDevice* currentDevice = nullptr;
 SoundLevels levelsOfRun;
 }
 
@@ -24,12 +22,7 @@ void SoundDevice::setLevels(const SoundLevels& levels) {
   applyLevels();
 }
 
-SoundDevice& SoundDevice::current() {
-  if (!currentDevice) throw std::logic_error("no sound device");
-  return *currentDevice;
-}
-
-void SoundDevice::setCurrent(SoundDevice* device) { currentDevice = device; }
+void SoundDevice::setCurrent(SoundDevice* device) { open(device); }
 
 std::string soundDir() {
   if (const char* env = std::getenv("KAVELA_SOUND_DIR"); env && *env) return env;

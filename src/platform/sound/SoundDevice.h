@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Facility.h"
 #include "platform/Signal.h"
 
 namespace kavela {
@@ -51,7 +52,7 @@ struct PlayRecord {
 };
 
 // Plays the game's sound assets.
-class SoundDevice {
+class SoundDevice : public Facility<SoundDevice> {
  public:
   virtual ~SoundDevice() = default;
   // Plays `asset` from `startMs`, `playThroughs` times in a row, at the transform's volume.
@@ -68,7 +69,8 @@ class SoundDevice {
   // The playing channels take the levels of the run (after they changed).
   virtual void applyLevels() {}
 
-  static SoundDevice& current();
+  // The device of the run: SoundDevice::current(); the one who opens the run sets it (nullptr: none).
+  static constexpr const char* kNotOpen = "no sound device";
   static void setCurrent(SoundDevice* device);
 
   std::vector<PlayRecord> played;

@@ -18,7 +18,7 @@ namespace kavela {
 namespace {
 // The worker's debug lines are written on the main thread, between ticks.
 void logFromWorker(std::string line) {
-  MainQueue::instance().post([line = std::move(line)] { debugLog(line); });
+  MainQueue::current().post([line = std::move(line)] { debugLog(line); });
 }
 
 // The few calls of libspeechd the game makes, or nullptr where the library is missing.

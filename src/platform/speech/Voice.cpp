@@ -13,12 +13,12 @@ namespace {
 constexpr double kSameNewsMs = 1500;
 
 double now() {
-  Stage* stage = Stage::current();
+  Stage* stage = Stage::ifOpen();
   return stage ? stage->nowMs() : 0;
 }
 }  // namespace
 
-Voice& Voice::get() {
+Voice& Voice::current() {
   static Voice voice;
   return voice;
 }
@@ -30,7 +30,7 @@ std::string selfVoicingLine(bool on) {
 void Voice::setOn(bool on) {
   if (on == on_) return;
   if (on) {
-    Services::get().speech().prepare();
+    Services::current().speech().prepare();
     on_ = true;
     say(selfVoicingLine(true));
   } else {
@@ -44,7 +44,7 @@ void Voice::setOn(bool on) {
 void Voice::say(const std::string& line) {
   if (!on_ || line.empty()) return;
   debugLog("speak: " + line);
-  Services::get().speech().say(line);
+  Services::current().speech().say(line);
   last_ = line;
   lastAt_ = now();
 }

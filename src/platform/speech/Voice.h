@@ -13,7 +13,7 @@ class SpeechService;
 // can be heard). Off at start.
 class Voice {
  public:
-  static Voice& get();
+  static Voice& current();  // always open
 
   bool on() const { return on_; }
   // Turning it on says so; turning it off says so before it falls silent.

@@ -5,7 +5,7 @@
 
 namespace kavela {
 
-Keyboard& Keyboard::get() {
+Keyboard& Keyboard::current() {
   static Keyboard keyboard;
   return keyboard;
 }

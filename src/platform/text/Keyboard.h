@@ -14,7 +14,7 @@ class TextField;
 // keyboard that is raised for it, and the typed input that goes to it.
 class Keyboard {
  public:
-  static Keyboard& get();
+  static Keyboard& current();  // always open
 
   // What raises and lowers the host's keyboard (the window's text input with its IME). `start`
   // gets the focused field's box in stage coordinates, for placing the IME's candidates. Without

@@ -120,10 +120,10 @@ bool TextField::editKey(const KeyPress& press) {
     deleteOrSelection(k == "BackSpace" ? -1 : 1);
   } else if (press.ctrl && !press.shift && (k == "C" || k == "X")) {
     if (selectionEnd() == selectionStart()) return true;
-    Keyboard::get().setClipboardText(selectedText());
+    Keyboard::current().setClipboardText(selectedText());
     if (k == "X") replaceSelection("", TypingHistory::Edit::Other);
   } else if (press.ctrl && !press.shift && k == "V") {
-    std::string pasted = cleaned(Keyboard::get().clipboardText(), multiline_, false);
+    std::string pasted = cleaned(Keyboard::current().clipboardText(), multiline_, false);
     if (!pasted.empty()) replaceSelection(pasted, TypingHistory::Edit::Other);
   } else if (press.ctrl && k == (press.shift ? "Z" : "Y")) {
     TypingHistory::State now = state();

@@ -39,7 +39,7 @@ TextField::TextField(double width, double height) : width_(width), height_(heigh
 }
 
 TextField::~TextField() {
-  Keyboard::get().forget(*this);
+  Keyboard::current().forget(*this);
   g_object_unref(layout_);
   g_object_unref(context_);
 }
@@ -85,9 +85,9 @@ void TextField::setMultiline(bool multiline) {
 
 // --- focus ---
 
-bool TextField::focused() const { return Keyboard::get().focused() == this; }
-void TextField::focus() { Keyboard::get().focus(*this); }
-void TextField::unfocus() { Keyboard::get().unfocus(*this); }
+bool TextField::focused() const { return Keyboard::current().focused() == this; }
+void TextField::focus() { Keyboard::current().focus(*this); }
+void TextField::unfocus() { Keyboard::current().unfocus(*this); }
 
 void TextField::removedFromStage() { unfocus(); }
 

@@ -68,7 +68,7 @@ struct Answers {
 // Waits for the writer, then delivers its answers as the main loop would between ticks.
 void finishPhotos() {
   FilePhotoLibrary::waitUntilWritten();
-  MainQueue::instance().drain();
+  MainQueue::current().drain();
 }
 
 std::vector<std::string> folderEntries(const std::filesystem::path& folder) {
@@ -106,7 +106,7 @@ TEST_F(FilePhotoLibraryTest, WritesPngFilesWithTheRightSizeAndPixels) {
     library.add(picture, "", answers.onComplete(), answers.onError());
     FilePhotoLibrary::waitUntilWritten();
     EXPECT_EQ(answers.completed, 0) << "answered off the main queue";
-    MainQueue::instance().drain();
+    MainQueue::current().drain();
     EXPECT_EQ(answers.completed, 1);
     answers.completed = 0;
     EXPECT_TRUE(answers.errors.empty());
@@ -164,7 +164,7 @@ TEST_F(FilePhotoLibraryTest, AWriteThatFailsGivesTheErrorEventAndLeavesNoFile) {
   FilePhotoLibrary::waitUntilWritten();
   ::setrlimit(RLIMIT_FSIZE, &old);
   ::signal(SIGXFSZ, oldHandler);
-  MainQueue::instance().drain();
+  MainQueue::current().drain();
 
   EXPECT_EQ(answers.completed, 0);
   EXPECT_EQ(answers.errors.size(), 1u);
@@ -217,13 +217,13 @@ TEST(RecordingPhotoLibraryTest, KeepsThePicturesAndAnswersThroughTheMainQueue) {
   Answers answers;
   library.add(Bitmap(640, 960, 0xffffffff), "{}", answers.onComplete(), answers.onError());
   EXPECT_EQ(answers.completed, 0);
-  MainQueue::instance().drain();
+  MainQueue::current().drain();
   EXPECT_EQ(answers.completed, 1);
 
   samePhotos.setError("full");
   samePhotos.setCanTakePictures(false);
   samePhotos.add(Bitmap(220, 220), "", answers.onComplete(), answers.onError());
-  MainQueue::instance().drain();
+  MainQueue::current().drain();
   EXPECT_EQ(answers.completed, 1);
   EXPECT_EQ(answers.errors, std::vector<std::string>{"full"});
   EXPECT_FALSE(library.canTakePictures());

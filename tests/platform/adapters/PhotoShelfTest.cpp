@@ -92,7 +92,7 @@ TEST(PhotoShelf, AnswersArriveOnTheMainThread) {
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!thumbed && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    MainQueue::instance().drain();
+    MainQueue::current().drain();
   }
   EXPECT_EQ(listed.size(), 1u);
   EXPECT_TRUE(thumbed);

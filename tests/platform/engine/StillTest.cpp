@@ -78,7 +78,7 @@ const AwakeCase kAwake[] = {
     {"a tick listener that counts ticks",
      [](Still& t) { plainListener = t.stage.add(std::make_unique<DisplayObject>()).onTick.connect([] {}); }},
     {"a change between ticks (input)", [](Still& t) { t.stage.children().front()->y = 5; }},
-    {"a task posted from a worker", [](Still&) { MainQueue::instance().post([] {}); }},
+    {"a task posted from a worker", [](Still&) { MainQueue::current().post([] {}); }},
     {"a timer that fired", [](Still&) {
        firedTimer = std::make_unique<Timer>(10, 0);
        firedTimer->start();

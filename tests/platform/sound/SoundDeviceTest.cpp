@@ -83,7 +83,7 @@ TEST(MixerSound, EndOfPlaybackArrivesOnTheMainThreadOnce) {
   auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
   while (ends == 0 && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    MainQueue::instance().drain();
+    MainQueue::current().drain();
   }
   EXPECT_EQ(ends, 1);
   auto stopped = device->play("Start01", 0, 1, {1});
@@ -91,7 +91,7 @@ TEST(MixerSound, EndOfPlaybackArrivesOnTheMainThreadOnce) {
   Connection c2 = stopped->onSoundComplete.connect([&] { ++stoppedEnds; });
   stopped->stop();
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  MainQueue::instance().drain();
+  MainQueue::current().drain();
   EXPECT_EQ(stoppedEnds, 0);
 }
 

@@ -83,7 +83,7 @@ void runMainQueue(Done done, int ms) {
   auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   while (!done() && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    MainQueue::instance().drain();
+    MainQueue::current().drain();
   }
 }
 

@@ -94,9 +94,9 @@ TEST_F(TextFieldDrawing, TheCaretShowsWhileFocusedAndACompositionIsUnderlined) {
   field.focus();
   long withCaret = inkOf(rasterOf(field)).pixels;
   EXPECT_GT(withCaret, unfocused);
-  Keyboard::get().editing("かな");
+  Keyboard::current().editing("かな");
   Ink composing = inkOf(rasterOf(field));
-  Keyboard::get().text("かな");
+  Keyboard::current().text("かな");
   Ink committed = inkOf(rasterOf(field));
   EXPECT_EQ(field.text(), "あかな");
   EXPECT_EQ(composing.width(), committed.width());
@@ -132,7 +132,7 @@ TEST_F(TextFieldDrawing, TheCaretBlinksEveryFifteenTicksWhileFocusedOnly) {
   }
   EXPECT_EQ(redrawn, (std::vector<int>{15, 30, 45}));
   EXPECT_FALSE(field.caretShown());  // hidden after three toggles
-  Keyboard::get().text("あ");        // typing shows it at once and starts the count again
+  Keyboard::current().text("あ");        // typing shows it at once and starts the count again
   EXPECT_TRUE(field.caretShown());
   ticks(14);
   EXPECT_TRUE(field.caretShown());
@@ -154,7 +154,7 @@ TEST_F(TextFieldDrawing, ALongSingleLineScrollsToKeepTheCaretInTheBox) {
   field.focus();
   Ink atEnd = inkOf(rasterOf(field));
   EXPECT_GE(atEnd.right, 110);  // the caret at the right edge, in the box
-  for (int i = 0; i < 16; ++i) Keyboard::get().key("Left");
+  for (int i = 0; i < 16; ++i) Keyboard::current().key("Left");
   Ink atStart = inkOf(rasterOf(field));
   EXPECT_LE(atStart.left, 1);  // back to the first character
 }
@@ -173,7 +173,7 @@ TEST_F(TextFieldDrawing, APictureOfAFieldThroughTheRenderersCapture) {
   comment.setAlign(TextField::Align::Center);
   comment.setText("タップして文字を入力してね！お気に入り\U0001F380");
   comment.focus();
-  Keyboard::get().editing("かわいい");
+  Keyboard::current().editing("かわいい");
   Bitmap shot = Renderer::capture(stage, stage.rasters(), 0, 0, {20, 40, 400, 190}, 0xFFFFFFFF);
   long inked = 0;
   for (uint32_t p : shot.pixels) inked += p != 0xFFFFFFFF;

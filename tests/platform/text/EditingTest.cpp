@@ -86,7 +86,7 @@ TEST_P(TextFieldEditing, EndsWithTheTextAndCaret) {
   TextField& field = place(100, 100, 300, 200);
   field.setText(c.start);
   field.focus();
-  Keyboard& keyboard = Keyboard::get();
+  Keyboard& keyboard = Keyboard::current();
   for (const std::string& in : c.input) {
     if (in[0] == '+') keyboard.text(in.substr(1));
     else if (in[0] == '~') keyboard.editing(in.substr(1));
@@ -111,19 +111,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextFieldEditing, ::testing::ValuesIn(kCases), [
 TEST_F(TextFieldKept, TheClipboardGoesThroughTheBackend) {
   std::string system = "外から\nきた";
   std::vector<std::string> copied;
-  Keyboard::get().setBackend({{}, {}, [&] { return system; }, [&](const std::string& t) { copied.push_back(t); }});
+  Keyboard::current().setBackend({{}, {}, [&] { return system; }, [&](const std::string& t) { copied.push_back(t); }});
   TextField& field = place(0, 0, 200, 50);
   field.setMultiline(false);
   field.setText("いま");
   field.focus();
-  Keyboard::get().key("Ctrl+V");
+  Keyboard::current().key("Ctrl+V");
   EXPECT_EQ(field.text(), "いま外からきた") << "a single line takes no line break from a paste";
-  Keyboard::get().key("Ctrl+A");
-  Keyboard::get().key("Ctrl+X");
+  Keyboard::current().key("Ctrl+A");
+  Keyboard::current().key("Ctrl+X");
   EXPECT_EQ(copied, std::vector<std::string>{"いま外からきた"});
   EXPECT_EQ(field.text(), "");
   system = std::string("bad\xff\0nul", 8);
-  Keyboard::get().key("Ctrl+V");
+  Keyboard::current().key("Ctrl+V");
   EXPECT_EQ(field.text(), "bad\uFFFDnul") << "the field's character rules hold for pasted text";
 }
 
@@ -148,7 +148,7 @@ TEST_F(TextFieldKept, TheMouseMovesTheCaretAndSelects) {
   stage.touchMove(0, {101, 112});  // the mouse moves on without its button
   EXPECT_EQ(field.selectedText(), "hello world");
   ticks(30);
-  Keyboard::get().text("X");
+  Keyboard::current().text("X");
   EXPECT_EQ(field.text(), "X");
   field.setText("hello world");
   ticks(30);
@@ -182,13 +182,13 @@ TEST_F(TextFieldKept, AnyValidTextRoundTripsExactly) {
 TEST_F(TextFieldKept, SetTextDropsTheCompositionAndTypedTextNeedsTheFocus) {
   TextField& field = place(0, 0, 200, 50);
   field.setText("前");
-  Keyboard::get().text("無視");  // no field has the focus
+  Keyboard::current().text("無視");  // no field has the focus
   EXPECT_EQ(field.text(), "前");
   field.focus();
-  Keyboard::get().editing("か");
+  Keyboard::current().editing("か");
   field.setText("後");
   EXPECT_EQ(field.composition(), "");
-  Keyboard::get().text("で");
+  Keyboard::current().text("で");
   EXPECT_EQ(field.text(), "後で");
 }
 
@@ -196,7 +196,7 @@ TEST_F(TextFieldKept, SingleLineTakesNoLineBreaksFromTyping) {
   TextField& field = place(0, 0, 200, 50);
   field.setMultiline(false);
   field.focus();
-  Keyboard::get().text("上\n下\r");
+  Keyboard::current().text("上\n下\r");
   EXPECT_EQ(field.text(), "上下");
 }
 
@@ -206,10 +206,10 @@ TEST_F(TextFieldKept, OnlyThePlayersEditsRaiseOnChange) {
   Connection c = field.onChange.connect([&] { ++changes; });
   field.setText("あ");
   field.focus();
-  Keyboard::get().editing("か");
-  Keyboard::get().text("か");
-  Keyboard::get().key("Left");
-  Keyboard::get().key("BackSpace");
+  Keyboard::current().editing("か");
+  Keyboard::current().text("か");
+  Keyboard::current().key("Left");
+  Keyboard::current().key("BackSpace");
   EXPECT_EQ(changes, 2);  // the commit and the deletion
 }
 
@@ -217,15 +217,15 @@ TEST_F(TextFieldKept, TypingStopsAtTheMostBytesAndALongerTextIsCutAtAWholeCharac
   TextField& field = place(0, 0, 200, 50);
   field.setMaxBytes(10);
   field.focus();
-  Keyboard::get().text("あいうえ");  // 12 bytes: the last whole character that fits is う
+  Keyboard::current().text("あいうえ");  // 12 bytes: the last whole character that fits is う
   EXPECT_EQ(field.text(), "あいう");
-  Keyboard::get().text("xy");
+  Keyboard::current().text("xy");
   EXPECT_EQ(field.text(), "あいうx");
-  Keyboard::get().text("z");
+  Keyboard::current().text("z");
   EXPECT_EQ(field.text(), "あいうx") << "a full field takes nothing more";
-  Keyboard::get().key("BackSpace");
-  Keyboard::get().key("BackSpace");
-  Keyboard::get().text("え");
+  Keyboard::current().key("BackSpace");
+  Keyboard::current().key("BackSpace");
+  Keyboard::current().text("え");
   EXPECT_EQ(field.text(), "あいえ");
   field.setText("ゆめかわいい");
   EXPECT_EQ(field.text(), "ゆめか");

@@ -32,7 +32,7 @@ class TextFieldFocus : public TextTest {
 TEST_F(TextFieldFocus, ATapOnTheFieldRaisesTheKeyboardOnceAtItsBox) {
   tapAt(150, 250);
   EXPECT_TRUE(field->focused());
-  EXPECT_EQ(Keyboard::get().focused(), field);
+  EXPECT_EQ(Keyboard::current().focused(), field);
   tapAt(400, 300);  // again, on the focused field
   EXPECT_EQ(activated, 1);
   EXPECT_EQ(deactivated, 0);
@@ -52,7 +52,7 @@ TEST_F(TextFieldFocus, ATouchElsewhereLowersTheKeyboardOnce) {
   tapAt(150, 250);
   tapAt(600, 900);  // on nothing
   EXPECT_FALSE(field->focused());
-  EXPECT_EQ(Keyboard::get().focused(), nullptr);
+  EXPECT_EQ(Keyboard::current().focused(), nullptr);
   tapAt(600, 900);
   EXPECT_EQ(activated, 1);
   EXPECT_EQ(deactivated, 1);
@@ -67,7 +67,7 @@ TEST_F(TextFieldFocus, ATouchOnAnotherFieldMovesTheFocus) {
   EXPECT_EQ(deactivated, 1);
   EXPECT_EQ(otherActivated, 1);
   EXPECT_EQ(backend, (std::vector<std::string>{"start 120 230 300 80", "stop", "start 120 430 300 80"}));
-  Keyboard::get().text("次");
+  Keyboard::current().text("次");
   EXPECT_EQ(other->text(), "次");
   EXPECT_EQ(field->text(), "");
 }
@@ -75,22 +75,22 @@ TEST_F(TextFieldFocus, ATouchOnAnotherFieldMovesTheFocus) {
 TEST_F(TextFieldFocus, ReturnEndsASingleLineAndBreaksAMultilineField) {
   field->setMultiline(false);
   tapAt(150, 250);
-  Keyboard::get().key("Return");
+  Keyboard::current().key("Return");
   EXPECT_FALSE(field->focused());
   EXPECT_EQ(deactivated, 1);
 
   tapAt(150, 450);  // multiline
-  Keyboard::get().key("Return");
+  Keyboard::current().key("Return");
   EXPECT_TRUE(other->focused());
   EXPECT_EQ(other->text(), "\n");
 }
 
 TEST_F(TextFieldFocus, EscapeLowersTheKeyboardAndKeepsTheText) {
   tapAt(150, 250);
-  Keyboard::get().text("あ");
-  Keyboard::get().editing("か");
-  Keyboard::get().editing("");
-  Keyboard::get().key("Escape");
+  Keyboard::current().text("あ");
+  Keyboard::current().editing("か");
+  Keyboard::current().editing("");
+  Keyboard::current().key("Escape");
   EXPECT_FALSE(field->focused());
   EXPECT_EQ(deactivated, 1);
   EXPECT_EQ(field->text(), "あ");
@@ -98,7 +98,7 @@ TEST_F(TextFieldFocus, EscapeLowersTheKeyboardAndKeepsTheText) {
 
 TEST_F(TextFieldFocus, UnfocusingDropsACompositionUnderWay) {
   tapAt(150, 250);
-  Keyboard::get().editing("か");
+  Keyboard::current().editing("か");
   tapAt(600, 900);
   EXPECT_EQ(field->composition(), "");
   EXPECT_EQ(field->text(), "");
@@ -108,9 +108,9 @@ TEST_F(TextFieldFocus, RemovingTheFocusedFieldLowersTheKeyboard) {
   tapAt(150, 250);
   std::unique_ptr<DisplayObject> kept = stage.detachChild(*panel);
   EXPECT_EQ(deactivated, 1);
-  EXPECT_EQ(Keyboard::get().focused(), nullptr);
+  EXPECT_EQ(Keyboard::current().focused(), nullptr);
   EXPECT_EQ(backend.back(), "stop");
-  Keyboard::get().text("x");  // goes nowhere
+  Keyboard::current().text("x");  // goes nowhere
   EXPECT_EQ(field->text(), "");
   field->focus();  // off the stage: no focus
   EXPECT_FALSE(field->focused());

@@ -44,24 +44,24 @@ TEST(KeyPress, NamesReadWithModifiersInAnyOrderAndUnknownOnesAreRefused) {
 class KeyRouting : public TextTest {
  protected:
   std::vector<std::string> heard;
-  Connection listener = Keyboard::get().onKeyDown.connect([this](const KeyPress& k) { heard.push_back(k.name()); });
+  Connection listener = Keyboard::current().onKeyDown.connect([this](const KeyPress& k) { heard.push_back(k.name()); });
 };
 
 TEST_F(KeyRouting, TheFocusedFieldKeepsItsKeysAndTheGameHearsTheRestOnlyWithoutAFocus) {
   TextField& field = place(100, 200, 300, 80);
-  Keyboard::get().key("Ctrl+Z");
-  Keyboard::get().key("Return");
-  Keyboard::get().key("Nonsense");
+  Keyboard::current().key("Ctrl+Z");
+  Keyboard::current().key("Return");
+  Keyboard::current().key("Nonsense");
   EXPECT_EQ(heard, (std::vector<std::string>{"Ctrl+Z", "Return"}));
   heard.clear();
   tapAt(150, 250);
   ASSERT_TRUE(field.focused());
   field.insert("ab");
-  Keyboard::get().key("Ctrl+Z");
-  Keyboard::get().key("Ctrl+Y");
+  Keyboard::current().key("Ctrl+Z");
+  Keyboard::current().key("Ctrl+Y");
   EXPECT_TRUE(heard.empty()) << "keys typed into a field are not the game's";
   EXPECT_EQ(field.text(), "ab");
-  Keyboard::get().key("BackSpace");
+  Keyboard::current().key("BackSpace");
   EXPECT_EQ(field.text(), "a") << "the field still gets its plain keys";
 }
 

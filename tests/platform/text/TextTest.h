@@ -22,7 +22,7 @@ class TextTest : public ::testing::Test {
   Stage stage{test::kTestStage};
 
   TextTest() {
-    Keyboard::get().setBackend({[this](const Rect& r) {
+    Keyboard::current().setBackend({[this](const Rect& r) {
                                   backend.push_back("start " + num(r.x) + " " + num(r.y) + " " + num(r.width) + " " +
                                                     num(r.height));
                                 },
@@ -30,7 +30,7 @@ class TextTest : public ::testing::Test {
                                 {},
                                 {}});
   }
-  ~TextTest() override { Keyboard::get().setBackend({}); }
+  ~TextTest() override { Keyboard::current().setBackend({}); }
 
   TextField& place(double x, double y, double w, double h, DisplayObject* parent = nullptr) {
     auto field = std::make_unique<TextField>(w, h);
