@@ -60,11 +60,13 @@ void PanelTree::dispatch(Signal<const TouchEvent&> DisplayObject::*event, Displa
 
 void PanelTree::touchBegin(int id, Point p) {
   touchMove(id, p);
+  onAnyTouchBegin.emit(id);
   touches_[id].began = touches_[id].over;
   dispatch(&DisplayObject::onTouchBegin, touches_[id].began, id, p);
 }
 
 void PanelTree::touchMove(int id, Point p) {
+  onAnyTouchMove.emit(id, p);
   DisplayObject* target = hitTest(p);
   TouchState& state = touches_[id];
   if (state.over == target) return;

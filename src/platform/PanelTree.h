@@ -33,6 +33,11 @@ class PanelTree : public DisplayObject {
   // the panel (nullptr: none).
   virtual PanelTree* foldedButton() { return nullptr; }
 
+  // Every touch's beginning and movement over the panel, whatever it is over (the pointer's
+  // rest shows a control's name).
+  Signal<int> onAnyTouchBegin;
+  Signal<int, Point> onAnyTouchMove;
+
  private:
   DisplayObject* hitNode(DisplayObject* node, Point p);
   void dispatch(Signal<const TouchEvent&> DisplayObject::*event, DisplayObject* target, int id, Point p);

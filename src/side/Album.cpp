@@ -10,7 +10,7 @@
 namespace kavela {
 
 namespace {
-constexpr double kThumbW = 76, kThumbH = 114, kGapX = 10, kGapY = 8;
+constexpr double kThumbW = 76, kThumbH = 108, kGapX = 10, kGapY = 8;
 constexpr long kRelistTicks = 150;  // the folder is read again every five seconds
 }  // namespace
 

@@ -4,11 +4,15 @@
 
 #include "platform/DebugLog.h"
 #include "platform/Motion.h"
+#include "platform/Services.h"
 #include "platform/sound/SoundDevice.h"
 #include "platform/text/Language.h"
 #include "platform/Stage.h"
+#include "platform/speech/SpeechService.h"
+#include "platform/speech/Voice.h"
 #include "side/Album.h"
 #include "side/LookArt.h"
+#include "side/PanelTips.h"
 #include "side/RandomLook.h"
 #include "side/SideWords.h"
 
@@ -34,9 +38,17 @@ SidePanel::SidePanel(const SideHost& host, DressingRoomLink room)
   settings_ = loadPlayerSettings(host_.dataFolder);
   build();
   applySettings();
+  if (settings_.selfVoicing) Voice::current().setOn(true);
   showWords();
   showSettings();
   update();
+  // Shift+V and the panel's switch are one setting, kept for the next run.
+  listeners_.on(Voice::current().onChanged, [this](bool on) {
+    settings_.selfVoicing = on;
+    changed();
+  });
+  tips_ = std::make_unique<PanelTips>(*this, [this](DisplayObject& d) { return nameOf(d); });
+  listeners_.on(onTap, [this](const TouchEvent& e) { sayWhatChanged(e.target); });
 }
 
 SidePanel::~SidePanel() = default;
@@ -72,15 +84,15 @@ void SidePanel::build() {
     listeners_.on(locks_[i]->onTap, [this, i](const TouchEvent&) { onLockTap(i); });
   }
   albumHeading_ = &piece(*this, Form::Heading, "albumHeading", kLeft, 356, kInner, 24);
-  album_ = std::make_unique<Album>(*this, host_, room_, Rect{kLeft, 384, kInner, 282});
-  notice_ = &piece(*this, Form::Heading, "notice", kLeft, 670, kInner, 24);
+  album_ = std::make_unique<Album>(*this, host_, room_, Rect{kLeft, 384, kInner, 272});
+  notice_ = &piece(*this, Form::Heading, "notice", kLeft, 660, kInner, 24);
   notice_->visible = false;
 
   auto& settings = add(std::make_unique<DisplayObject>());
   settings.name = "settings";
-  settingsHeading_ = &piece(settings, Form::Heading, "heading", kLeft, 698, kInner, 24);
-  musicVolume_ = &piece(settings, Form::Slider, "musicVolume", kLeft, 724, kInner, 58, kSky);
-  effectsVolume_ = &piece(settings, Form::Slider, "effectsVolume", kLeft, 786, kInner, 58, kSky);
+  settingsHeading_ = &piece(settings, Form::Heading, "heading", kLeft, 688, kInner, 24);
+  musicVolume_ = &piece(settings, Form::Slider, "musicVolume", kLeft, 714, kInner, 50, kSky);
+  effectsVolume_ = &piece(settings, Form::Slider, "effectsVolume", kLeft, 768, kInner, 50, kSky);
   auto slid = [this](PanelPiece* slider, int PlayerSettings::*field) {
     listeners_.on(slider->onTap, [this, slider, field](const TouchEvent& e) {
       slider->setValue(slider->valueAt(slider->globalToLocal(e.stage)));
@@ -90,26 +102,55 @@ void SidePanel::build() {
   };
   slid(musicVolume_, &PlayerSettings::musicVolume);
   slid(effectsVolume_, &PlayerSettings::effectsVolume);
-  language_ = &piece(settings, Form::Button, "language", kLeft, 850, kInner, 34, kMint);
+  language_ = &piece(settings, Form::Button, "language", kLeft, 822, kInner, 34, kMint);
   listeners_.on(language_->onTap, [this](const TouchEvent&) { onLanguageTap(); });
-  fullscreen_ = &piece(settings, Form::Switch, "fullscreen", kLeft, 888, kInner, 34, kPeach);
+  fullscreen_ = &piece(settings, Form::Switch, "fullscreen", kLeft, 859, kInner, 34, kPeach);
   listeners_.on(fullscreen_->onTap, [this](const TouchEvent&) {
     if (host_.setFullscreen) host_.setFullscreen(!(host_.fullscreen && host_.fullscreen()));
   });
-  banner_ = &piece(settings, Form::Switch, "banner", kLeft, 926, kInner, 34, kPeach);
+  banner_ = &piece(settings, Form::Switch, "banner", kLeft, 896, kInner, 34, kPeach);
   listeners_.on(banner_->onTap, [this](const TouchEvent&) {
     settings_.banner = !settings_.banner;
     changed();
   });
-  reduceMotion_ = &piece(settings, Form::Switch, "reduceMotion", kLeft, 964, kInner, 34, kPeach);
+  reduceMotion_ = &piece(settings, Form::Switch, "reduceMotion", kLeft, 933, kInner, 34, kPeach);
   listeners_.on(reduceMotion_->onTap, [this](const TouchEvent&) {
     settings_.reduceMotion = !settings_.reduceMotion;
     changed();
   });
+  selfVoicing_ = &piece(settings, Form::Switch, "selfVoicing", kLeft, 970, kInner, 34, kPeach);
+  listeners_.on(selfVoicing_->onTap, [] { Voice::current().toggle(); });
 
   fold_ = std::make_unique<PanelTree>("fold", 140, 40);
   PanelPiece& button = piece(*fold_, Form::Button, "sideButton", 0, 0, 140, 40, kPink);
   button.setIcon(PanelPiece::Icon::Panel);
+}
+
+std::optional<ElementName> SidePanel::nameOf(DisplayObject& element) const {
+  auto* p = dynamic_cast<PanelPiece*>(&element);
+  if (!p || p->form() == PanelPiece::Form::Backdrop || p->form() == PanelPiece::Form::Heading) return std::nullopt;
+  std::string name = p->text();
+  if (p->name == "albumNewer" || p->name == "albumOlder") name = SideWords::of(p->name == "albumNewer" ? "newer" : "older");
+  if (p->form() == PanelPiece::Form::Picture) name = SideWords::of("photo") + " " + p->name.substr(5);
+  if (p->form() == PanelPiece::Form::Slider) name += ", " + std::to_string(*p->value());
+  bool lock = std::any_of(kLocks.begin(), kLocks.end(), [&](auto& l) { return p->name == l.second; });
+  if (p->form() == PanelPiece::Form::Switch || lock) name += ", " + SideWords::of(p->label());
+  std::string spoken = p->marked() ? name + ", " + SideWords::of("noLook") : name;
+  return ElementName{name, spoken};
+}
+
+// A setting tapped says its new state (what the dressing room's buttons change, the look's
+// own lines say; self-voicing's switch says itself).
+void SidePanel::sayWhatChanged(DisplayObject* tapped) {
+  for (DisplayObject* d = tapped; d && d != this; d = d->parent()) {
+    auto* p = dynamic_cast<PanelPiece*>(d);
+    if (!p || p == selfVoicing_) continue;
+    bool setting = isWithin(*p, *childByName("settings")) || p->label() == "locked" || p->label() == "unlocked";
+    if (!setting) return;
+    if (auto name = nameOf(*p)) Voice::current().say(name->spoken);
+    if (tips_->named() == p) tips_->show(p);
+    return;
+  }
 }
 
 bool SidePanel::locked(const std::string& category) const {
@@ -179,6 +220,7 @@ void SidePanel::showWords() {
   fullscreen_->setText(SideWords::of("fullscreen"));
   banner_->setText(SideWords::of("banner"));
   reduceMotion_->setText(SideWords::of("reduceMotion"));
+  showVoiceWords();
   static_cast<PanelPiece*>(fold_->childByName("sideButton"))->setText(SideWords::of("panel"));
   album_->showWords();
 }
@@ -196,6 +238,16 @@ void SidePanel::showSettings() {
   banner_->setLabel(settings_.banner ? "on" : "off");
   reduceMotion_->setOn(settings_.reduceMotion);
   reduceMotion_->setLabel(settings_.reduceMotion ? "on" : "off");
+  selfVoicing_->setOn(settings_.selfVoicing);
+  selfVoicing_->setLabel(settings_.selfVoicing ? "on" : "off");
+}
+
+// Without a speech service the switch says so; its lines still go to the log.
+void SidePanel::showVoiceWords() {
+  speechShown_ = Services::current().speech().status();
+  std::string words = SideWords::of("selfVoicing");
+  if (speechShown_ == SpeechStatus::Missing) words += " (" + SideWords::of("unavailable") + ")";
+  selfVoicing_->setText(words);
 }
 
 void SidePanel::notify(const std::string& wordsKey) {
@@ -220,6 +272,7 @@ void SidePanel::update() {
   fullscreen_->setOn(full);
   fullscreen_->setLabel(full ? "on" : "off");
   album_->update();
+  if (Services::current().speech().status() != speechShown_) showVoiceWords();
   if (noticeTicks_ > 0 && --noticeTicks_ == 0) notice_->visible = false;
 }
 

@@ -9,11 +9,14 @@
 #include "platform/PanelTree.h"
 #include "platform/host/GameHost.h"
 #include "platform/settings/PlayerSettings.h"
+#include "platform/speech/ElementNames.h"
+#include "platform/speech/SpeechService.h"
 #include "side/DressingRoomLink.h"
 
 namespace kavela {
 
 class Album;
+class PanelTips;
 
 // The panel beside the stage: undo and redo of the dressing room, randomise with a lock per
 // category, the album of looks and the settings. It is a tree of its own: never on the stage,
@@ -39,6 +42,9 @@ class SidePanel : public PanelTree {
   std::function<void(const std::string& language)> onLanguage;
   // A line for the player under the album (a refused picture, an offer to go and wear it).
   void notify(const std::string& wordsKey);
+  // A control's name, as its tooltip shows it and self-voicing says it ("Music, 30").
+  std::optional<ElementName> nameOf(DisplayObject& element) const;
+  const PanelTips& tips() const { return *tips_; }
 
  private:
   PanelPiece& piece(DisplayObject& parent, PanelPiece::Form form, const std::string& name, double x, double y,
@@ -48,6 +54,8 @@ class SidePanel : public PanelTree {
   void showSettings();
   void applySettings();
   void changed();
+  void showVoiceWords();
+  void sayWhatChanged(DisplayObject* tapped);
   void onLockTap(size_t lock);
   void onLanguageTap();
   void onRandomTap();
@@ -61,7 +69,9 @@ class SidePanel : public PanelTree {
   std::array<PanelPiece*, kLocks.size()> locks_{};
   PanelPiece *locksHeading_ = nullptr, *albumHeading_ = nullptr, *settingsHeading_ = nullptr, *notice_ = nullptr;
   PanelPiece *musicVolume_ = nullptr, *effectsVolume_ = nullptr, *language_ = nullptr;
-  PanelPiece *fullscreen_ = nullptr, *banner_ = nullptr, *reduceMotion_ = nullptr;
+  PanelPiece *fullscreen_ = nullptr, *banner_ = nullptr, *reduceMotion_ = nullptr, *selfVoicing_ = nullptr;
+  SpeechStatus speechShown_ = SpeechStatus::Opening;
+  std::unique_ptr<PanelTips> tips_;
   std::unique_ptr<Album> album_;
   long noticeTicks_ = 0;
   // The look the next press of randomise puts on, drawn ahead so that its art is made before

@@ -11,7 +11,12 @@
 #include "platform/adapters/TestFolders.h"
 #include "platform/photos/PngFile.h"
 #include "platform/settings/PlayerSettings.h"
+#include "platform/Services.h"
+#include "platform/Tooltip.h"
+#include "platform/speech/RecordingSpeech.h"
+#include "platform/speech/Voice.h"
 #include "platform/text/Keyboard.h"
+#include "side/PanelTips.h"
 #include "side/SidePanel.h"
 
 namespace kavela::testing {
@@ -19,7 +24,12 @@ namespace {
 
 class SidePanelTest : public DressUpFixture {
  protected:
-  ~SidePanelTest() override { SoundDevice::current().setLevels({}); }
+  ~SidePanelTest() override {
+    SoundDevice::current().setLevels({});
+    panel.reset();
+    Voice::current().setOn(false);
+    Services::current().setSpeech(nullptr);
+  }
   SidePanel& makePanel() {
     SideHost host;
     host.dataFolder = data.path();
@@ -44,6 +54,17 @@ class SidePanelTest : public DressUpFixture {
     panel->touchEnd(0, *at);
     tick();
   }
+  // The mouse moved, no button down, to a piece's middle, through the panel's hit-testing.
+  void pointAt(const std::string& path) {
+    auto at = panel->tapPointOf(piece(path));
+    ASSERT_TRUE(at) << path;
+    panel->touchMove(0, *at);
+  }
+  const Tooltip* shownTip() const {
+    auto* tip = dynamic_cast<const Tooltip*>(panel->childByName("tooltip"));
+    return tip && tip->visible ? tip : nullptr;
+  }
+  int restTicks() const { return int(PanelTips::kRestMs * stage.setup().frameRate / 1000); }
   void tick(int n = 1) {
     for (int i = 0; i < n; ++i) {
       stage.tick();
@@ -72,6 +93,7 @@ class SidePanelTest : public DressUpFixture {
   }
 
   test::TempFolder data, pictures, cache;
+  RecordingSpeech speech;  // for the tests that set it as the desktop's
   std::unique_ptr<SidePanel> panel;
   bool bannerDrawn = true;
 };
@@ -182,6 +204,96 @@ TEST_F(SidePanelTest, TheAlbumWearsAPhotosLookAsOneChange) {
   Keyboard::current().key("Ctrl+Z");
   ASSERT_GE(tickUntil([&] { return atChange().idle(); }), 0);
   EXPECT_TRUE(static_cast<const OutfitState&>(hub()) == before);
+}
+
+// Self-voicing: the panel's switch and Shift+V are one setting, kept for the next run.
+TEST_F(SidePanelTest, SelfVoicingSwitchAndShiftVAreOneSettingKeptAcrossRuns) {
+  Services::current().setSpeech(&speech);
+  startToHome();
+  makePanel();
+  EXPECT_EQ(piece("settings.selfVoicing").label(), "off");
+  EXPECT_EQ(piece("settings.selfVoicing").text(), "Self-voicing");
+  tapSide("settings.selfVoicing");
+  EXPECT_TRUE(Voice::current().on());
+  EXPECT_EQ(piece("settings.selfVoicing").label(), "on");
+  EXPECT_TRUE(loadPlayerSettings(data.path()).selfVoicing);
+  Keyboard::current().key("Shift+V");
+  tick();
+  EXPECT_FALSE(Voice::current().on());
+  EXPECT_EQ(piece("settings.selfVoicing").label(), "off");
+  EXPECT_FALSE(loadPlayerSettings(data.path()).selfVoicing);
+  Keyboard::current().key("Shift+V");
+  // The next run starts speaking at once.
+  panel.reset();
+  Voice::current().setOn(false);
+  speech.said.clear();
+  makePanel();
+  EXPECT_TRUE(Voice::current().on());
+  EXPECT_EQ(piece("settings.selfVoicing").label(), "on");
+  EXPECT_EQ(speech.said, (std::vector<std::string>{"Self-voicing on"}));
+  // A setting tapped says its new state.
+  tapSide("lockHair");
+  tapSide("settings.banner");
+  EXPECT_EQ(speech.said.back(), "Banner, off");
+  EXPECT_EQ(speech.said.at(1), "Hair, locked");
+}
+
+TEST_F(SidePanelTest, WithoutASpeechServiceTheSwitchSaysItIsUnavailableAndStillWorks) {
+  speech.setStatus(SpeechStatus::Missing);
+  Services::current().setSpeech(&speech);
+  startToHome();
+  makePanel();
+  EXPECT_EQ(piece("settings.selfVoicing").text(), "Self-voicing (unavailable)");
+  tapSide("settings.selfVoicing");
+  EXPECT_TRUE(Voice::current().on());
+  EXPECT_TRUE(logged("speak: Self-voicing on"));
+  speech.setStatus(SpeechStatus::Ready);  // the service came up late
+  tick();
+  EXPECT_EQ(piece("settings.selfVoicing").text(), "Self-voicing");
+}
+
+// A control's name after the pointer rests half a second on it; gone on movement or a touch.
+TEST_F(SidePanelTest, ThePointerRestingOnAControlShowsItsNameAndSaysIt) {
+  Services::current().setSpeech(&speech);
+  startToHome();
+  makePanel();
+  Voice::current().setOn(true);
+  struct Case {
+    const char* path;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"lockTops", "Tops, unlocked"},       {"settings.musicVolume", "Music, 100"},
+      {"settings.banner", "Banner, on"},    {"undoButton", "Undo"},
+      {"albumOlder", "Older"},              {"settings.selfVoicing", "Self-voicing, on"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    pointAt(c.path);
+    tick(restTicks() - 1);
+    EXPECT_EQ(shownTip(), nullptr) << "not before half a second";
+    tick(2);
+    ASSERT_NE(shownTip(), nullptr);
+    EXPECT_EQ(shownTip()->text(), c.name);
+    EXPECT_EQ(speech.said.back(), c.name);
+    Rect box = piece(c.path).parent()->stageMatrix().mapRect(piece(c.path).bounds());
+    EXPECT_TRUE(shownTip()->y >= box.bottom() || shownTip()->y + shownTip()->height() <= box.y) << "beside it";
+    EXPECT_LE(shownTip()->x + shownTip()->width(), SidePanel::kWidth);
+  }
+  auto at = panel->tapPointOf(piece("lockTops"));
+  panel->touchMove(0, *at);
+  tick(restTicks() + 1);
+  ASSERT_NE(shownTip(), nullptr);
+  panel->touchMove(0, {at->x + 1, at->y});
+  EXPECT_EQ(shownTip(), nullptr) << "gone on movement";
+  tick(restTicks() + 1);
+  ASSERT_NE(shownTip(), nullptr);
+  panel->touchBegin(0, *at);
+  EXPECT_EQ(shownTip(), nullptr) << "gone on a touch";
+  panel->touchEnd(0, *at);
+  tick(restTicks() + 1);
+  EXPECT_EQ(shownTip(), nullptr) << "a tap is no rest";
+  EXPECT_EQ(panel->findPath("tooltip"), panel->children().back().get()) << "over every control";
 }
 
 }  // namespace

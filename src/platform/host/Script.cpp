@@ -149,7 +149,7 @@ std::vector<ScriptCommand> parseScript(const std::string& source) {
       std::istringstream nums(rest);
       double v;
       while (nums >> v) c.numbers.push_back(v);
-      bool tapPath = c.verb == "tap" && c.numbers.empty() && !rest.empty();
+      bool tapPath = (c.verb == "tap" || c.verb == "move") && c.numbers.empty() && !rest.empty();
       if (tapPath) {
         c.text = rest;
       } else if (!nums.eof() || static_cast<int>(c.numbers.size()) != it->second) {
@@ -202,6 +202,7 @@ void ScriptPlayer::run(const ScriptCommand& c) {
     else if (c.verb == "tap" && !c.text.empty()) tapPath(c);
     else if (c.verb == "tap") { stage_.touchBegin(0, at(0)); stage_.touchEnd(0, at(0)); }
     else if (c.verb == "down") stage_.touchBegin(0, at(0));
+    else if (c.verb == "move" && !c.text.empty()) tapPath(c, false);
     else if (c.verb == "move") stage_.touchMove(0, at(0));
     else if (c.verb == "up") stage_.touchEnd(0, at(0));
     else if (c.verb == "drag") {
@@ -275,12 +276,14 @@ void ScriptPlayer::slide(const ScriptCommand& c) {
   side()->touchEnd(0, p);
 }
 
-void ScriptPlayer::tapPath(const ScriptCommand& c) {
+// A tap on the element at PATH, or (`tap` false) the pointer moved over it without a button.
+void ScriptPlayer::tapPath(const ScriptCommand& c, bool tap) {
   if (DisplayObject* onSide = sideElement(c.text)) {
     std::string rest;
     PanelTree* tree = treeOf(c.text, rest);
     auto at = tree->tapPointOf(*onSide);
     if (!at) throw ScriptError("element " + c.text + " cannot be tapped (hidden or covered)");
+    if (!tap) return tree->touchMove(0, *at);
     tree->touchBegin(0, *at);
     tree->touchEnd(0, *at);
     return;
@@ -291,6 +294,7 @@ void ScriptPlayer::tapPath(const ScriptCommand& c) {
   if (!element) throw ScriptError("no element " + c.text);
   double x, y;
   if (!findTapPoint(stage_, *element, x, y)) throw ScriptError("element " + c.text + " cannot be tapped (hidden or covered)");
+  if (!tap) return stage_.touchMove(0, {x, y});
   stage_.touchBegin(0, {x, y});
   stage_.touchEnd(0, {x, y});
 }

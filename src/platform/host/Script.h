@@ -56,7 +56,7 @@ class ScriptPlayer {
 
  private:
   void run(const ScriptCommand& c);
-  void tapPath(const ScriptCommand& c);
+  void tapPath(const ScriptCommand& c, bool tap = true);
   void slide(const ScriptCommand& c);
   PanelTree* side() const { return hooks_.side ? hooks_.side() : nullptr; }
   DisplayObject* sideElement(const std::string& path) const;

@@ -52,7 +52,7 @@ void takeLocks(const nlohmann::json& d, std::vector<std::string>& into) {
 }  // namespace
 
 bool isPlayerSettingsMember(const std::string& key) {
-  static const char* kKeys[] = {"musicVolume", "effectsVolume", "language", "banner", "reduceMotion", "locks"};
+  static const char* kKeys[] = {"musicVolume", "effectsVolume", "language", "banner", "reduceMotion", "selfVoicing", "locks"};
   return std::any_of(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return key == k; });
 }
 
@@ -64,6 +64,7 @@ PlayerSettings playerSettingsOf(const nlohmann::json& d) {
   takeLanguage(d, s.language);
   takeSwitch(d, "banner", s.banner);
   takeSwitch(d, "reduceMotion", s.reduceMotion);
+  takeSwitch(d, "selfVoicing", s.selfVoicing);
   takeLocks(d, s.locks);
   return s;
 }
@@ -77,7 +78,8 @@ PlayerSettings loadPlayerSettings(const std::filesystem::path& dataFolder) {
 bool savePlayerSettings(const std::filesystem::path& dataFolder, const PlayerSettings& s) {
   nlohmann::json members = {{"musicVolume", s.musicVolume}, {"effectsVolume", s.effectsVolume},
                             {"language", s.language},       {"banner", s.banner},
-                            {"reduceMotion", s.reduceMotion}, {"locks", s.locks}};
+                            {"reduceMotion", s.reduceMotion}, {"selfVoicing", s.selfVoicing},
+                            {"locks", s.locks}};
   return writeSettingsMembers(dataFolder, members, "the panel's settings");
 }
 

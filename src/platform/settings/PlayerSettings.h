@@ -14,6 +14,7 @@ struct PlayerSettings {
   std::string language = "system";  // "system", "en" or "ja"
   bool banner = true;                // the house banner is drawn
   bool reduceMotion = false;         // fewer, slower falling pieces; no idle wiggles
+  bool selfVoicing = false;          // the game says what is reached and what a tap did
   std::vector<std::string> locks;    // the randomiser's locked categories, by name
   bool operator==(const PlayerSettings&) const = default;
 };

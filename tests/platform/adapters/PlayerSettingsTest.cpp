@@ -32,13 +32,14 @@ class PlayerSettingsTest : public ::testing::Test {
 
 TEST_F(PlayerSettingsTest, AGoodFileIsTakenAndTheOtherSettingsDoNotComplain) {
   write(R"({"musicVolume": 40, "effectsVolume": 0, "language": "ja", "banner": false, "reduceMotion": true,
-            "locks": ["tops", "hair"], "bannerAdUnit": "ca-app-pub-1234567890123456/1234567890"})");
+            "selfVoicing": true, "locks": ["tops", "hair"], "bannerAdUnit": "ca-app-pub-1234567890123456/1234567890"})");
   PlayerSettings s = loadPlayerSettings(temp.path());
   EXPECT_EQ(s.musicVolume, 40);
   EXPECT_EQ(s.effectsVolume, 0);
   EXPECT_EQ(s.language, "ja");
   EXPECT_FALSE(s.banner);
   EXPECT_TRUE(s.reduceMotion);
+  EXPECT_TRUE(s.selfVoicing);
   EXPECT_EQ(s.locks, (std::vector<std::string>{"tops", "hair"}));
   loadSettings(temp.path());
   EXPECT_TRUE(capturedDebugLines().empty()) << capturedDebugLines().front();
@@ -60,6 +61,7 @@ TEST_F(PlayerSettingsTest, ASpoiltMemberGivesItsDefaultAndADebugLine) {
       {R"({"language": 7})", "language"},
       {R"({"banner": "no"})", "banner"},
       {R"({"reduceMotion": 1})", "reduceMotion"},
+      {R"({"selfVoicing": "on"})", "selfVoicing"},
       {R"({"locks": "tops"})", "locks"},
       {R"({"locks": [1, 2]})", "locks"},
       {R"({"locks": ["aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"]})", "locks"},
@@ -89,6 +91,7 @@ TEST_F(PlayerSettingsTest, SavedBesideTheWindowAndTheOtherSettings) {
   s.musicVolume = 30;
   s.locks = {"wall"};
   s.language = "en";
+  s.selfVoicing = true;
   ASSERT_TRUE(savePlayerSettings(temp.path(), s));
   EXPECT_EQ(loadPlayerSettings(temp.path()), s);
   EXPECT_EQ(loadWindowPlace(temp.path()), (WindowPlace{700, 900, false}));
