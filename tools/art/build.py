@@ -37,7 +37,7 @@ def main():
     if variants.failures():
         sys.exit("garments whose variants come too close or turn grey: " + ", ".join(variants.failures()))
     if framing.failures():
-        sys.exit("face effects past the face photo's square: " + ", ".join(framing.failures()))
+        sys.exit("face drawings past the face photo's square: " + ", ".join(framing.failures()))
 
 
 if __name__ == "__main__":

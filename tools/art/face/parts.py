@@ -330,6 +330,7 @@ def build():
     frames = [(None, None), ("efA00", None)]
     for i in range(1, 4):
         body, defs = effect1(i)
+        body = framing.fitted(body, defs, head_group)
         frames.append((f"efA{i:02d}", sheet.add(f"effect1_efA{i:02d}", body, defs)))
         framing.check(f"efA{i:02d}", *sheet.shape(body, defs))
     sheet.symbols["Effect1"] = labelled_symbol(len(frames), frames)
@@ -339,6 +340,7 @@ def build():
     frames = [(None, None), ("efB00", None)]
     for i in order:
         body, defs = effect2(i)
+        body = framing.fitted(body, defs, head_group)
         frames.append((f"efB{i:02d}", sheet.add(f"effect2_efB{i:02d}", body, defs)))
         framing.check(f"efB{i:02d}", *sheet.shape(body, defs))
     sheet.symbols["Effect2"] = labelled_symbol(len(frames), frames)

@@ -67,7 +67,7 @@ def band_art(key):
         a = math.radians(197 + (343 - 197) * (i + 0.0) / 10)
         body.append(circle(CX + 88.5 * math.cos(a), 140 + 86.5 * math.sin(a), 2.2,
                            fill="#FFF2F7"))
-    body.append(bow(240, 62, 28, grad))
+    body.append(bow(248, 76, 32, grad))
     return "".join(body), defs
 
 
@@ -76,7 +76,7 @@ def bow(x, y, rot, grad):
              "M0,0 C6,-15 27,-19 26,-4 C27,10 9,11 0,0 Z")
     tails = "M-2,2 C-6,10 -9,16 -12,22 L-5,20 L-2,25 C0,17 1,10 2,3 Z"
     folds = ("M-4,-2 C-10,-6 -17,-8 -21,-4" "M4,-2 C10,-6 17,-8 21,-4")
-    return (f'<g transform="translate({x},{y}) rotate({rot})">'
+    return (f'<g transform="translate({x},{y}) rotate({rot}) scale(0.86)">'
             + path(tails, fill="#E9689A", stroke=BAND_LINE, stroke_width=2, stroke_linejoin="round")
             + path(loops, fill=f"url(#{grad})", stroke=BAND_LINE, stroke_width=2.2,
                    stroke_linejoin="round")
@@ -374,7 +374,7 @@ def front_09():
     """Short and tousled: no parting, locks pointing every which way, and a springy ahoge
     curling over the crown."""
     h = Hair("hF09")
-    ahoge = [(176, 60), (181, 51), (192, 47), (206, 48), (214, 55, "c"), (203, 53), (194, 55), (189, 62)]
+    ahoge = [(176, 61), (181, 52.5), (192, 49), (206, 50), (214, 56.5, "c"), (203, 54.5), (194, 56.5), (189, 63)]
     h.piece(smooth(ahoge))
     crown_piece(h, ry=92)
     # a choppy fringe: short spiky locks of every length, their tips flicked both ways
@@ -516,7 +516,7 @@ def back_08():
     """Side ponytail hanging from her left temple, close to the head, with a curl at the end."""
     h = Hair("hB08", "back")
     nape(h, bottom=224, width=90)
-    tail = [(258, 100), (274, 100), (282, 124), (282, 170), (282, 220), (290, 260), (300, 300),
+    tail = [(258, 100), (273, 100), (280, 124), (280, 170), (281, 220), (290, 260), (300, 300),
             (302, 340), (292, 372, "c"), (288, 350), (276, 378, "c"), (280, 334), (278, 290),
             (270, 244), (266, 196), (264, 150), (262, 124)]
     i = h.piece(smooth(tail))

@@ -7,6 +7,12 @@ little and the legs shorten, the figure widens from the hips down (fuller legs, 
 feet, a little more space between the legs), and the arms swell around their bone line
 (fuller arms and hands, set a little further from the body).
 
+On top of that the head grows once more in stage pixels (`grow`): by GROW around a centre a
+little under the face centre, so that the chin stays inside the face photo's square, easing
+back to the body as drawn between the chin and the shoulders. Whatever the grown head would
+carry past the square (the hair's volume over the crown and beside the temples) is eased in
+softly, so the whole head still fits the photo.
+
 `warp_svg` applies the map to a sheet's drawing text: absolute path data (M L C Q Z),
 circles, ellipses and rectangles. Stroke widths and radii keep their size; a group with
 its own transform is moved as one piece by the map's head scale."""
@@ -146,7 +152,65 @@ def swell(p, shorten=ARM_SHORTEN):
 def map_point(x, y, shorten=ARM_SHORTEN):
     x, y = swell((x, y), shorten)
     x = leg(x, y)
-    return CX + (x - CX) * widen(y) + waist(x, y), map_y(y)
+    bx, lift = relaxed_leg(x, y)
+    return grow(CX + (x + bx - CX) * widen(y) + waist(x, y), map_y(y) - lift)
+
+
+# Her weight rests on her right leg; the left one (on the stage's right) is relaxed: its knee
+# turns a little in and its foot stands a little out, the heel lifted.
+RELAXED_KNEE_IN, RELAXED_FOOT_OUT, RELAXED_LIFT = 3.0, 4.0, 5.0
+
+
+def relaxed_leg(x, y):
+    """(x shift on the drawing grid, lift in stage pixels) of a point of the relaxed leg."""
+    # the feet stand close together: the blend across the centre line narrows to them
+    side = _smoothstep(CX, CX + 8 - 7.4 * _smoothstep(760, 830, y), x)
+    if side <= 0 or y < 520:
+        return 0.0, 0.0
+    knee = math.exp(-((y - 650) / 80) ** 2)
+    foot = _smoothstep(690, 850, y)
+    return side * (-RELAXED_KNEE_IN * knee + RELAXED_FOOT_OUT * foot), side * RELAXED_LIFT * foot
+
+
+GROW = 1.1
+GROW_CY = 150.0
+GROW_FROM, GROW_TO = 246.0, 300.0  # stage heights: the whole head above, the body as drawn below
+# the soft edge: offsets from the grown centre past KNEE ease in to a slope of EASE, by at most
+# about SPAN pixels more than the knee
+SIDE_KNEE, TOP_KNEE = 92.0, 103.0
+EASE, SIDE_SPAN, TOP_SPAN = 0.3, 10.0, 6.0
+
+
+def _ease(d, knee, span):
+    u = abs(d) - knee
+    if u <= 0:
+        return d
+    return math.copysign(knee + EASE * u + (1 - EASE) * span * math.tanh(u / span), d)
+
+
+def _grow_y(y):
+    if y <= GROW_FROM:
+        d = (y - GROW_CY) * GROW
+        return GROW_CY + (_ease(d, TOP_KNEE, TOP_SPAN) if d < 0 else d)
+    if y >= GROW_TO:
+        return y
+    # a cubic from the grown chin (slope GROW) to the body as drawn (slope 1)
+    h = GROW_TO - GROW_FROM
+    t = (y - GROW_FROM) / h
+    y0, y1 = GROW_CY + (GROW_FROM - GROW_CY) * GROW, GROW_TO
+    m0, m1 = GROW * h, h
+    return ((2 * t ** 3 - 3 * t ** 2 + 1) * y0 + (t ** 3 - 2 * t ** 2 + t) * m0
+            + (-2 * t ** 3 + 3 * t ** 2) * y1 + (t ** 3 - t ** 2) * m1)
+
+
+def grow(x, y):
+    """The bigger head, in stage pixels: (x, y) from the body map to where it is drawn."""
+    w = 1 - _smoothstep(GROW_FROM, GROW_TO, y)
+    if w <= 0:
+        return x, y
+    d = (x - CX) * (1 + (GROW - 1) * w)
+    d += w * (_ease(d, SIDE_KNEE, SIDE_SPAN) - d)
+    return CX + d, _grow_y(y)
 
 
 def waist(x, y):
@@ -211,7 +275,33 @@ def _warp_tag(tag, shorten):
     return tag
 
 
-HEAD_MATRIX = f"matrix({HEAD},0,0,{HEAD},{_n(CX - CX * HEAD)},{_n(CY - CY * HEAD)})"
+def _head_matrix():
+    """The face's affine scale: the body map's head scale, then the head's growth."""
+    k = HEAD * GROW
+    fy = GROW_CY + GROW * (CY - GROW_CY) - k * CY
+    return f"matrix({k:.4g},0,0,{k:.4g},{CX - CX * k:.4g},{fy:.4g})"
+
+
+HEAD_MATRIX = _head_matrix()
+
+
+def unhead(x, y):
+    """The face drawing's point that the face's scale puts at stage (x, y)."""
+    k = HEAD * GROW
+    fy = GROW_CY + GROW * (CY - GROW_CY) - k * CY
+    return (x - (CX - CX * k)) / k, (y - fy) / k
+
+
+def _moved(transform, body):
+    """A group drawn with its own transform (a bow): its anchor (the first translate) goes
+    where the map puts it, the drawing around it at the head's scale."""
+    m = re.match(r"\s*translate\(([-\d.]+)[ ,]+([-\d.]+)\)(.*)", transform)
+    k = f"{HEAD * GROW:.4g}"
+    if m is None:
+        return f'<g transform="{HEAD_MATRIX} {transform}">{body}</g>'
+    x, y = map_point(float(m.group(1)), float(m.group(2)))
+    return f'<g transform="translate({_n(x)},{_n(y)}) scale({k}){m.group(3)}">{body}</g>'
+
 _SHAPE = re.compile(r"<(?:path|circle|ellipse|rect)\b[^>]*>")
 _MOVED = re.compile(r'<g transform="([^"]*)">((?:(?!<g\b).)*?)</g>', re.S)
 
@@ -221,7 +311,7 @@ def warp_svg(text, hair=False):
     moved = []
 
     def keep(m):
-        moved.append(f'<g transform="{HEAD_MATRIX} {m.group(1)}">{m.group(2)}</g>')
+        moved.append(_moved(m.group(1), m.group(2)))
         return f"\x00{len(moved) - 1}\x00"
 
     text = _MOVED.sub(keep, text)
