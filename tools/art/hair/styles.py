@@ -213,13 +213,23 @@ def scrunchie(x, y, r=13):
 # ------------------------------------------------------------- front styles
 
 def front_00():
-    """Rounded bob: parted on her right, the fringe swept across to her left, ends curling
-    in at the chin."""
+    """Rounded bob: a full fringe cut in one soft arc, longer at the temples, split by three
+    short slits; the ends of the side hair curl in at the chin."""
     h = Hair("hF00")
-    crown_piece(h, part=(150, 146))
-    fringe_locks(h, [(104, 128, (106, 142)), (120, 148, (127, 126)),
-                     (144, 180, (178, 121)), (170, 208, (207, 123)), (198, 236, (234, 128)),
-                     (226, 260, (256, 142)), (248, 274, (268, 164))], bends=[0, -2, 7, 7, 6, 5, 3])
+    crown_piece(h, ring_at=(76, 72))
+    arc = lambda x: 124 + ((x - CX) / 80.0) ** 2 * 24
+    edge = []
+    for x in (264, 244, 226, 204, 185, 166, 144, 126, 106):
+        if x in (226, 185, 144):  # a slit: a narrow notch cut up into the fringe
+            edge += [(x + 5, arc(x + 5) + 2, "c"), (x, arc(x) - 15, "c"), (x - 5, arc(x - 5) + 2, "c")]
+        else:
+            edge.append((x, arc(x) + 2))
+    bowl = [(101, 158), (97, 104, "c")] + dome(89, 94, cy=144, a0=190, a1=350, steps=9) + \
+           [(273, 104, "c"), (269, 158)] + edge
+    i = h.piece(smooth(bowl))
+    for x in (132, 160, 210, 238):
+        h.strand(i, (x + (x - CX) * 0.1, 90), (x + (x - CX) * 0.12, arc(x) - 8), bulge=(x - CX) * 0.03, width=1.2)
+    h.shine(i, ring(rx=76, ry=72), opacity=0.85)
     cheek = [(100, 104), (91, 140), (89, 185), (94, 218), (106, 236), (124, 233, "c"), (116, 224),
              (113, 200), (115, 168), (118, 135), (114, 108)]
     side_lock(h, cheek, strands_at=[((99, 130), (104, 222), -3)])
@@ -243,13 +253,14 @@ def front_01():
 
 
 def front_02():
-    """Twin tails: a centre parting with the fringe combed out in two curtains, short cheek
-    locks, pink bobbles."""
+    """Twin tails: a zigzag fringe of broad pointed locks, all of one length and cut in deep
+    V notches, a fork in the middle; short cheek locks, pink bobbles."""
     h = Hair("hF02")
-    crown_piece(h, part=(185, 185))
-    fringe_locks(h, [(104, 130, (108, 146)), (124, 156, (132, 128)), (150, 184, (160, 118)),
-                     (186, 220, (210, 118)), (214, 246, (238, 128)), (240, 266, (262, 146))],
-                 bends=[-3, -5, -6, 6, 5, 3])
+    crown_piece(h, ring_at=(76, 72))
+    spans = [(100, 130, (108, 150)), (122, 154, (136, 138)), (146, 180, (162, 136)),
+             (174, 190, (179, 128)), (180, 196, (191, 128)),
+             (190, 224, (208, 136)), (216, 248, (234, 138)), (240, 270, (262, 150))]
+    fringe_locks(h, spans, bends=[-2, -1, 0, -1, 1, 0, 1, 2])
     cheek = [(102, 104), (94, 135), (93, 170), (97, 196), (103, 214, "c"), (109, 196), (113, 165),
              (116, 130), (111, 108)]
     side_lock(h, cheek, strands_at=[((100, 128), (102, 200), -2)])
@@ -320,13 +331,26 @@ def front_05():
     return h
 
 
+def curl_tip(h, tip, r, side):
+    """A small curl at a lock's tip, turning out to `side` (+1 her left, -1 her right)."""
+    x, y = tip
+    pts = [(x - 0.2 * r * side, y - 1.4 * r), (x + 0.9 * r * side, y - 1.1 * r), (x + 1.3 * r * side, y - 0.1 * r),
+           (x + 0.8 * r * side, y + 0.8 * r), (x - 0.3 * r * side, y + 0.9 * r), (x - 0.9 * r * side, y + 0.2 * r, "c"),
+           (x - 0.1 * r * side, y + 0.3 * r), (x + 0.4 * r * side, y - 0.2 * r), (x - 0.1 * r * side, y - 0.7 * r)]
+    return h.piece(smooth(pts))
+
+
 def front_06():
-    """Wavy long hair: a middle parting, S-curved locks and wavy side locks."""
+    """Wavy long hair: no parting, a fringe of soft S-waved locks, each ending in a little
+    curl that turns outwards, and wavy side locks."""
     h = Hair("hF06")
-    crown_piece(h, part=(185, 188))
-    fringe_locks(h, [(102, 132, (102, 156)), (126, 160, (136, 132)), (154, 188, (166, 118)),
-                     (188, 218, (206, 118)), (212, 246, (236, 132)), (240, 268, (268, 156))],
-                 bends=[6, -7, 6, -6, 7, -6])
+    crown_piece(h, ring_at=(76, 72))
+    spans = [(102, 134, (106, 146)), (128, 162, (140, 128)), (156, 186, (168, 122)),
+             (184, 214, (202, 122)), (208, 242, (230, 128)), (236, 268, (264, 146))]
+    fringe_locks(h, spans, bends=[5, -6, 5, -5, 6, -5], round_tip=0.3)
+    for x0, x1, tip in spans:
+        side = 1 if tip[0] < CX else -1
+        curl_tip(h, (tip[0] - 2 * side, tip[1] - 3), 5.5, side)
     wave = [(100, 106), (91, 145), (95, 188), (88, 232), (92, 276), (86, 308), (104, 334, "c"),
             (108, 304), (114, 272), (106, 236), (116, 192), (112, 150), (118, 118)]
     j = side_lock(h, wave, strands_at=[((98, 140), (100, 186), -3), ((99, 196), (96, 270), 3),
@@ -356,13 +380,14 @@ def front_07():
 
 
 def front_08():
-    """Side ponytail: a deep parting on her left, the fringe swept in one long wave to her
-    right over the brow, one cheek lock."""
+    """Side ponytail: a deep parting on her left and the whole fringe swept across in one
+    direction, every lock leaning to her right, the longest over her right brow; one cheek
+    lock."""
     h = Hair("hF08")
     crown_piece(h, part=(236, 240))
-    fringe_locks(h, [(240, 270, (266, 138)), (206, 238, (220, 116)), (176, 214, (180, 118)),
-                     (146, 188, (144, 126)), (118, 162, (114, 142)), (100, 134, (100, 170))],
-                 bends=[2, -5, -8, -8, -6, -3])
+    fringe_locks(h, [(244, 272, (268, 142)), (214, 246, (208, 114)), (186, 222, (170, 118)),
+                     (158, 196, (138, 126)), (130, 170, (110, 138)), (104, 146, (94, 164))],
+                 bends=[1, -9, -12, -12, -10, -6])
     cheek = [(102, 104), (93, 140), (92, 185), (98, 222), (110, 240, "c"), (113, 222), (116, 185),
              (118, 145), (112, 110)]
     side_lock(h, cheek, mirror_too=False, strands_at=[((100, 130), (104, 230), -3)])
@@ -394,11 +419,15 @@ def front_09():
 
 # -------------------------------------------------------------- back styles
 
-def nape(h, bottom=236, width=90, top=50):
-    """Hair behind the head down to the jaw, under the longer parts."""
-    pts = [(122, 66), (99, 100), (CX - width, 150), (CX - width + 6, 200), (120, bottom - 6),
-           (CX, bottom + 4), (250, bottom - 6), (CX + width - 6, 200), (CX + width, 150),
-           (271, 100), (248, 66), (CX, top)]
+def nape(h, bottom=236, width=90, top=50, rim=7.0):
+    """Hair behind the head down to the jaw, under the longer parts. Beside the temples it
+    stands `rim` wider than the crown of the front hair, so a band of back hair outlines the
+    front hair in every colour: under black hair, a black edge round the grey front hair."""
+    r = rim
+    pts = [(122 - 0.4 * r, 66 - 0.4 * r), (99 - 0.6 * r, 100 - 0.2 * r), (CX - width - r, 150),
+           (CX - width + 6 - 0.6 * r, 200), (120, bottom - 6),
+           (CX, bottom + 4), (250, bottom - 6), (CX + width - 6 + 0.6 * r, 200), (CX + width + r, 150),
+           (271 + 0.6 * r, 100 - 0.2 * r), (248 + 0.4 * r, 66 - 0.4 * r), (CX, top)]
     return h.piece(smooth(pts))
 
 
@@ -452,17 +481,22 @@ def back_02():
 
 
 def back_03():
-    """High ponytail swinging out to her right, kept close to the head at the top."""
+    """High ponytail swinging out to her right: narrow at the top where it is tied, full in
+    the middle, a wave on its outer edge and three pointed ends; a lock of its own lies over
+    it."""
     h = Hair("hB03", "back")
     nape(h, bottom=226, width=90)
-    tail = [(176, 54), (142, 50), (112, 58), (94, 86), (89, 130), (89, 190), (87, 240), (78, 290),
-            (78, 330), (94, 356, "c"), (98, 330), (108, 348, "c"), (108, 300), (104, 250), (104, 196),
-            (108, 140), (120, 100), (140, 76), (170, 66)]
+    tail = [(176, 54), (142, 50), (112, 58), (96, 82), (91, 112), (88, 150), (87, 200), (86, 246),
+            (80, 284), (74, 318), (80, 346, "c"), (88, 326), (94, 358, "c"), (100, 328), (110, 346, "c"),
+            (112, 306), (108, 262), (106, 214), (108, 166), (112, 128), (122, 98), (142, 74), (170, 66)]
     i = h.piece(smooth(tail))
-    h.strand(i, (104, 64), (90, 200), bulge=-6, width=1.4)
-    h.strand(i, (118, 70), (98, 280), bulge=-8, width=1.3)
-    h.strand(i, (90, 240), (98, 340), bulge=-3, width=1.2)
-    h.shine(i, lens((96, 96), (90, 150), -2, 2.2), opacity=0.5)
+    h.strand(i, (104, 64), (86, 200), bulge=-6, width=1.4)
+    h.strand(i, (96, 230), (94, 330), bulge=-4, width=1.2)
+    h.shine(i, lens((96, 96), (86, 160), -2, 2.2), opacity=0.5)
+    over = [(110, 70), (100, 96), (96, 140), (92, 190), (94, 240), (90, 290), (96, 326, "c"),
+            (100, 290), (104, 240), (104, 190), (108, 140), (114, 100), (122, 76)]
+    j = h.piece(smooth(over))
+    h.strand(j, (106, 100), (98, 280), bulge=-3, width=1.2)
     return h
 
 
