@@ -1,64 +1,34 @@
 #include "look/Categories.h"
 
+#include <cctype>
+#include <deque>
 #include <iterator>
+#include <nlohmann/json.hpp>
+#include <string_view>
+#include <utility>
 
+#include "platform/Verify.h"
 #include "platform/text/ArtWords.h"
 
 namespace kavela {
 
+extern const char* const kCategoriesJson;
+
 namespace {
 using O = OutfitState;
-using D = DollLayer;
 
-constexpr WornLayer kHair[] = {{D::HairF, "HairF", "h", &O::dataHf, "f", 10}, {D::HairB, "HairB", "h", &O::dataHb, "b", 9}};
-constexpr WornLayer kOuter[] = {{D::Outer, "Outer", "ot", &O::dataOt, "", 10}};
-constexpr WornLayer kOnepeace[] = {{D::Onepeace, "Onepeace", "on", &O::dataOn, "", 9}};
-constexpr WornLayer kTops[] = {{D::Tops, "Tops", "t", &O::dataT, "", 11}};
-constexpr WornLayer kBottoms[] = {{D::Bottoms, "Bottoms", "b", &O::dataB, "", 10}};
-constexpr WornLayer kSocks[] = {{D::Socks, "Socks", "so", &O::dataSo, "", 10}};
-constexpr WornLayer kShoes[] = {{D::Shoes, "Shoes", "sh", &O::dataSh, "", 11}};
-constexpr WornLayer kEyebrows[] = {{D::Eyebrrows, "Eyebrrows", "eb", &O::dataEb, "", 5}};
-constexpr WornLayer kEyes[] = {{D::Eyes, "Eyes", "es", &O::dataEs, "", 16},
-                               {D::EyesB, "EyesB", "es", &O::dataEs, "", 16},
-                               {D::EyesW, "EyesW", "es", &O::dataEs, "", 16}};
-constexpr WornLayer kMouth[] = {{D::Mouth, "Mouth", "mth", &O::dataMth, "", 10}};
-constexpr WornLayer kEffect1[] = {{D::Effect1, "Effect1", "efA", &O::dataEf1, "", 4}};
-constexpr WornLayer kEffect2[] = {{D::Effect2, "Effect2", "efB", &O::dataEf2, "", 18}};
-
-// Each face strip's row from its left end to its right end, in the order of the strip's frames.
-// The eyebrows, eyes and mouth show their item 00 at both ends, under two labels.
-constexpr StripPosition kEyebrowPlaces[] = {
-    {"seb00L", "eb00"}, {"seb02", "eb02"}, {"seb01", "eb01"}, {"seb03", "eb03"}, {"seb04", "eb04"}, {"seb00R", "eb00"},
-};
-
-// Three pairs of places swap their items: ses03/ses02, ses05/ses06 and ses08/ses09.
-constexpr StripPosition kEyePlaces[] = {
-    {"ses00L", "es00"}, {"ses13", "es13"}, {"ses12", "es12"}, {"ses11", "es11"}, {"ses10", "es10"},
-    {"ses03", "es02"},  {"ses01", "es01"}, {"ses02", "es03"}, {"ses04", "es04"}, {"ses05", "es06"},
-    {"ses06", "es05"},  {"ses07", "es07"}, {"ses08", "es09"}, {"ses09", "es08"}, {"ses15", "es15"},
-    {"ses14", "es14"},  {"ses00R", "es00"},
-};
-
-constexpr StripPosition kMouthPlaces[] = {
-    {"smth00L", "mth00"}, {"smth08", "mth08"}, {"smth07", "mth07"}, {"smth03", "mth03"},
-    {"smth02", "mth02"},  {"smth01", "mth01"}, {"smth04", "mth04"}, {"smth05", "mth05"},
-    {"smth06", "mth06"},  {"smth09", "mth09"}, {"smth00R", "mth00"},
-};
-
-constexpr StripPosition kEffect1Places[] = {
-    {"sefA01", "efA01"}, {"sefA00", "efA00"}, {"sefA02", "efA02"}, {"sefA03", "efA03"},
-};
-
-// The row opens with item 17 and closes with item 16.
-constexpr StripPosition kEffect2Places[] = {
-    {"sefB17", "efB17"}, {"sefB03", "efB03"}, {"sefB02", "efB02"}, {"sefB01", "efB01"}, {"sefB04", "efB04"},
-    {"sefB00", "efB00"}, {"sefB05", "efB05"}, {"sefB06", "efB06"}, {"sefB07", "efB07"}, {"sefB08", "efB08"},
-    {"sefB09", "efB09"}, {"sefB10", "efB10"}, {"sefB11", "efB11"}, {"sefB12", "efB12"}, {"sefB13", "efB13"},
-    {"sefB14", "efB14"}, {"sefB15", "efB15"}, {"sefB16", "efB16"},
+// The look's fields a row of the table may name.
+constexpr std::pair<std::string_view, std::string O::*> kLookFields[] = {
+    {"dataHf", &O::dataHf},     {"dataHb", &O::dataHb},   {"dataOt", &O::dataOt},     {"dataOn", &O::dataOn},
+    {"dataT", &O::dataT},       {"dataB", &O::dataB},     {"dataSo", &O::dataSo},     {"dataSh", &O::dataSh},
+    {"dataEb", &O::dataEb},     {"dataEs", &O::dataEs},   {"dataMth", &O::dataMth},   {"dataEf1", &O::dataEf1},
+    {"dataEf2", &O::dataEf2},   {"dataSEb", &O::dataSEb}, {"dataSEs", &O::dataSEs},   {"dataSMth", &O::dataSMth},
+    {"dataSEf1", &O::dataSEf1}, {"dataSEf2", &O::dataSEf2}, {"ccOtFNo", &O::ccOtFNo}, {"ccOnFNo", &O::ccOnFNo},
+    {"ccTFNo", &O::ccTFNo},     {"ccBFNo", &O::ccBFNo},   {"ccSoFNo", &O::ccSoFNo},   {"ccShFNo", &O::ccShFNo},
 };
 
 // The names of the items, by their number: the words a player would use for what each card and
-// face part shows.
+// face part shows, per category in the table's order.
 constexpr const char* kHairNames[] = {
     N_("ボブ"), N_("ぱっつんロング"), N_("ツインテール"), N_("ポニーテール"), N_("おだんご"), N_("みつあみ"), N_("ウェーブロング"), N_("ひめカット"),
     N_("サイドテール"), N_("ショート"),
@@ -106,63 +76,94 @@ constexpr const char* kEffect2Names[] = {
     N_("おんぷ"), N_("おはな"), N_("まるメガネ"), N_("そばかす"), N_("はてな"), N_("びっくりマーク"), N_("キラーン"), N_("ねこひげ"), N_("マスク"),
 };
 
-using V = VariantKind;
-constexpr Chooser kMenu = Chooser::ItemMenu, kStrip = Chooser::FaceStrip;
+constexpr std::span<const char* const> kItemNames[] = {
+    kHairNames,    kOuterNames, kOnepeaceNames, kTopsNames,   kBottomsNames,  kSocksNames,
+    kShoesNames,   kEyebrowsNames, kEyesNames,  kMouthNames,  kEffect1Names,  kEffect2Names,
+};
+constexpr int kCategoryCount = static_cast<int>(Category::Effect2) + 1;
+static_assert(std::size(kItemNames) == kCategoryCount, "every category's items have their names");
 
-// The one table: name, chooser, layers, variants, the item menu and its buttons or the face
-// strip and its name in the face editor, a strip's position field and places, and the names.
-constexpr CategoryInfo kCategories[] = {
-    {Category::Hair, "Hair", kMenu, kHair, V::None, nullptr, "MHair", "mh", nullptr, nullptr,
-     {}, N_("ヘア"), kHairNames},
-    {Category::Outer, "Outer", kMenu, kOuter, V::Garment, &O::ccOtFNo, "MOuter", "mot", nullptr, nullptr,
-     {}, N_("アウター"), kOuterNames},
-    {Category::Onepeace, "Onepeace", kMenu, kOnepeace, V::Garment, &O::ccOnFNo, "MOnepeace", "mon", nullptr, nullptr,
-     {}, N_("ワンピース"), kOnepeaceNames},
-    {Category::Tops, "Tops", kMenu, kTops, V::Garment, &O::ccTFNo, "MTops", "mt", nullptr, nullptr,
-     {}, N_("トップス"), kTopsNames},
-    {Category::Bottoms, "Bottoms", kMenu, kBottoms, V::Garment, &O::ccBFNo, "MBottoms", "mb", nullptr, nullptr,
-     {}, N_("ボトムス"), kBottomsNames},
-    {Category::Socks, "Socks", kMenu, kSocks, V::Garment, &O::ccSoFNo, "MSocks", "mso", nullptr, nullptr,
-     {}, N_("くつした"), kSocksNames},
-    {Category::Shoes, "Shoes", kMenu, kShoes, V::Shoes, &O::ccShFNo, "MShoes", "msh", nullptr, nullptr,
-     {}, N_("くつ"), kShoesNames},
-    {Category::Eyebrows, "Eyebrows", kStrip, kEyebrows, V::None, nullptr, "SctEyeBrrows", nullptr, "sctEyebrrows", &O::dataSEb,
-     kEyebrowPlaces, N_("まゆげ"), kEyebrowsNames},
-    {Category::Eyes, "Eyes", kStrip, kEyes, V::None, nullptr, "SctEyes", nullptr, "sctEyes", &O::dataSEs, kEyePlaces,
-     N_("め"), kEyesNames},
-    {Category::Mouth, "Mouth", kStrip, kMouth, V::None, nullptr, "SctMouth", nullptr, "sctMouth", &O::dataSMth, kMouthPlaces,
-     N_("くち"), kMouthNames},
-    {Category::Effect1, "Effect1", kStrip, kEffect1, V::None, nullptr, "SctEffect1", nullptr, "sctEffect1", &O::dataSEf1,
-     kEffect1Places, N_("ほっぺ"), kEffect1Names},
-    {Category::Effect2, "Effect2", kStrip, kEffect2, V::None, nullptr, "SctEffect2", nullptr, "sctEffect2", &O::dataSEf2,
-     kEffect2Places, N_("エフェクト"), kEffect2Names},
+// The table as the game holds it, read once from the built-in categories.json: every text and
+// list the rows point into lives here as long as the game.
+struct Table {
+  std::deque<std::string> words;
+  std::deque<std::vector<WornLayer>> worn;
+  std::deque<std::vector<StripPosition>> places;
+  std::vector<CategoryInfo> rows;
+
+  const char* word(const nlohmann::json& row, const char* key) {
+    auto found = row.find(key);
+    if (found == row.end()) return nullptr;
+    KAVELA_VERIFY(found->is_string(), "a text of the built-in category table is not a string");
+    return words.emplace_back(found->get<std::string>()).c_str();
+  }
+  static std::string O::*field(const nlohmann::json& row, const char* key) {
+    auto found = row.find(key);
+    if (found == row.end()) return nullptr;
+    for (const auto& [name, member] : kLookFields)
+      if (name == found->get<std::string>()) return member;
+    KAVELA_VERIFY(false, "the built-in category table names a field the look does not have");
+    return nullptr;
+  }
+  static DollLayer layerOf(const std::string& symbol) {
+    for (int i = 0; i < kDollLayers; ++i) {
+      std::string name = layerName(static_cast<DollLayer>(i));
+      name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+      if (name == symbol) return static_cast<DollLayer>(i);
+    }
+    KAVELA_VERIFY(false, "the built-in category table names a layer the doll does not have");
+    return DollLayer::WallPaper;
+  }
+  static VariantKind variantsOf(const std::string& kind) {
+    if (kind == "garment") return VariantKind::Garment;
+    if (kind == "shoes") return VariantKind::Shoes;
+    KAVELA_VERIFY(kind == "none", "a variant kind of the built-in category table is not none, garment or shoes");
+    return VariantKind::None;
+  }
+
+  void add(const nlohmann::json& row) {
+    auto& layers = worn.emplace_back();
+    for (const auto& l : row.at("layers"))
+      layers.push_back({layerOf(l.at("symbol")), word(l, "symbol"), word(l, "prefix"), field(l, "item"),
+                        l.contains("suffix") ? word(l, "suffix") : "", l.at("count").get<int>()});
+    auto& strip = places.emplace_back();
+    if (row.contains("places"))
+      for (const auto& p : row.at("places")) strip.push_back({words.emplace_back(p.at(0)).c_str(), words.emplace_back(p.at(1)).c_str()});
+    const int n = static_cast<int>(rows.size());
+    const std::string chooser = row.at("chooser");
+    KAVELA_VERIFY(chooser == "menu" || chooser == "strip", "a chooser of the built-in category table is not menu or strip");
+    rows.push_back({static_cast<Category>(n), word(row, "name"), chooser == "menu" ? Chooser::ItemMenu : Chooser::FaceStrip,
+                    layers, variantsOf(row.at("variants")), field(row, "variant"), word(row, "menu"), word(row, "buttons"),
+                    word(row, "strip"), field(row, "position"), strip, word(row, "title"), kItemNames[n]});
+    KAVELA_VERIFY(rows.back().items.size() == static_cast<size_t>(rows.back().count()),
+                  "every item of every category of the built-in table has its name");
+  }
 };
 
-constexpr bool inEnumOrder() {
-  for (int i = 0; i < int(std::size(kCategories)); ++i)
-    if (static_cast<int>(kCategories[i].category) != i) return false;
-  return true;
+const Table& table() {
+  static const Table built = [] {
+    Table t;
+    const nlohmann::json doc = nlohmann::json::parse(kCategoriesJson, nullptr, false);
+    KAVELA_VERIFY(doc.is_object() && doc.contains("categories"), "the built-in category table is no JSON object of categories");
+    const auto& rows = doc.at("categories");
+    KAVELA_VERIFY(rows.size() == kCategoryCount, "the built-in category table has a row for each category, in their order");
+    for (const auto& row : rows) t.add(row);
+    return t;
+  }();
+  return built;
 }
-static_assert(inEnumOrder(), "the table's rows follow the order of Category");
-
-constexpr bool everyItemNamed() {
-  for (const CategoryInfo& c : kCategories)
-    if (c.items.size() != static_cast<size_t>(c.worn.front().count)) return false;
-  return true;
-}
-static_assert(everyItemNamed(), "every item of every category has its name");
 
 std::vector<Category> where(bool (*keep)(const CategoryInfo&)) {
   std::vector<Category> out;
-  for (const CategoryInfo& c : kCategories)
+  for (const CategoryInfo& c : table().rows)
     if (keep(c)) out.push_back(c.category);
   return out;
 }
 }  // namespace
 
-std::span<const CategoryInfo> categories() { return kCategories; }
+std::span<const CategoryInfo> categories() { return table().rows; }
 
-const CategoryInfo& categoryInfo(Category category) { return kCategories[static_cast<int>(category)]; }
+const CategoryInfo& categoryInfo(Category category) { return table().rows[static_cast<int>(category)]; }
 
 // The lists are made once: parts walk them every tick, and a tick allocates nothing.
 const std::vector<Category>& wardrobeCategories() {

@@ -10,8 +10,9 @@
 namespace kavela {
 
 // The seven wardrobe categories and the five face features: everything the game lists per
-// category reads the one table of them (categories()), so a category is added, or a layer
-// renamed, in one row.
+// category reads the one table of them (categories()), which is data (src/look/categories.json,
+// built in, and read by the art scripts too), so a category is added, or a layer renamed, in
+// one row. The enum follows the table's rows; the items' names are the game's (Categories.cpp).
 enum class Category { Hair, Outer, Onepeace, Tops, Bottoms, Socks, Shoes, Eyebrows, Eyes, Mouth, Effect1, Effect2 };
 
 // What chooses a category's item: an item menu of the tool bar, or a strip of the face editor.

@@ -422,8 +422,10 @@ int main(int argc, char** argv) {
       save(s, out / (std::string("layer-") + info.symbol + ".png"));
      }
     }
-    for (const char* extra : {"EyesB", "EyesW", "Body", "Panty", "Underwear", "HairBand", "WallPaper", "ThumbHair",
-                              "ThumbOuter", "ThumbOnepeace", "ThumbTops", "ThumbBottoms", "ThumbSocks", "ThumbShoes"}) {
+    // The layers no category chooses, the wallpaper, then each item menu's cards.
+    std::vector<std::string> extras = {"EyesB", "EyesW", "Body", "Panty", "Underwear", "HairBand", "WallPaper"};
+    for (Category c : wardrobeCategories()) extras.push_back(std::string("Thumb") + categoryInfo(c).name);
+    for (const std::string& extra : extras) {
       if (!art.hasSymbol(extra)) continue;
       auto probe = ArtLibrary::create(extra);
       int frames = static_cast<Clip&>(*probe).totalFrames();

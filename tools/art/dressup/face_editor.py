@@ -7,37 +7,31 @@ from kit.copy import FaceSheet
 from dressup import panels
 from dressup.common import EDGE, INK, PINK, Sheet, child
 from kit.shapes import dark, ellipse_d, light, path, rrect_d
+from kit.tables import categories
 
 WINDOW_X = 167  # screen x of the windows' centres
 WINDOW_W = 170
 SKIN, SKIN_L, SKIN_EDGE = "#f6cbb6", "#ffe6d6", "#d99a82"
 
-EYEBROWS = [("seb00L", "eb00"), ("seb02", "eb02"), ("seb01", "eb01"), ("seb03", "eb03"), ("seb04", "eb04"),
-            ("seb00R", "eb00")]
-EYES = [("ses00L", "es00"), ("ses13", "es13"), ("ses12", "es12"), ("ses11", "es11"), ("ses10", "es10"),
-        ("ses03", "es02"), ("ses01", "es01"), ("ses02", "es03"), ("ses04", "es04"), ("ses05", "es06"),
-        ("ses06", "es05"), ("ses07", "es07"), ("ses08", "es09"), ("ses09", "es08"), ("ses15", "es15"),
-        ("ses14", "es14"), ("ses00R", "es00")]
-MOUTH = [("smth00L", "mth00"), ("smth08", "mth08"), ("smth07", "mth07"), ("smth03", "mth03"),
-         ("smth02", "mth02"), ("smth01", "mth01"), ("smth04", "mth04"), ("smth05", "mth05"),
-         ("smth06", "mth06"), ("smth09", "mth09"), ("smth00R", "mth00")]
-EFFECT1 = [("sefA01", "efA01"), ("sefA00", "efA00"), ("sefA02", "efA02"), ("sefA03", "efA03")]
-EFFECT2 = [("sefB17", "efB17"), ("sefB03", "efB03"), ("sefB02", "efB02"), ("sefB01", "efB01"),
-           ("sefB04", "efB04"), ("sefB00", "efB00"), ("sefB05", "efB05"), ("sefB06", "efB06"),
-           ("sefB07", "efB07"), ("sefB08", "efB08"), ("sefB09", "efB09"), ("sefB10", "efB10"),
-           ("sefB11", "efB11"), ("sefB12", "efB12"), ("sefB13", "efB13"), ("sefB14", "efB14"),
-           ("sefB15", "efB15"), ("sefB16", "efB16")]
 EMPTY = {"efA00", "efB00"}  # "no effect": the window says so
 
-# strip symbol, field, arrows' suffix, layer symbol, positions, word, window y, window h,
-# scale, the stage point shown at the window's centre, long arrows, mini face behind
-ROWS = [
-    ("SctEyeBrrows", "sctEyebrrows", "Eyebrrows", "Eyebrrows", EYEBROWS, "まゆげ", -216, 60, 1.25, (185, 118), False, False),
-    ("SctEyes", "sctEyes", "Eyes", "Eyes", EYES, "め", -113, 86, 0.95, (185, 164), False, False),
-    ("SctMouth", "sctMouth", "Mouth", "Mouth", MOUTH, "くち", -2, 76, 2.0, (185, 215), False, False),
-    ("SctEffect1", "sctEffect1", "Effect1", "Effect1", EFFECT1, "ほっぺ", 127, 106, 0.62, (185, 149), True, True),
-    ("SctEffect2", "sctEffect2", "Effect2", "Effect2", EFFECT2, "エフェクト", 298, 160, 0.58, (185, 139), False, True),
-]
+# Each strip's window, by its feature in the look's table: window y, window h, scale, the stage
+# point shown at the window's centre, long arrows, mini face behind.
+WINDOWS = {
+    "Eyebrows": (-216, 60, 1.25, (185, 118), False, False),
+    "Eyes": (-113, 86, 0.95, (185, 164), False, False),
+    "Mouth": (-2, 76, 2.0, (185, 215), False, False),
+    "Effect1": (127, 106, 0.62, (185, 149), True, True),
+    "Effect2": (298, 160, 0.58, (185, 139), False, True),
+}
+
+
+def rows():
+    """strip symbol, field, arrows' suffix, layer symbol, positions, word, then the window's
+    placing (WINDOWS), for the table's face strips in its order."""
+    return [(row["menu"], row["strip"], row["layers"][0]["symbol"], row["layers"][0]["symbol"],
+             [tuple(place) for place in row["places"]], row["title"]) + WINDOWS[row["name"]]
+            for row in categories("strip")]
 
 
 def mini_face(scale, centre):
@@ -103,11 +97,12 @@ def build():
     top, bottom = -345, 410
     body = panels.plate(sheet, top, bottom, "かお")
     faces = FaceSheet()
-    for (symbol, field, suffix, layer, positions, word, y, h, scale, centre, long_, face) in ROWS:
+    strips = rows()
+    for (symbol, field, suffix, layer, positions, word, y, h, scale, centre, long_, face) in strips:
         body += panels.caption(WINDOW_X, y - h / 2 - 8, word)
         strip(sheet, faces, symbol, layer, positions, h, scale, centre, face)
     items = [sheet.art("faceEditer_panel", body)]
-    for (symbol, field, suffix, layer, positions, word, y, h, scale, centre, long_, face) in ROWS:
+    for (symbol, field, suffix, layer, positions, word, y, h, scale, centre, long_, face) in strips:
         arrows = ("EFLngButtonLeft", "EFLngButtonRight") if long_ else ("EFButtonLeft", "EFButtonRight")
         items += [child(symbol, WINDOW_X, y, name=field),
                   child(arrows[0], 52, y, name="btnLt" + suffix),

@@ -4,21 +4,22 @@ hint of the two scrolled strips (`MTops`, `MShoes`). Screen coordinates, origin 
 centre; everything lies over the right half (screen x 0..320) so the doll stays in view."""
 from dressup.common import CREAM, EDGE, LAV, PINK, Sheet, child
 from kit.shapes import FONT, circle_d, dark, ellipse_d, flat, light, path, rrect_d
+from kit.tables import categories, item_codes
 
 CARD_SCALE = 1.3  # the cards are 92 x 92; on the menus 120 x 120
 
-# menu, card symbol, button prefix, item codes, title, tray colour
-FIXED = [
-    ("MHair", "ThumbHair", "mh", ["h%02d" % i for i in range(10)], "ヘア", "#ffc8da"),
-    ("MOuter", "ThumbOuter", "mot", ["ot%02d" % i for i in range(10)], "アウター", "#ffdcbf"),
-    ("MOnepeace", "ThumbOnepeace", "mon", ["on%02d" % i for i in range(9)], "ワンピース", "#ffd6ea"),
-    ("MBottoms", "ThumbBottoms", "mb", ["b%02d" % i for i in range(10)], "ボトムス", "#e4dafb"),
-    ("MSocks", "ThumbSocks", "mso", ["so%02d" % i for i in range(10)], "くつした", "#d6f0e4"),
-]
-STRIPS = [
-    ("MTops", "ThumbTops", "mt", ["t%02d" % i for i in range(11)], "トップス", "#d3e8fb"),
-    ("MShoes", "ThumbShoes", "msh", ["sh%02d" % i for i in range(11)], "くつ", "#ffe2c8"),
-]
+# Each item menu's tray colour, by its category in the look's table; the menus of the long rows
+# are scrolled strips.
+TRAYS = {"Hair": "#ffc8da", "Outer": "#ffdcbf", "Onepeace": "#ffd6ea", "Tops": "#d3e8fb", "Bottoms": "#e4dafb",
+         "Socks": "#d6f0e4", "Shoes": "#ffe2c8"}
+SCROLLED = ("Tops", "Shoes")
+
+
+def menus(scrolled):
+    """(menu, card symbol, button prefix, item codes, title, tray colour) of the table's item menus."""
+    return [(row["menu"], "Thumb" + row["name"], row["buttons"], item_codes(row), row["title"], TRAYS[row["name"]])
+            for row in categories("menu") if (row["name"] in SCROLLED) == scrolled]
+
 
 # The strips: the top edge at the top of the stage, 1530 high, so they scroll up by 570.
 STRIP_TOP, STRIP_BOTTOM = -480, 1050
@@ -168,9 +169,9 @@ def finger(sheet):
 def build():
     sheet = Sheet("ItemMenus", (-40, -500, 380, 1560))
     sheet.symbol("ItemMenu", [item_menu(sheet)])
-    for menu in FIXED:
+    for menu in menus(scrolled=False):
         fixed_menu(sheet, *menu)
-    for menu in STRIPS:
+    for menu in menus(scrolled=True):
         strip_menu(sheet, *menu)
     sheet.symbol("MenuUpArrow", [arrow(sheet, "arrow_up", True)])
     sheet.symbol("MenuDownArrow", [arrow(sheet, "arrow_down", False)])

@@ -5,17 +5,13 @@ import math
 
 from dressup.common import PINK, Sheet, child
 from kit.shapes import dark, ellipse_d, light, path, rrect_d
+from kit.tables import doll_layers
 
 DOLL = (-320, -480)  # the doll sheets are drawn in stage coordinates
 
-# The doll's layers, back to front: (field, symbol).
-DOLL_LAYERS = [
-    ("hairB", "HairB"), ("body", "Body"), ("panty", "Panty"), ("underwear", "Underwear"),
-    ("socks", "Socks"), ("shoes", "Shoes"), ("bottoms", "Bottoms"), ("onepeace", "Onepeace"),
-    ("tops", "Tops"), ("outer", "Outer"), ("eyebrrows", "Eyebrrows"), ("eyes", "Eyes"),
-    ("eyesB", "EyesB"), ("eyesW", "EyesW"), ("mouth", "Mouth"), ("effect1", "Effect1"),
-    ("effect2", "Effect2"), ("hairF", "HairF"), ("hairBand", "HairBand"),
-]
+# The doll's layers over the wallpaper and the rug, back to front: (field, symbol), from the
+# look's table.
+DOLL_LAYERS = [(field, field[0].upper() + field[1:]) for field in doll_layers() if field not in ("wallPaper", "board")]
 
 SOUND_TOGGLE = (-268, -428)  # top left, as in the study room and the guide pages
 

@@ -48,3 +48,31 @@ def apply(transform, colour):
     (mr, mg, mb), (ar, ag, ab) = transform
     r, g, b = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
     return tuple(level(c * exact(m) + exact(a)) for c, m, a in ((r, mr, ar), (g, mg, ag), (b, mb, ab)))
+
+
+_CATEGORIES = os.path.join(ROOT, "src", "look", "categories.json")
+
+
+def _look():
+    with open(_CATEGORIES, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def categories(chooser):
+    """The rows of the look's category table (src/look/categories.json, which the game builds in),
+    in its order: chooser "menu" gives the seven item menus, "strip" the five face strips. A row
+    has its name, layers (symbol, item field, prefix, count), menu symbol, title, and a menu's
+    buttons' prefix or a strip's name and places ([frame label, item shown], left end to right)."""
+    return [row for row in _look()["categories"] if row["chooser"] == chooser]
+
+
+def item_codes(row):
+    """The codes of a category's items, as its menu's cards and frames name them ("ot00" ...)."""
+    layer = row["layers"][0]
+    return ["%s%02d" % (layer["prefix"], n) for n in range(layer["count"])]
+
+
+def doll_layers():
+    """The doll's layer clips back to front by their names ("hairB"), from the same table; each
+    one's art symbol is its name with a capital letter."""
+    return list(_look()["doll"])
