@@ -5,12 +5,14 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 
 #include <fstream>
 #include <functional>
 #include <list>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <type_traits>
@@ -265,22 +267,12 @@ RsvgHandle* ArtSheet::handle() {
   return handle_;
 }
 
-ArtSheet::Reading::Reading(const ArtSheet& sheet)
-    : handle_(parseSheet(sheet.path_, translatedText(sheet.path_, readFile(sheet.path_), sheet.words_))) {
+ArtSheet::Reading::Reading(ArtSheet& sheet)
+    : sheet_(sheet), handle_(parseSheet(sheet.path_, translatedText(sheet.path_, readFile(sheet.path_), sheet.words_))) {
   readViewBox(handle_, viewBox_);
 }
 
 ArtSheet::Reading::~Reading() { g_object_unref(handle_); }
-
-size_t ArtSheet::Reading::scratchBytes(double scale) const {
-  SheetGrid grid = sheetGrid(viewBox_, scale);
-  return size_t(grid.w) * size_t(grid.h) * 4;
-}
-
-ArtSheet::Cropped ArtSheet::Reading::render(const std::string& id, double scale) {
-  SheetGrid grid = sheetGrid(viewBox_, scale);
-  return renderBox([&](cairo_t* cr) { renderLayer(handle_, viewBox_, cr, id); }, grid, scale, 0, 0, grid.w, grid.h);
-}
 
 namespace {
 // The ink of a group is measured at this scale: precise to two user units, and quick.
@@ -288,7 +280,46 @@ constexpr double kInkScale = 0.5;
 // Margin around the measured ink, in user units: antialiased edges and faint parts that the
 // small measure rounds away.
 constexpr double kInkPad = 4;
+
+// The box of the sheet's grid to render a group in at `scale`: the whole grid at a scale no
+// larger than the measure's, else the group's measured ink with its margin (none: no ink).
+std::optional<std::array<int, 4>> boxToRender(const SheetGrid& grid, double scale, bool wholeSheet,
+                                              const std::function<Rect()>& ink) {
+  int px = 0, py = 0, w = grid.w, h = grid.h;
+  if (!wholeSheet && scale > kInkScale) {
+    Rect r = ink();
+    if (r.empty()) return std::nullopt;
+    px = std::clamp(static_cast<int>(std::floor((r.x - kInkPad - grid.ax) * scale)), 0, w);
+    py = std::clamp(static_cast<int>(std::floor((r.y - kInkPad - grid.ay) * scale)), 0, h);
+    w = std::clamp(static_cast<int>(std::ceil((r.right() + kInkPad - grid.ax) * scale)), px, w) - px;
+    h = std::clamp(static_cast<int>(std::ceil((r.bottom() + kInkPad - grid.ay) * scale)), py, h) - py;
+    if (w == 0 || h == 0) return std::nullopt;
+  }
+  return std::array<int, 4>{px, py, w, h};
+}
 }  // namespace
+
+std::optional<std::array<int, 4>> ArtSheet::Reading::box(const std::string& id, double scale) {
+  return boxToRender(sheetGrid(viewBox_, scale), scale, false, [&] {
+    return sheet_.inkOf(id, [&] {
+      SheetGrid whole = sheetGrid(viewBox_, kInkScale);
+      return renderBox([&](cairo_t* cr) { renderLayer(handle_, viewBox_, cr, id); }, whole, kInkScale, 0, 0, whole.w,
+                       whole.h);
+    });
+  });
+}
+
+size_t ArtSheet::Reading::scratchBytes(const std::string& id, double scale) {
+  auto b = box(id, scale);
+  return b ? size_t((*b)[2]) * size_t((*b)[3]) * 4 : 0;
+}
+
+ArtSheet::Cropped ArtSheet::Reading::render(const std::string& id, double scale) {
+  auto b = box(id, scale);
+  if (!b) return {};
+  return renderBox([&](cairo_t* cr) { renderLayer(handle_, viewBox_, cr, id); }, sheetGrid(viewBox_, scale), scale,
+                   (*b)[0], (*b)[1], (*b)[2], (*b)[3]);
+}
 
 namespace {
 std::mutex measuresMutex;
@@ -325,13 +356,17 @@ void ArtSheet::readMeasures() {
 }
 
 Rect ArtSheet::inkOf(const std::string& id) {
+  return inkOf(id, [&] { return renderCropped(id, kInkScale, true); });
+}
+
+Rect ArtSheet::inkOf(const std::string& id, const std::function<Cropped()>& measure) {
   {
     std::lock_guard lock(inksMutex_);
     if (!measuresRead_) readMeasures();
     auto it = inks_.find(id);
     if (it != inks_.end()) return it->second;
   }
-  Cropped c = renderCropped(id, kInkScale, true);
+  Cropped c = measure();
   Rect ink;
   if (c.surface) ink = {c.originX, c.originY, c.surface.width() / kInkScale, c.surface.height() / kInkScale};
   std::lock_guard lock(inksMutex_);
@@ -355,18 +390,10 @@ ArtSheet::Cropped ArtSheet::renderCropped(const std::string& id, double scale, b
     std::lock_guard lock(mutex_);
     handle();  // reads the viewBox
   }
-  SheetGrid grid = sheetGrid(viewBox_, scale);
-  int px = 0, py = 0, w = grid.w, h = grid.h;  // the box on the whole sheet's grid
-  if (!wholeSheet && scale > kInkScale) {
-    Rect ink = inkOf(id);
-    if (ink.empty()) return {};
-    px = std::clamp(static_cast<int>(std::floor((ink.x - kInkPad - grid.ax) * scale)), 0, w);
-    py = std::clamp(static_cast<int>(std::floor((ink.y - kInkPad - grid.ay) * scale)), 0, h);
-    w = std::clamp(static_cast<int>(std::ceil((ink.right() + kInkPad - grid.ax) * scale)), px, w) - px;
-    h = std::clamp(static_cast<int>(std::ceil((ink.bottom() + kInkPad - grid.ay) * scale)), py, h) - py;
-    if (w == 0 || h == 0) return {};
-  }
-  return renderBox([&](cairo_t* cr) { renderGroup(cr, id); }, grid, scale, px, py, w, h);
+  SheetGrid grid = sheetGrid(viewBox_, scale);  // the box sits on the whole sheet's grid
+  auto box = boxToRender(grid, scale, wholeSheet, [&] { return inkOf(id); });
+  if (!box) return {};
+  return renderBox([&](cairo_t* cr) { renderGroup(cr, id); }, grid, scale, (*box)[0], (*box)[1], (*box)[2], (*box)[3]);
 }
 
 void ArtSheet::renderGroup(cairo_t* cr, const std::string& id) {

@@ -1,6 +1,9 @@
 #pragma once
+#include <array>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -51,24 +54,31 @@ class ArtSheet {
 
   // A reading of the sheet of one thread's own: threads that each hold one render drawings of
   // the same sheet side by side (a librsvg handle serves one thread at a time). It renders a
-  // group over the whole sheet, without measuring its ink first: the pixels renderCropped
-  // gives (gradients may round one level apart).
+  // group as renderCropped does, over its ink box (measured with this reading where the
+  // sheet's measures lack it): the same pixels.
   class Reading {
    public:
-    explicit Reading(const ArtSheet& sheet);
+    explicit Reading(ArtSheet& sheet);
     ~Reading();
     Reading(const Reading&) = delete;
     Reading& operator=(const Reading&) = delete;
     Cropped render(const std::string& id, double scale);
-    // The bytes render() draws into before it crops: the whole sheet at `scale`.
-    size_t scratchBytes(double scale) const;
+    // The bytes render() draws the group into before it crops (its ink box at `scale`).
+    size_t scratchBytes(const std::string& id, double scale);
 
    private:
+    // The box of the sheet's grid the group is rendered in, if it draws anything.
+    std::optional<std::array<int, 4>> box(const std::string& id, double scale);
+
+    ArtSheet& sheet_;
     RsvgHandle* handle_;
     double viewBox_[4] = {0, 0, 640, 960};
   };
 
  private:
+  // The ink box of a group, from the measures kept, else measured by `measure` (a render of
+  // the whole sheet at the measuring scale) and kept.
+  Rect inkOf(const std::string& id, const std::function<Cropped()>& measure);
   RsvgHandle* handle();  // under mutex_
   void noteUse();
   std::string measuresFile() const;

@@ -3,15 +3,77 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "platform/Drawing.h"
 #include "platform/RasterCache.h"
 
 namespace kavela {
+
+namespace {
+// The drawings left to render, by sheet. A thread keeps to its sheet while it has drawings,
+// then takes a sheet nobody reads yet (the one with most drawings first), else shares the one
+// with the most drawings left per reader, where at least two are left for each.
+class SheetQueues {
+ public:
+  struct Taken {
+    size_t sheet = SIZE_MAX, job = 0;
+    bool newSheet = false;
+    explicit operator bool() const { return sheet != SIZE_MAX; }
+  };
+
+  SheetQueues(const std::vector<const ArtSheet*>& sheetOf, const std::vector<size_t>& jobs) {
+    std::map<const ArtSheet*, size_t> index;
+    for (size_t j : jobs) {
+      auto [it, added] = index.emplace(sheetOf[j], queues_.size());
+      if (added) queues_.emplace_back();
+      queues_[it->second].jobs.push_back(j);
+    }
+    std::stable_sort(queues_.begin(), queues_.end(),
+                     [](const Queue& a, const Queue& b) { return a.jobs.size() > b.jobs.size(); });
+  }
+
+  // The next drawing for a thread that read `current` last (SIZE_MAX: none yet); none when
+  // every drawing is taken or is better left to the sheets' readers.
+  Taken take(size_t current) {
+    std::lock_guard lock(mutex_);
+    if (current != SIZE_MAX) {
+      if (queues_[current].left() > 0) return takeFrom(current, false);
+      --queues_[current].readers;
+    }
+    size_t best = SIZE_MAX;
+    for (size_t q = 0; q < queues_.size() && best == SIZE_MAX; ++q)
+      if (queues_[q].readers == 0 && queues_[q].left() > 0) best = q;
+    double most = 0;
+    for (size_t q = 0; q < queues_.size() && best == SIZE_MAX; ++q) {
+      const Queue& queue = queues_[q];
+      double perReader = double(queue.left()) / queue.readers;
+      if (queue.left() >= 2 * queue.readers && perReader > most) most = perReader, best = q;
+    }
+    if (best == SIZE_MAX) return {};
+    ++queues_[best].readers;
+    return takeFrom(best, true);
+  }
+
+ private:
+  struct Queue {
+    std::vector<size_t> jobs;
+    size_t next = 0;
+    size_t readers = 0;
+    size_t left() const { return jobs.size() - next; }
+  };
+  Taken takeFrom(size_t q, bool newSheet) { return {q, queues_[q].jobs[queues_[q].next++], newSheet}; }
+
+  std::mutex mutex_;
+  std::vector<Queue> queues_;
+};
+}  // namespace
 
 void RasterCache::makeTogether(const std::function<void()>& listing) {
   if (hasPrepared_) adoptPrepared();
@@ -33,15 +95,26 @@ void RasterCache::makeTogether(const std::function<void()>& listing) {
   listed_.clear();
   if (jobs.empty()) return;
 
-  // What the disk cache holds is read here, one file after the other (a warm start: no thread
-  // to wait for); only what must be rendered goes to the threads.
   std::vector<std::optional<Raster>> made(jobs.size());
-  std::vector<size_t> toRender;
-  for (size_t i = 0; i < jobs.size(); ++i) {
-    made[i] = disk_.load(jobs[i].drawing, jobs[i].scale);
-    if (!made[i]) toRender.push_back(i);
-  }
+  unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  auto together = [&](size_t count, const std::function<void()>& work) {
+    std::vector<std::thread> threads;
+    for (size_t t = 1; t < std::min<size_t>(count, std::min(cores, 8u)); ++t) threads.emplace_back(work);
+    work();  // this thread too
+    for (std::thread& t : threads) t.join();
+  };
+  // What the disk cache holds is read first, the files shared among the threads (a warm start
+  // reads nothing else).
   std::atomic<size_t> next{0};
+  together(jobs.size(), [&] {
+    for (size_t i; (i = next++) < jobs.size();) made[i] = disk_.load(jobs[i].drawing, jobs[i].scale);
+  });
+  std::vector<size_t> toRender;
+  for (size_t i = 0; i < jobs.size(); ++i)
+    if (!made[i]) toRender.push_back(i);
+  std::vector<const ArtSheet*> sheetOf;
+  for (const Key& k : jobs) sheetOf.push_back(&k.drawing->sheet());
+  SheetQueues queues(sheetOf, toRender);
   // A render draws the whole sheet before it crops (28 MB at a 4K screen's scale): the renders
   // at work at once stay within a budget of scratch pixels, one always allowed.
   constexpr size_t kScratchBudget = 96u << 20;
@@ -60,18 +133,21 @@ void RasterCache::makeTogether(const std::function<void()>& listing) {
     }
     scratchFreed.notify_all();
   };
-  // Each thread takes the next drawing and renders it with its own reading of the sheet (kept
-  // for the sheet's next drawing). A drawing that fails is left for get(), which reports the
-  // error as it always does.
-  auto work = [&] {
-    std::map<const ArtSheet*, std::unique_ptr<ArtSheet::Reading>> readings;
-    for (size_t n; (n = next++) < toRender.size();) {
-      size_t i = toRender[n];
-      const Key& job = jobs[i];
+  // Each thread renders the drawings of a sheet with its own reading of it (parsing costs
+  // more than most renders, so a sheet is read by a second thread only where it has drawings
+  // enough to share). A drawing that fails is left for get(), which reports the error as it
+  // always does.
+  together(toRender.size(), [&] {
+    std::optional<ArtSheet::Reading> reading;
+    SheetQueues::Taken taken;
+    while ((taken = queues.take(taken.sheet))) {
+      const Key& job = jobs[taken.job];
       try {
-        auto& reading = readings[&job.drawing->sheet()];
-        if (!reading) reading = std::make_unique<ArtSheet::Reading>(job.drawing->sheet());
-        size_t scratch = reading->scratchBytes(job.scale);
+        if (taken.newSheet || !reading) {
+          reading.reset();
+          reading.emplace(job.drawing->sheet());
+        }
+        size_t scratch = reading->scratchBytes(job.drawing->id(), job.scale);
         takeScratch(scratch);
         ArtSheet::Cropped c;
         try {
@@ -81,19 +157,13 @@ void RasterCache::makeTogether(const std::function<void()>& listing) {
           throw;
         }
         giveScratch(scratch);
-        made[i] = Raster{std::move(c.surface), c.originX, c.originY, job.scale};
-        disk_.save(job.drawing, job.scale, *made[i]);
+        made[taken.job] = Raster{std::move(c.surface), c.originX, c.originY, job.scale};
+        disk_.save(job.drawing, job.scale, *made[taken.job]);
       } catch (...) {
-        made[i].reset();
+        made[taken.job].reset();
       }
     }
-  };
-  unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  size_t helpers = toRender.empty() ? 0 : std::min<size_t>(toRender.size(), std::min(cores, 8u)) - 1;
-  std::vector<std::thread> threads;
-  for (size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
-  work();  // this thread too
-  for (std::thread& t : threads) t.join();
+  });
   for (size_t i = 0; i < jobs.size(); ++i)
     if (made[i]) keep(jobs[i], std::move(*made[i]));
   evict();

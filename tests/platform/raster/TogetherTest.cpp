@@ -119,8 +119,9 @@ TEST_F(TitleStage, ListingMakesNothing) {
   EXPECT_EQ(cache.bytesUsed(), made->bytes()) << "the listed drawing is held, once";
 }
 
-// A reading of a sheet of its own renders a drawing as the sheet renders it over the whole
-// sheet, and within the measured ink box with the same size and origin.
+// A reading of a sheet of its own renders a drawing as the sheet renders it within the
+// measured ink box, pixel for pixel (measuring the ink itself on an empty measure), and with
+// the size and origin of a render over the whole sheet.
 TEST(SheetReading, RendersWhatTheSheetRenders) {
   Stage stage{test::kTestStage};
   ArtLibrary art(ArtLibrary::defaultDir());
@@ -131,27 +132,25 @@ TEST(SheetReading, RendersWhatTheSheetRenders) {
     ArtSheet::Reading reading(d->sheet());
     for (double scale : {0.875, 2.25}) {
       SCOPED_TRACE(d->id() + " at " + std::to_string(scale));
+      size_t scratch = reading.scratchBytes(d->id(), scale);
       ArtSheet::Cropped own = reading.render(d->id(), scale);
       ArtSheet::Cropped shared = d->sheet().renderCropped(d->id(), scale, true);
       ArtSheet::Cropped box = d->sheet().renderCropped(d->id(), scale);
       ASSERT_EQ(bool(own.surface), bool(shared.surface));
       ASSERT_EQ(bool(own.surface), bool(box.surface));
       if (!own.surface) continue;
+      EXPECT_GE(scratch, own.surface.bytes());
       ASSERT_EQ(own.surface.width(), shared.surface.width());
       ASSERT_EQ(own.surface.height(), shared.surface.height());
       EXPECT_DOUBLE_EQ(own.originX, shared.originX);
       EXPECT_DOUBLE_EQ(own.originY, shared.originY);
-      EXPECT_EQ(own.surface.width(), box.surface.width());
-      EXPECT_EQ(own.surface.height(), box.surface.height());
+      ASSERT_EQ(own.surface.width(), box.surface.width());
+      ASSERT_EQ(own.surface.height(), box.surface.height());
       EXPECT_DOUBLE_EQ(own.originX, box.originX);
       EXPECT_DOUBLE_EQ(own.originY, box.originY);
-      int worst = 0;
       for (int y = 0; y < own.surface.height(); ++y)
-        for (int x = 0; x < own.surface.width(); ++x)
-          for (int shift = 0; shift < 32; shift += 8)
-            worst = std::max(worst, std::abs(int((own.surface.row(y)[x] >> shift) & 255) -
-                                             int((shared.surface.row(y)[x] >> shift) & 255)));
-      EXPECT_LE(worst, 1);
+        ASSERT_TRUE(std::equal(own.surface.row(y), own.surface.row(y) + own.surface.width(), box.surface.row(y)))
+            << "row " << y;
     }
   }
 }
