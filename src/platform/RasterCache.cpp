@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include <malloc.h>
@@ -150,8 +151,24 @@ void RasterCache::evict() {
   }
 }
 
+// The raster a hit-test reads: the drawing at the screen's scale. In a window, while that one
+// is not made yet (it is made ahead after the first frame), the one a frame shows of it, at
+// another scale or in a colour that keeps its alpha: a look at the pointer never waits for
+// librsvg.
+const Raster* RasterCache::hitRaster(const Drawing* d) {
+  if (!preparingOn_) return get(d);
+  if (hasPrepared_) adoptPrepared();
+  if (entries_.count(Key{d, scale_, ColorTransform{}})) return get(d);
+  for (auto it = entries_.lower_bound(Key{d, -std::numeric_limits<double>::infinity(), ColorTransform{}});
+       it != entries_.end() && it->first.drawing == d; ++it) {
+    const ColorTransform& ct = it->first.ct;
+    if (ct.alphaMultiplier == 1 && ct.alphaOffset == 0) return it->second.raster.surface ? &it->second.raster : nullptr;
+  }
+  return get(d);
+}
+
 bool RasterCache::opaqueAt(const Drawing* d, Point local) {
-  const Raster* r = get(d);
+  const Raster* r = hitRaster(d);
   if (!r) return false;
   int px = static_cast<int>(std::floor((local.x - r->originX) * r->scale));
   int py = static_cast<int>(std::floor((local.y - r->originY) * r->scale));

@@ -42,7 +42,8 @@ class RasterCache {
   // nullptr for a drawing that draws nothing.
   const Raster* get(const Drawing* d, double scale, const ColorTransform& ct);
   const Raster* get(const Drawing* d) { return get(d, scale_, ColorTransform{}); }
-  // Whether the drawing covers a point given in its own coordinates.
+  // Whether the drawing covers a point given in its own coordinates (at the screen's scale;
+  // in a window, on the raster a frame shows until that one is made).
   bool opaqueAt(const Drawing* d, Point local);
 
   void clear();
@@ -98,6 +99,7 @@ class RasterCache {
     Raster raster;
     std::list<Key>::iterator lru;
   };
+  const Raster* hitRaster(const Drawing* d);
   Raster rasterise(const Drawing* d, double scale);
   static Raster rasteriseSvg(const Drawing* d, double scale);
   static Raster tint(const Raster& plain, const ColorTransform& ct);

@@ -273,7 +273,8 @@ class Screen {
 
   // The art the stage and the strip show now, made together (on an empty cache, side by side
   // on several threads) before anything asks for one of them alone: what the frame draws, and
-  // every drawing a look at the pointer may hit-test (those still transparent too).
+  // what a look at the pointer may hit-test that the frame does not draw (still transparent).
+  // A drawing the frame draws is hit-tested on that raster until its own is made.
   void makeArtShown() {
     followScale();
     RasterCache& rasters = stage_.rasters();
@@ -282,16 +283,20 @@ class Screen {
       Matrix scale{rasters.scale(), 0, 0, rasters.scale(), 0, 0};
       Renderer::collect(stage_, scale, 1, ColorTransform{}, rasters, rasters.scale(), layers);
       Renderer::collect(strip_, scale, 1, ColorTransform{}, rasters, rasters.scale(), layers);
-      askForShown(stage_);
+      askForTransparent(stage_, 1);
     });
   }
 
   // Once the first frame is out, the scratch pixels of the art made for it go back to the
-  // system, and the rest of the art goes to the disk cache in the background (the screens
-  // that come next first).
+  // system; the rest of the art goes to the disk cache in the background (the screens that
+  // come next first), and what a look at the pointer may hit-test (every drawing shown, those
+  // drawn at another scale or still transparent too) is made beside it.
   void firstFrameShown() {
     giveBackFreedMemory();
-    stage_.rasters().warmDiskCache(artInOrder_, stage_.rasters().scale());
+    stage_.rasters().warmDiskCache(artInOrder_, stage_.rasters().scale());  // stops the preparer first
+    std::vector<const Drawing*> shown;
+    drawingsShown(stage_, shown);
+    stage_.rasters().prepare(shown);
   }
 
   void show(long tick, const StartupTrace& trace) {
@@ -306,12 +311,13 @@ class Screen {
     WindowFrames frames{renderer_, drawn, &stripRenderer_, stripDrawn};
     if (side_) {
       frames.side = &sideRenderer_;
-      frames.sideChanged = sideRenderer_.render(*side_);
+      frames.sideChanged = sideShown() && sideRenderer_.render(*side_);
       if (PanelTree* fold = side_->foldedButton()) {
         frames.fold = &foldRenderer_;
         frames.foldChanged = foldRenderer_.render(*fold);
       }
     }
+    if (tick == 0) trace("side drawn");
     window_.present(frames);
     if (traceRender_ && tick % 30 == 0)
       std::fprintf(stderr, "tick %ld: composited %.0f px\n", tick, renderer_.lastDrawnArea());
@@ -331,15 +337,30 @@ class Screen {
     }
     renderer_.resize(window_.frameWidth(), window_.frameHeight());
     stripRenderer_.resize(window_.stripWidth(), window_.stripHeight());
-    sideRenderer_.resize(window_.sideFrameWidth(), window_.sideFrameHeight());
+    if (sideShown()) sideRenderer_.resize(window_.sideFrameWidth(), window_.sideFrameHeight());
     foldRenderer_.resize(window_.foldFrameWidth(), window_.foldFrameHeight());
   }
 
-  void askForShown(DisplayObject& node) {
+  // The panel is drawn only while the window shows it: folded, only its button is.
+  bool sideShown() const {
+    SidePlace place = window_.sidePlace();
+    return place == SidePlace::Beside || place == SidePlace::Unfolded;
+  }
+
+  void askForTransparent(DisplayObject& node, double alpha) {
     for (auto& child : node.children()) {
       if (!child->shown()) continue;
-      if (const Drawing* d = child->drawing()) stage_.rasters().get(d);
-      askForShown(*child);
+      double a = alpha * child->alpha;
+      if (const Drawing* d = child->drawing(); d && a <= 0) stage_.rasters().get(d);
+      askForTransparent(*child, a);
+    }
+  }
+
+  static void drawingsShown(DisplayObject& node, std::vector<const Drawing*>& out) {
+    for (auto& child : node.children()) {
+      if (!child->shown()) continue;
+      if (const Drawing* d = child->drawing()) out.push_back(d);
+      drawingsShown(*child, out);
     }
   }
 
@@ -516,7 +537,7 @@ int play(const Options& o, const Game& game) {
   }
   std::unique_ptr<ScriptPlayer> script = makeScriptPlayer(o, game, stage, root, side.get(), window);
   if (screen) {
-    screen->makeArtShown();  // before the first look at the pointer hit-tests the art
+    screen->makeArtShown();  // before the first tick asks for any of it alone
     trace("first screen's art made");
   }
   playTicks(o, stage, side.get(), script.get(), screen.get(), trace, [&] {

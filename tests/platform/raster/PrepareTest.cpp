@@ -96,3 +96,38 @@ TEST(RasterPrepare, ArtForAnotherScaleIsMadeAheadToo) {
 
 }  // namespace
 }  // namespace kavela
+
+namespace kavela {
+namespace {
+
+// In a window, a look at the pointer over a drawing the frame shows at another scale reads
+// that raster until the screen's own is made (nothing rasterised while the player points);
+// once made ahead, the screen's own answers. Both say the same inside and outside the ink.
+TEST(RasterPrepare, APointerOverArtShownAtAnotherScaleWaitsForNothing) {
+  Stage stage{test::kTestStage};
+  ArtLibrary art(ArtLibrary::defaultDir());
+  const Drawing* drawing = art.symbol("SoundOnOff").items.front().drawing;
+  RasterCache cache;
+  cache.setPreparing(true);
+  const Raster* shown = cache.get(drawing, 0.5, ColorTransform{});
+  ASSERT_NE(shown, nullptr);
+  const Rect ink{shown->originX, shown->originY, shown->width() / 0.5, shown->height() / 0.5};
+  const Point middle{ink.x + ink.width / 2, ink.y + ink.height / 2}, outside{ink.x - 50, ink.y - 50};
+  const size_t used = cache.bytesUsed();
+  const bool inside = cache.opaqueAt(drawing, middle);
+  EXPECT_FALSE(cache.opaqueAt(drawing, outside));
+  EXPECT_EQ(cache.bytesUsed(), used) << "the pointer waited for a rasterising";
+  cache.prepare({drawing});
+  ASSERT_TRUE(waitUntilMade(cache));
+  EXPECT_EQ(cache.opaqueAt(drawing, middle), inside);
+  EXPECT_FALSE(cache.opaqueAt(drawing, outside));
+  EXPECT_GT(cache.bytesUsed(), used) << "the screen's own raster was taken in";
+
+  RasterCache headless;  // no window: the screen's own raster, as always
+  headless.get(drawing, 0.5, ColorTransform{});
+  EXPECT_EQ(headless.opaqueAt(drawing, middle), inside);
+  EXPECT_GT(headless.bytesUsed(), used);
+}
+
+}  // namespace
+}  // namespace kavela
