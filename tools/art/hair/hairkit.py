@@ -20,7 +20,7 @@ BACK_BASE = "#D6961C"
 BACK_SHADE = "#BC7C12"
 BACK_DEEP = "#9C600A"
 
-OUTLINE_W = 5.0  # stroke under the fill: 2.5 px shows outside
+OUTLINE_W = 6.0  # stroke under the fill: 3 px shows outside
 
 
 def dome(rx=90, ry=97, cx=185, cy=140, a0=190, a1=350, steps=7):

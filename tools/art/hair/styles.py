@@ -399,7 +399,7 @@ def front_09():
     """Short and tousled: no parting, locks pointing every which way, and a springy ahoge
     curling over the crown."""
     h = Hair("hF09")
-    ahoge = [(176, 61), (181, 52.5), (192, 49), (206, 50), (214, 56.5, "c"), (203, 54.5), (194, 56.5), (189, 63)]
+    ahoge = [(176, 62), (181, 54), (192, 50.5), (206, 51.5), (214, 57.5, "c"), (203, 55.5), (194, 57.5), (189, 64)]
     h.piece(smooth(ahoge))
     crown_piece(h, ry=92)
     # a choppy fringe: short spiky locks of every length, their tips flicked both ways
@@ -550,7 +550,7 @@ def back_08():
     """Side ponytail hanging from her left temple, close to the head, with a curl at the end."""
     h = Hair("hB08", "back")
     nape(h, bottom=224, width=90)
-    tail = [(258, 100), (273, 100), (280, 124), (280, 170), (281, 220), (290, 260), (300, 300),
+    tail = [(258, 100), (271, 100), (278, 124), (278, 170), (279, 220), (289, 260), (300, 300),
             (302, 340), (292, 372, "c"), (288, 350), (276, 378, "c"), (280, 334), (278, 290),
             (270, 244), (266, 196), (264, 150), (262, 124)]
     i = h.piece(smooth(tail))
