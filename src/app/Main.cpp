@@ -27,12 +27,6 @@ Main::~Main() {
   close(this);
 }
 
-std::shared_ptr<SoundChannel> playShortSound(const Sound& sound) {
-  Main& root = Main::current();
-  root.soundChannel02 = sound.play(0, 1, root.trans);
-  return root.soundChannel02;
-}
-
 void Main::addedToStage() {
   Application& app = Application::current();
   debugLog("縦:" + std::to_string(app.visibleHeight));

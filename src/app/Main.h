@@ -5,9 +5,10 @@
 
 #include "app/BannerRotation.h"
 #include "look/OutfitState.h"
-#include "app/SaveRecord.h"
+#include "look/SaveRecord.h"
 #include "platform/DisplayObject.h"
 #include "platform/Facility.h"
+#include "platform/sound/ShortSounds.h"
 #include "platform/sound/SoundDevice.h"
 
 namespace kavela {
@@ -62,13 +63,10 @@ class Main : public DisplayObject, public Facility<Main> {
  private:
   void handOver();
 
+  ShortSounds shortSounds_{trans, soundChannel02};  // the parts' taps play at the shared volume
   std::unique_ptr<StartPage> ownStartPage_;  // until it is added
   std::unique_ptr<Home> ownHome_;            // until it is added
   Connection tick_, deactivate_;
 };
-
-// A short sound: played once from its start with the shared volume; its channel becomes the
-// root's effects channel. Starting one never stops the one before.
-std::shared_ptr<SoundChannel> playShortSound(const Sound& sound);
 
 }  // namespace kavela

@@ -9,8 +9,8 @@
 
 #include "app/HeadlessDressingRoom.h"
 #include "app/Home.h"
-#include "app/LookFile.h"
-#include "app/LookJson.h"
+#include "look/LookFile.h"
+#include "look/LookJson.h"
 #include "app/SoundOnOff.h"
 #include "dressup/AtChange.h"
 #include "platform/Renderer.h"

@@ -1,7 +1,7 @@
 #include "app/SideLink.h"
 
 #include "app/Home.h"
-#include "app/LookFile.h"
+#include "look/LookFile.h"
 #include "app/Main.h"
 #include "dressup/AtChange.h"
 #include "platform/Stage.h"

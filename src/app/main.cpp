@@ -2,7 +2,7 @@
 
 #include "app/GameConfig.h"
 #include "app/GameState.h"
-#include "app/LookFile.h"
+#include "look/LookFile.h"
 #include "app/Main.h"
 #include "app/RenderLook.h"
 #include "app/SideLink.h"

@@ -1,6 +1,6 @@
 #include "dressup/CommentBox.h"
 
-#include "app/CommentLength.h"
+#include "look/CommentLength.h"
 #include "look/OutfitState.h"
 #include "platform/DebugLog.h"
 #include "platform/text/ArtWords.h"

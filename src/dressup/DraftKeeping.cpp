@@ -3,7 +3,7 @@
 // kept as a draft beside the save record. The next visit, once set up, puts it on as one
 // change that undo takes back to the saved look, and says so; the back button ends it.
 #include "app/Home.h"
-#include "app/LookDraft.h"
+#include "look/LookDraft.h"
 #include "app/Main.h"
 #include "dressup/AtChange.h"
 #include "platform/DebugLog.h"

@@ -1,7 +1,7 @@
 // The way back to the home room: the back button saves the whole look, the button shrinks and
 // springs back while the flash covers the screen, and the hub is told the visit is over.
 #include "app/Home.h"
-#include "app/LookDraft.h"
+#include "look/LookDraft.h"
 #include "app/Main.h"
 #include "dressup/AtChange.h"
 #include "platform/ArtLibrary.h"

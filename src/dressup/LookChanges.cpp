@@ -3,7 +3,7 @@
 // forward puts a whole noted look on the doll with the screen's own set-up steps, so the
 // layering, colour and hair band rules hold after every step.
 #include "app/Home.h"
-#include "app/LookFile.h"
+#include "look/LookFile.h"
 #include "dressup/AtChange.h"
 #include "face/ColourRules.h"
 #include "face/SctMove.h"

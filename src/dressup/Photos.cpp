@@ -2,7 +2,7 @@
 
 #include "dressup/PhotoNotice.h"
 
-#include "app/LookJson.h"
+#include "look/LookJson.h"
 #include "platform/DebugLog.h"
 #include "platform/Overlay.h"
 #include "platform/RasterCache.h"

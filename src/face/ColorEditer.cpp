@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/Main.h"  // playShortSound
 #include "face/ColourRules.h"
 #include "look/Look.h"
 #include "platform/DebugLog.h"
 #include "platform/Memory.h"
 #include "platform/SetUpLog.h"
 #include "platform/Verify.h"
+#include "platform/sound/ShortSounds.h"
 
 namespace kavela {
 

@@ -1,9 +1,9 @@
 #include "face/FaceEditer.h"
 
-#include "app/Main.h"  // playShortSound
 #include "face/SctMove.h"
 #include "platform/Memory.h"
 #include "platform/SetUpLog.h"
+#include "platform/sound/ShortSounds.h"
 
 namespace kavela {
 

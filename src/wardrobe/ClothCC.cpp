@@ -1,8 +1,8 @@
 #include "wardrobe/ClothCC.h"
 
-#include "app/Main.h"  // playShortSound
 #include "look/Look.h"
 #include "platform/DebugLog.h"
+#include "platform/sound/ShortSounds.h"
 #include "wardrobe/Variants.h"
 
 namespace kavela {

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "app/SaveRecord.h"
+#include "look/SaveRecord.h"
 #include "app/StartPage.h"
 #include "look/ColourTables.h"
 #include "look/VariantTables.h"

@@ -14,9 +14,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "app/CommentLength.h"
-#include "app/LookFile.h"
-#include "app/LookJson.h"
+#include "look/CommentLength.h"
+#include "look/LookFile.h"
+#include "look/LookJson.h"
 #include "platform/photos/PngFile.h"
 
 namespace kavela::testing {

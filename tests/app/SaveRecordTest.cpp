@@ -1,10 +1,10 @@
-#include "app/SaveRecord.h"
+#include "look/SaveRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include "app/CommentLength.h"
+#include "look/CommentLength.h"
 #include "platform/DebugLog.h"
 #include "platform/store/FileStore.h"
 #include "platform/store/MemoryStore.h"

@@ -1,7 +1,7 @@
 // The comment panel through the tool bar: its toggle, the keyboard's lines, and the text that
 // reaches the hub only when the panel closes.
 #include "DressUpFixture.h"
-#include "app/CommentLength.h"
+#include "look/CommentLength.h"
 #include "platform/text/Language.h"
 #include "app/Home.h"
 #include "platform/text/Keyboard.h"

@@ -3,7 +3,7 @@
 // on as one change that undo takes back, and says so outside the pictures; the back button
 // saves it and ends the draft; a draft equal to the saved look ends.
 #include "DressUpFixture.h"
-#include "app/LookDraft.h"
+#include "look/LookDraft.h"
 #include "app/Main.h"
 #include "dressup/Photos.h"
 #include "platform/Application.h"

@@ -2,7 +2,7 @@
 // The whole game on the dress-up screen, entered from the home room through its button.
 #include <string>
 
-#include "app/SaveRecord.h"
+#include "look/SaveRecord.h"
 #include "dressup/AtChange.h"
 #include "rooms/AtHome.h"
 #include "support/GameFixture.h"

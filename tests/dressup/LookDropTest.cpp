@@ -8,7 +8,7 @@
 
 #include "DollState.h"
 #include "DressUpFixture.h"
-#include "app/LookJson.h"
+#include "look/LookJson.h"
 #include "platform/Application.h"
 #include "platform/photos/PngFile.h"
 #include "platform/text/Keyboard.h"

@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "DressUpFixture.h"
-#include "app/LookFile.h"
-#include "app/LookJson.h"
+#include "look/LookFile.h"
+#include "look/LookJson.h"
 #include "app/SoundOnOff.h"
 #include "dressup/Photos.h"
 #include "app/RenderLook.h"

@@ -5,7 +5,7 @@
 
 #include "DollState.h"
 #include "DressUpFixture.h"
-#include "app/SaveRecord.h"
+#include "look/SaveRecord.h"
 #include "dressup/CommentBox.h"
 #include "platform/text/Keyboard.h"
 #include "platform/text/TextField.h"

@@ -4,7 +4,7 @@
 
 #include <variant>
 
-#include "app/SaveRecord.h"
+#include "look/SaveRecord.h"
 #include "look/ColourTables.h"
 #include "face/FaceFixture.h"
 

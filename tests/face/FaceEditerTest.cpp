@@ -2,7 +2,7 @@
 // state while it is closed and across visits.
 #include <variant>
 
-#include "app/SaveRecord.h"
+#include "look/SaveRecord.h"
 #include "face/FaceFixture.h"
 
 namespace kavela::testing {

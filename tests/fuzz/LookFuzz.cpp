@@ -2,9 +2,9 @@
 // it): refused with a reason or taken, never a crash; a look taken is one the game can keep,
 // its comment within the longest, and written as a photo carries it, it reads back as itself.
 #include "Fuzz.h"
-#include "app/CommentLength.h"
-#include "app/LookFile.h"
-#include "app/LookJson.h"
+#include "look/CommentLength.h"
+#include "look/LookFile.h"
+#include "look/LookJson.h"
 
 using namespace kavela;
 

@@ -2,7 +2,7 @@
 // from a whole, undamaged PNG and never read past the file's end; a damaged one is refused
 // with a reason. A text taken, put into a photo of ours, reads back the same.
 #include "Fuzz.h"
-#include "app/LookFile.h"
+#include "look/LookFile.h"
 #include "platform/photos/PngFile.h"
 
 using namespace kavela;

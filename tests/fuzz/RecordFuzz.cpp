@@ -2,7 +2,7 @@
 // and decodes back to itself; the hub's load and the start's defaults take it whatever it
 // holds.
 #include "Fuzz.h"
-#include "app/SaveRecord.h"
+#include "look/SaveRecord.h"
 #include "platform/DebugLog.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/RecordJson.h"

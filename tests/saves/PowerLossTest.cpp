@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <fstream>
 
-#include "app/LookDraft.h"
-#include "app/LookJson.h"
-#include "app/SaveRecord.h"
+#include "look/LookDraft.h"
+#include "look/LookJson.h"
+#include "look/SaveRecord.h"
 #include "platform/DebugLog.h"
 #include "platform/MainQueue.h"
 #include "platform/adapters/TestFolders.h"

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/SaveRecord.h"
+#include "look/SaveRecord.h"
 #include "app/StartPage.h"
 #include "dressup/AtChange.h"
 #include "rooms/AtHome.h"

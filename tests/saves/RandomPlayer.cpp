@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/LookJson.h"
+#include "look/LookJson.h"
 #include "dressup/AtChange.h"
 #include "platform/Application.h"
 #include "platform/photos/PngFile.h"

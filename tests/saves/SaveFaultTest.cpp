@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "app/SaveRecord.h"
+#include "look/SaveRecord.h"
 #include "platform/adapters/TestFolders.h"
 #include "platform/store/FileStore.h"
 #include "platform/store/RecordJson.h"

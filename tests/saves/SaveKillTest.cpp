@@ -15,7 +15,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "app/SaveRecord.h"
+#include "look/SaveRecord.h"
 #include "platform/adapters/TestFolders.h"
 #include "platform/store/FileStore.h"
 #include "platform/store/RecordJson.h"

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/SaveRecord.h"
+#include "look/SaveRecord.h"
 #include "platform/adapters/TestFolders.h"
 #include "platform/store/FileStore.h"
 #include "platform/store/SmallFile.h"

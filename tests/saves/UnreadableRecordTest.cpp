@@ -1,7 +1,7 @@
 // A saved look the device cannot give back at the start (rights, disk errors) is played over
 // with the defaults but never written over, until the player leaves the dressing room by its
 // back button: only the player's own save may replace it.
-#include "app/SaveRecord.h"
+#include "look/SaveRecord.h"
 #include "rooms/StudyRoom.h"
 #include "support/GameFixture.h"
 

@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "app/LookJson.h"
+#include "look/LookJson.h"
 #include "app/SideLink.h"
 #include "dressup/DressUpFixture.h"
 #include "platform/PanelPiece.h"

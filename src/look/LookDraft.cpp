@@ -1,6 +1,6 @@
-#include "app/LookDraft.h"
+#include "look/LookDraft.h"
 
-#include "app/SaveRecord.h"
+#include "look/SaveRecord.h"
 #include "platform/DebugLog.h"
 #include "platform/store/LocalStore.h"
 

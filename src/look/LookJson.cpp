@@ -1,8 +1,8 @@
-#include "app/LookJson.h"
+#include "look/LookJson.h"
 
 #include <nlohmann/json.hpp>
 
-#include "app/SaveRecord.h"
+#include "look/SaveRecord.h"
 
 namespace kavela {
 

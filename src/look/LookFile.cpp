@@ -1,4 +1,4 @@
-#include "app/LookFile.h"
+#include "look/LookFile.h"
 
 #include <sys/stat.h>
 
@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/CommentLength.h"
+#include "look/CommentLength.h"
 #include "look/ItemCodes.h"
-#include "app/SaveRecord.h"
+#include "look/SaveRecord.h"
 #include "platform/photos/PngFile.h"
 #include "platform/store/SmallFile.h"
 

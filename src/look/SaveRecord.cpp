@@ -1,6 +1,6 @@
-#include "app/SaveRecord.h"
+#include "look/SaveRecord.h"
 
-#include "app/CommentLength.h"
+#include "look/CommentLength.h"
 #include "platform/DebugLog.h"
 #include "platform/store/LocalStore.h"
 #include "platform/store/SmallFile.h"
