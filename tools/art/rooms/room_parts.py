@@ -4,8 +4,9 @@ Strip coordinates: the middle view is centred on x = 0, the side views on x = -4
 The wall meets the floor at FLOOR; furniture stands a little in front of it.
 """
 from rooms.soft import (path, rect_d, ellipse_d, circle_d, heart_d, star_d, poly_d, text, outlined_text, text_width,
-                 g, num, shade, line_of)
+                 g, num, shade, line_of, light_of)
 from rooms.title_motifs import hanger, dress, bow, twinkle
+from kit.legible import ink
 
 FLOOR = 180          # where the wall ends
 LEFT, RIGHT = -850, 850
@@ -252,7 +253,8 @@ def label_plate(s, cx, cy, word, col, size=30, icon=""):
     out += s.soft(rect_d(cx - w / 2, cy - h / 2, w, h, h / 2), "#fffdf8", line=line_of(col), sw=3, drop=(0, -5),
                   gloss=rect_d(cx - w / 2 + 14, cy - h / 2 + 5, w - 28, 6, 3))
     tx = cx + (14 if icon else 0)
-    out += text(tx, cy - 2, word, size, line_of(col), stroke=line_of(col), stroke_width=0.8)
+    words = ink(line_of(col), "#fffdf8")
+    out += text(tx, cy - 2, word, size, words, stroke=words, stroke_width=0.8)
     return out, cx - w / 2 + 26, w
 
 
@@ -322,10 +324,12 @@ def bookshelf(s):
     out += s.soft(sign, "#fffaf0", line="#d49a6a", sw=3, drop=(0, -6), gloss=rect_d(-100, -256, 200, 8, 4),
                   inner=path(rect_d(-108, -252, 216, 58, 20), fill="none", stroke="#f2c9a2", stroke_width=2.5,
                              stroke_dasharray="7 6", stroke_linecap="round"))
-    out += text(14, -224, "あそびかた", 30, "#c8728f", stroke="#c8728f", stroke_width=0.8)
+    words = ink("#c8728f", "#fffaf0")
+    out += text(14, -224, "あそびかた", 30, words, stroke=words, stroke_width=0.8)
     bubble = circle_d(-84, -224, 17)
     out += s.soft(bubble, "#a9d4f5", sw=2.5, drop=(0, -3))
-    out += text(-84, -225, "?", 24, "#ffffff", stroke="#ffffff", stroke_width=0.8)
+    mark = ink("#a9d4f5", "#a9d4f5", light_of("#a9d4f5"))
+    out += text(-84, -225, "?", 24, mark, stroke=mark, stroke_width=0.8)
     # the case
     out += s.soft(rect_d(-122, -156, 244, 356, 18), wood, sw=3, drop=(-7, -6))
     out += path(rect_d(-106, -140, 212, 320, 10), fill=back, stroke=line_of(wood), stroke_width=2.5)

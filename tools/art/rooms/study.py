@@ -4,6 +4,7 @@ The room is drawn around the stage centre (0, 0), from (-320, -480) to (320, 480
 """
 from rooms import heroine
 from rooms.study_motifs import HAIR, close_button, heart, sparkle
+from kit.legible import deepen
 from kit.shapes import (Ids, Shader, circle_d, dark, ellipse_d, flat, group, mix, path, recolour, rrect_d, text,
                     write_sheet)
 
@@ -208,7 +209,13 @@ def room(lamp_on):
         warm = lambda c: mix(c, "#ffc46b", 0.07)
         return recolour(back, warm) + lamp_glow() + recolour(front, warm) + bulb_glow()
     dim = lambda c: mix(mix(c, "#8f96c0", 0.25), "#2c3772", 0.32)
-    return recolour(back + front, dim) + dusk_shade()
+    return recolour(back + front, dim) + dusk_shade() + screen_glow()
+
+
+def screen_glow():
+    """In the dark the computer's screen still glows: its page drawn over the dusk, a little cool."""
+    cool = lambda c: mix(c, "#c9cff0", 0.12)
+    return '<g transform="translate(%g,%g)">%s</g>' % (POS["pc"] + (recolour(web_page(), cool),))
 
 
 # ---------------------------------------------------------------- the children
@@ -260,14 +267,14 @@ def landscape():
     return inner + glare + bars + frame + sill
 
 
-def laptop():
-    p = []
-    p.append(sh.rrect(-92, -72, 184, 114, 12, "#c9c2f2"))
-    p.append(path(rrect_d(-82, -63, 164, 94, 6), fill="#fff8fb", stroke="#9d93d6", sw=2))
-    # the tiny web page about the heroine
-    p.append(path(rrect_d(-82, -63, 164, 18, 6), fill="#ff9fbf"))
-    p.append(path("M-82,-50 H82 V-45 H-82z", fill="#ff9fbf"))
-    p.append(text(-36, -49, "Kavela", size=12, fill="#ffffff"))
+def web_page():
+    """The tiny web page about the heroine on the computer's screen: a pale pink header whose
+    small letters, a little bold, take the deepest tone of the pink."""
+    bar = "#ffdce8"
+    p = [path(rrect_d(-82, -63, 164, 94, 6), fill="#fff8fb", stroke="#9d93d6", sw=2),
+         path(rrect_d(-82, -63, 164, 18, 6), fill=bar), path("M-82,-50 H82 V-45 H-82z", fill="#ff9fbf")]
+    word = deepen("#ff9fbf", bar, least=12)
+    p.append(text(-36, -49, "Kavela", size=12, fill=word, stroke=word, sw=0.6))
     for i, c in enumerate(("#ffffff", "#ffe37a", "#bfe3ff")):
         p.append(path(circle_d(62 + i * -10, -54, 3), fill=c))
     p.append(path(rrect_d(-76, -40, 64, 66, 6), fill="#ffeef4"))
@@ -276,6 +283,13 @@ def laptop():
         p.append(path(rrect_d(-4, -34 + i * 12, w, 6, 3), fill="#e6dcf3"))
     p.append(heart(70, 18, 0.8))
     p.append(sparkle(4, 20, 6))
+    return "".join(p)
+
+
+def laptop():
+    p = []
+    p.append(sh.rrect(-92, -72, 184, 114, 12, "#c9c2f2"))
+    p.append(web_page())
     # keyboard base
     p.append(sh.shape("M-102,40 H102 Q106,40 108,44 L116,62 Q118,68 112,68 H-112 Q-118,68 -116,62 L-108,44 "
                       "Q-106,40 -102,40z", "#d9d3f7", off=(0, 4)))

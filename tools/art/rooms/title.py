@@ -8,6 +8,7 @@ from rooms.soft import (Sheet, path, rect_d, ellipse_d, circle_d, heart_d, star_
                  g, num, shade, line_of)
 from rooms.title_motifs import hanger, dress, bow, twinkle
 from rooms.heroine import heroine
+from kit.legible import backing, deepen, ink
 
 FRAMES = 26
 TITLE_Y = -250
@@ -91,12 +92,14 @@ def title(s):
         x = x0 + i * step
         y = -28 + (-6 if i % 2 else 4)
         rot = -6 if i % 2 == 0 else 5
-        fill = s.linear([(0, shade(col, 0.45)), (0.38, shade(col, 0.45)), (0.38, col), (0.78, col),
-                         (0.78, shade(col, -0.12)), (1, shade(col, -0.12))], 0, y - size * 0.36, 0, y + size * 0.36,
-                        user=True)
+        tones = (shade(col, 0.45), col, shade(col, -0.12))
+        fill = s.linear([(0, tones[0]), (0.38, tones[0]), (0.38, tones[1]), (0.78, tones[1]),
+                         (0.78, tones[2]), (1, tones[2])], 0, y - size * 0.36, 0, y + size * 0.36, user=True)
+        # each letter's own outline is a deep tone of its colour, so the letter stands off it
+        line = deepen(line_of(col), *tones)
         letter = (text(x, y, ch, size, "#8d4b6e", stroke="#8d4b6e", stroke_width=26, stroke_linejoin="round")
                   + text(x, y, ch, size, "#ffffff", stroke="#ffffff", stroke_width=15, stroke_linejoin="round")
-                  + text(x, y, ch, size, fill, stroke=line_of(col), stroke_width=2.5, stroke_linejoin="round"))
+                  + text(x, y, ch, size, fill, stroke=line, stroke_width=4, stroke_linejoin="round"))
         out += g(letter, transform=f"rotate({rot},{num(x)},{num(y)})")
     out = bow(s, x0 - 18, -96, "#ff7fae", 1.25) + out
     # the subtitle on a ribbon
@@ -114,7 +117,7 @@ def title(s):
                   + path(f"M{-rw / 2 + 10},{ry + rh / 2 - 7} Q0,{ry + rh / 2 - 19} {rw / 2 - 10},{ry + rh / 2 - 7}",
                          fill="none", stroke="#ffffff", stroke_width=2.5, stroke_dasharray="6 5",
                          stroke_linecap="round", opacity=0.9))
-    out += outlined_text(0, ry - 4, "きせかえ", 40, "#ffffff", line_of(rib), 7)
+    out += outlined_text(0, ry - 4, "きせかえ", 40, "#ffffff", backing(line_of(rib)), 7)
     out += path(heart_d(-rw / 2 + 22, ry - 4, 8), fill="#ffffff") + path(heart_d(rw / 2 - 22, ry - 4, 8), fill="#ffffff")
     return out
 
@@ -142,7 +145,8 @@ def maker_logo(s):
     w = tw + 86
     h = 58
     x = -w / 2
-    plate = s.soft(rect_d(x, -h / 2, w, h, h / 2), "#fffaf0", line="#d9a36f", sw=3, drop=(0, -5),
+    paper = "#fffaf0"
+    plate = s.soft(rect_d(x, -h / 2, w, h, h / 2), paper, line="#d9a36f", sw=3, drop=(0, -5),
                    gloss=rect_d(x + 16, -h / 2 + 6, w - 32, 8, 4))
     # our mascot: a smiling star with blushing cheeks
     mx = x + 34
@@ -152,9 +156,9 @@ def maker_logo(s):
                    stroke_width=1.6, stroke_linecap="round")
             + path(ellipse_d(mx - 9, 7, 3, 2), fill="#ff9db5", opacity=0.8)
             + path(ellipse_d(mx + 9, 7, 3, 2), fill="#ff9db5", opacity=0.8))
-    label = (text(x + 62, -3, "Kavela", size, "#c76a8e", anchor="start")
-             + text(x + 62 + text_width("Kavela ", size), -3, "Studio", size, "#8fa0d8", anchor="start"))
-    sub = text(x + 62 + tw / 2, 17, "- きせかえ工房 -", 11, "#c9a27e")
+    label = (text(x + 62, -3, "Kavela", size, ink("#c76a8e", paper), anchor="start")
+             + text(x + 62 + text_width("Kavela ", size), -3, "Studio", size, ink("#8fa0d8", paper), anchor="start"))
+    sub = text(x + 62 + tw / 2, 17, "- きせかえ工房 -", 11, ink("#c9a27e", paper))
     return plate + star + face + label + sub
 
 
@@ -169,8 +173,8 @@ def start_button(s):
                   gloss=rect_d(-w / 2 + 22, -h / 2 + 9, w - 44, 20, 10),
                   inner=path(rect_d(-w / 2 + 9, -h / 2 + 8, w - 18, h - 24, 36), fill="none", stroke="#ffffff",
                              stroke_width=2.5, stroke_dasharray="8 7", stroke_linecap="round", opacity=0.85))
-    out += outlined_text(0, -14, "スタート", 46, "#ffffff", line_of(col), 8)
-    out += outlined_text(0, 21, "TAP TO START", 16, "#ffffff", shade(col, -0.2), 4, letter_spacing=2)
+    out += outlined_text(0, -14, "スタート", 46, "#ffffff", backing(line_of(col)), 8)
+    out += outlined_text(0, 21, "TAP TO START", 16, "#ffffff", backing(shade(col, -0.2)), 4, letter_spacing=2)
     out += path(heart_d(-118, -8, 13), fill="#ffffff", stroke=line_of(col), stroke_width=2.5)
     out += path(heart_d(118, -8, 13), fill="#ffffff", stroke=line_of(col), stroke_width=2.5)
     return out
