@@ -10,6 +10,7 @@ from rooms.study_motifs import (EYE, HAIR, INK, SKIN, close_button, finger, glyp
 from kit.colour import exact, hexc
 from rooms import heroine
 from kit.tables import variant_tables
+from kit.legible import backing, ink
 from kit.shapes import (Ids, Shader, circle_d, dark, ellipse_d, flat, group, light, mix, path, rrect_d, text,
                     write_sheet)
 
@@ -44,7 +45,7 @@ def backdrop(page):
     p.append(flat("M-170,-452 L-196,-452 L-182,-428 L-196,-404 L-150,-404z", dark(rib, 0.12), sw=2.5))
     p.append(flat("M170,-452 L196,-452 L182,-428 L196,-404 L150,-404z", dark(rib, 0.12), sw=2.5))
     p.append(sh.rrect(-162, -458, 324, 60, 20, rib))
-    p.append(text(0, -417, "あそびかた", size=32, fill="#ffffff", stroke=dark(rib, 0.25), sw=5))
+    p.append(text(0, -417, "あそびかた", size=32, fill="#ffffff", stroke=backing(dark(rib, 0.25)), sw=5))
     # paper card
     x, y, w, h = CARD
     p.append(path(rrect_d(x + 4, y + 8, w, h, 26), fill=dark(acc, 0.1), opacity=0.35))
@@ -61,7 +62,8 @@ def backdrop(page):
 def heading(page, words):
     acc = ACCENT[page]
     y = CARD[1] + 46
-    return (sh.circle(-250, y - 8, 22, acc) + text(-250, y + 2, str(page), size=28, fill="#ffffff") +
+    number = ink(dark(acc, 0.55), acc, light(acc))
+    return (sh.circle(-250, y - 8, 22, acc) + text(-250, y + 2, str(page), size=28, fill=number) +
             text(-216, y + 4, words, size=30, fill=dark(acc, 0.55), anchor="start") +
             path("M-220,%g H%g" % (y + 18, -220 + 31 * len(words)), stroke=light(acc), sw=5, opacity=0.9))
 
@@ -73,7 +75,7 @@ def row(page, i, picture, lines, size=25):
     p = [path(rrect_d(PIC_X, y0, PIC_W, ROW_H, 18), fill=mix(acc, "#ffffff", 0.78), stroke=light(acc), sw=2.5),
          '<g transform="translate(%g,%g)">%s</g>' % (PIC_X, y0, picture)]
     p.append(sh.circle(PIC_X + 4, y0 + 4, 15, dark(acc, 0.08), hl=False))
-    p.append(text(PIC_X + 4, y0 + 12, str(i + 1), size=20, fill="#ffffff"))
+    p.append(text(PIC_X + 4, y0 + 12, str(i + 1), size=20, fill=ink(dark(acc, 0.55), dark(acc, 0.08))))
     lh = size + 14
     top = y0 + ROW_H / 2 - (len(lines) - 1) * lh / 2 + size * 0.35
     for k, line in enumerate(lines):
@@ -156,7 +158,8 @@ def pic_items():
 def pic_colours():
     p = [screen_frame("#fffaf0")]
     p.append(sh.circle(46, 44, 24, "#ffe37a"))
-    p.append(text(46, 52, "いろ", size=18, fill="#a0702a"))
+    word = ink("#a0702a", "#ffe37a", light("#ffe37a"))
+    p.append(text(46, 52, "いろ", size=18, fill=word, stroke=word, sw=0.6))
     p.append(tap_rings(46, 44, 26))
     p.append(finger(54, 54, 0.7, -20))
     # the five variants of one dress, in the order the button steps them
@@ -250,12 +253,15 @@ def pic_face_photo():
 def pic_comment():
     p = [screen_frame("#eef8ff")]
     p.append(sh.rrect(20, 22, 156, 58, 12, "#ffffff", hl=False, outline="#8fc4e8"))
-    p.append(text(98, 49, "きょうの コーデ", size=15, fill=INK))
-    p.append(text(98, 69, "かわいいでしょ♪", size=15, fill="#ff7fa6"))
+    # small words on the white box: a little bold, so their thin strokes keep the ink's tone
+    pink = ink("#ff7fa6", "#ffffff")
+    p.append(text(98, 49, "きょうの コーデ", size=15, fill=INK, stroke=INK, sw=0.6))
+    p.append(text(98, 69, "かわいいでしょ♪", size=15, fill=pink, stroke=pink, sw=0.6))
     # the toggle: comment shown in photos
     p.append(sh.rrect(22, 98, 78, 36, 18, "#9fe0b0", hl=False))
     p.append(sh.circle(82, 116, 14, "#ffffff", hl=False))
-    p.append(text(46, 122, "ON", size=16, fill="#ffffff"))
+    on = ink("#9fe0b0", "#9fe0b0")
+    p.append(text(46, 122, "ON", size=16, fill=on, stroke=on, sw=0.6))
     p.append(icon_button(sh, 150, 116, 20, "#c9b3f0", glyph_comment()))
     p.append(tap_rings(82, 116, 16, "#5fc880"))
     p.append(finger(86, 124, 0.6, -20))
@@ -303,7 +309,7 @@ def plate(fill, words, left):
     tx = 22 if left else -22
     return (sh.rrect(-w / 2, -h / 2, w, h, h / 2, fill) +
             sh.circle(-52 if left else 52, 0, 24, mix(fill, "#ffffff", 0.35), hl=False, off=(0, 2)) +
-            text(tx, 10, words, size=28, fill="#ffffff", stroke=dark(fill, 0.25), sw=5))
+            text(tx, 10, words, size=28, fill="#ffffff", stroke=backing(dark(fill, 0.25)), sw=5))
 
 
 def chevron(left, fill):
