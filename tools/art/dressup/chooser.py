@@ -9,6 +9,7 @@ import math
 
 from dressup.common import CREAM, EDGE, GARMENT_VARIANTS, PINK, SHOE_VARIANTS, Sheet, child, transformed
 from kit.shapes import FONT, circle_d, dark, light, path, rrect_d
+from kit.legible import SMALL, backing
 
 # The mid tones the chips are computed from: a rose garment, a tan shoe (main, shade, light).
 GARMENT_TONES = ("#d98cb0", "#b66f92", "#f2bdd3")
@@ -93,7 +94,7 @@ def cc_button(sheet):
     body = (path(circle_d(0, 3, 27), fill=dark(PINK, 0.4), opacity=0.3) + sheet.sh.circle(0, 0, 26, PINK) +
             path(turn, stroke="#ffffff", sw=3, opacity=0.9) + path("M10,-16 L15,-9 L8,-6", stroke="#ffffff", sw=3) +
             '<text x="0" y="10" font-family="%s" font-size="24" text-anchor="middle" fill="#ffffff" stroke="%s" '
-            'stroke-width="5" stroke-linejoin="round">色</text>' % (FONT, dark(PINK, 0.3)) +
+            'stroke-width="5" stroke-linejoin="round">色</text>' % (FONT, backing(dark(PINK, 0.3), least=SMALL)) +
             '<text x="0" y="10" font-family="%s" font-size="24" text-anchor="middle" fill="#ffffff">色</text>' % FONT)
     sheet.symbol("CcBtn", [sheet.art("ccBtn", body)])
 

@@ -61,11 +61,11 @@ def colour_set(sheet, prefix, lab, btn, c, word):
     sheet.symbol(button, [sheet.art("btn_%s%s" % (prefix, c),
                                     path(circle_d(0, 3, R), fill=dark(EDGE, 0.3), opacity=0.3) + SWATCHES[prefix](c))])
     off = (path(circle_d(0, 0, R + 6), fill="#ffffff", stroke=light(EDGE), sw=2) +
-           panels.caption(0, R + 30, word, 17, light(INK)))
+           panels.caption(0, R + 30, word, 17, INK))
     check = "M-5,0 L-1,4 L6,-4"
     on = (path(circle_d(0, 0, R + 8), fill=light(PINK), stroke=PINK, sw=3) +
           path(circle_d(0, 0, R + 4), fill="#ffffff") +
-          panels.text_halo(0, R + 30, word, 18, dark(PINK, 0.25), "#ffffff"))
+          panels.caption(0, R + 30, word, 18, dark(PINK, 0.25)))
     badge = (path(circle_d(R, -R, 11), fill=PINK, stroke="#ffffff", sw=2.5) +
              path(check, stroke="#ffffff", sw=3, transform="translate(%g,%g)" % (R, -R)))
     sheet.symbol(name, [
@@ -86,7 +86,7 @@ def build():
         # the row's name on a tab over its dotted line, wide enough for its English too
         body += (path("M44,%g H296" % (y - 62), stroke=light(EDGE), sw=2, stroke_dasharray="1 7") +
                  path(rrect_d(40, y - 78, 72, 32, 16), fill=light(LAV), stroke=dark(LAV, 0.25), sw=2) +
-                 panels.text_halo(76, y - 55, word, 20, INK, "#ffffff"))
+                 panels.caption(76, y - 55, word, 20, INK))
         for x, c in zip(SET_X, "BYW"):
             name = colour_set(sheet, prefix, lab, btn, c, words[c])
             items.append(child(name, x, y, name="%s%sset" % (prefix, c)))

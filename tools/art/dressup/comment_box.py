@@ -4,6 +4,7 @@ says whether whole-screen photos show the box. The panel's close button is added
 (240, -400) and the toggle at (95, -411), both on the bubble's top band."""
 from dressup import panels
 from dressup.common import CREAM, EDGE, INK, PINK, Sheet, child
+from kit.legible import SMALL, ink
 from kit.shapes import FONT, circle_d, dark, light, path, rrect_d
 
 # The writing area: its origin is its top-left corner; the text field covers it,
@@ -46,7 +47,7 @@ def toggle(sheet):
                 path(rrect_d(-55, -12, 44, 24, 12), fill=track, stroke=dark(track, 0.25), sw=2) +
                 path(circle_d(knob_x, 0, 10), fill="#ffffff", stroke=dark(track, 0.25), sw=2) +
                 ('<text x="%g" y="6" font-family="%s" font-size="16" text-anchor="middle" fill="%s">%s</text>' %
-                 (26, FONT, dark(track, 0.35) if on else "#8a8699", word)) +
+                 (26, FONT, ink(dark(track, 0.35) if on else "#8a8699", "#ffffff", least=SMALL), word)) +
                 panels.caption(0, -27, "しゃしんに", 12, INK))
     sheet.symbol("CmtVbutton", [sheet.art("cmtVbutton_hit", path(pill, fill="#ffffff", opacity=0.12))])
     sheet.symbol("CmtVchoice", [

@@ -4,6 +4,7 @@ hint of the two scrolled strips (`MTops`, `MShoes`). Screen coordinates, origin 
 centre; everything lies over the right half (screen x 0..320) so the doll stays in view."""
 from dressup.common import CREAM, EDGE, LAV, PINK, Sheet, child
 from kit.shapes import FONT, circle_d, dark, ellipse_d, flat, light, path, rrect_d
+from kit.legible import backing
 from kit.tables import categories, item_codes
 
 CARD_SCALE = 1.3  # the cards are 92 x 92; on the menus 120 x 120
@@ -38,7 +39,8 @@ def title_tab(x, y, word, colour):
     w = 34 + 22 * len(word)
     return (path(rrect_d(x - w / 2, y - 20, w, 40, 20), fill=colour, stroke=dark(colour, 0.3), sw=2.5) +
             '<text x="%g" y="%g" font-family="%s" font-size="22" text-anchor="middle" fill="#ffffff" '
-            'stroke="%s" stroke-width="5" stroke-linejoin="round">%s</text>' % (x, y + 8, FONT, dark(colour, 0.35), word) +
+            'stroke="%s" stroke-width="5" stroke-linejoin="round">%s</text>' % (x, y + 8, FONT, backing(dark(colour, 0.35)),
+                                                                                word) +
             '<text x="%g" y="%g" font-family="%s" font-size="22" text-anchor="middle" fill="#ffffff">%s</text>' % (
                 x, y + 8, FONT, word))
 

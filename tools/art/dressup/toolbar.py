@@ -3,6 +3,7 @@ buttons. Every button's origin is its centre: it turns around it when a finger i
 from dressup import icons
 from dressup.common import CREAM, EDGE, INK, Sheet, child
 from kit.shapes import FONT, dark, path, rrect_d
+from kit.legible import backing
 
 R = 54  # button radius
 ICON_SCALE = {icons.shoe: 1.3, icons.sock: 1.05, icons.face_camera: 1.1}
@@ -31,7 +32,7 @@ BUTTONS = [
 def label(word, colour):
     size = 19 if len(word) <= 4 else 16
     ink = INK if colour != "#ff9fbf" else "#ffffff"
-    halo = "#ffffff" if colour != "#ff9fbf" else dark(colour, 0.25)
+    halo = "#ffffff" if colour != "#ff9fbf" else backing(dark(colour, 0.25))
     s = '<text x="0" y="%g" font-family="%s" font-size="%g" text-anchor="middle" %s>%s</text>'
     return (s % (37, FONT, size, 'fill="%s" stroke="%s" stroke-width="5" stroke-linejoin="round"' % (halo, halo), word) +
             s % (37, FONT, size, 'fill="%s"' % ink, word))

@@ -9,6 +9,7 @@ from kit.colour import hls_shade, rgb
 
 LEAST = 4.5    # what the game holds every word to
 MARGIN = 4.7   # what the art aims at, so anti-aliased letter cores stay above LEAST
+SMALL = 7.0    # small or shrunk letters: their thin strokes are mostly anti-aliased edge
 
 
 def luminance(colour):
@@ -34,11 +35,11 @@ def deepen(colour, *against, least=MARGIN):
     raise ValueError("no tone of %s stands %s:1 off %s" % (colour, least, ", ".join(against)))
 
 
-def ink(colour, *papers):
+def ink(colour, *papers, least=MARGIN):
     """Words in a tone of `colour` on the `papers` they sit on."""
-    return deepen(colour, *papers)
+    return deepen(colour, *papers, least=least)
 
 
-def backing(colour, letters="#ffffff"):
+def backing(colour, letters="#ffffff", least=MARGIN):
     """The outline or plate, in a tone of `colour`, that white (or `letters`) letters need."""
-    return deepen(colour, letters)
+    return deepen(colour, letters, least=least)

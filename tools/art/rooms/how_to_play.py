@@ -10,7 +10,7 @@ from rooms.study_motifs import (EYE, HAIR, INK, SKIN, close_button, finger, glyp
 from kit.colour import exact, hexc
 from rooms import heroine
 from kit.tables import variant_tables
-from kit.legible import backing, ink
+from kit.legible import SMALL, backing, ink
 from kit.shapes import (Ids, Shader, circle_d, dark, ellipse_d, flat, group, light, mix, path, rrect_d, text,
                     write_sheet)
 
@@ -75,7 +75,7 @@ def row(page, i, picture, lines, size=25):
     p = [path(rrect_d(PIC_X, y0, PIC_W, ROW_H, 18), fill=mix(acc, "#ffffff", 0.78), stroke=light(acc), sw=2.5),
          '<g transform="translate(%g,%g)">%s</g>' % (PIC_X, y0, picture)]
     p.append(sh.circle(PIC_X + 4, y0 + 4, 15, dark(acc, 0.08), hl=False))
-    p.append(text(PIC_X + 4, y0 + 12, str(i + 1), size=20, fill=ink(dark(acc, 0.55), dark(acc, 0.08))))
+    p.append(text(PIC_X + 4, y0 + 12, str(i + 1), size=20, fill=ink(dark(acc, 0.55), dark(acc, 0.08), least=SMALL)))
     lh = size + 14
     top = y0 + ROW_H / 2 - (len(lines) - 1) * lh / 2 + size * 0.35
     for k, line in enumerate(lines):
@@ -158,7 +158,7 @@ def pic_items():
 def pic_colours():
     p = [screen_frame("#fffaf0")]
     p.append(sh.circle(46, 44, 24, "#ffe37a"))
-    word = ink("#a0702a", "#ffe37a", light("#ffe37a"))
+    word = ink("#a0702a", "#ffe37a", light("#ffe37a"), least=SMALL)
     p.append(text(46, 52, "いろ", size=18, fill=word, stroke=word, sw=0.6))
     p.append(tap_rings(46, 44, 26))
     p.append(finger(54, 54, 0.7, -20))

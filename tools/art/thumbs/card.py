@@ -3,6 +3,7 @@
 Cards are drawn around their centre, from -48 to 48; the card's own face spans -46..46 and
 its soft shadow reaches down to 48."""
 from kit.copy import sub
+from kit.legible import SMALL, ink
 
 HALF = 46      # half size of the card face
 INNER = 43     # half size of the window the item is drawn in
@@ -41,6 +42,7 @@ def nothing(parent, pal):
             stroke_linecap="round", stroke_linejoin="round")
     sub(g, "path", d="M0,-15 v-3 a6,6 0 1 1 6,-6")
     sub(g, "path", d="M0,-16 L-26,1 Q-28,4 -24,4 H24 Q28,4 26,1 Z", fill=pal["face"])
+    word = ink(pal["ink"], pal["face"], "#FFFFFF", least=SMALL)
     text = sub(parent, "text", x=0, y=30, font_family="MotoyaLMaru", font_size=19,
-               text_anchor="middle", fill=pal["ink"])
+               text_anchor="middle", fill=word, stroke=word, stroke_width=0.6, stroke_linejoin="round")
     text.text = "なし"
