@@ -11,8 +11,9 @@
 namespace kavela {
 
 namespace {
-// The art kit's colours: cream plates, a lavender-grey edge, the plum ink of the words.
-constexpr uint32_t kEdge = 0xffa8adc7, kInk = 0xff6b4a5e, kPink = 0xffff8fb1, kMint = 0xff8fd8c0;
+// The art kit's colours: cream plates, a lavender-grey edge, the plum ink of the words (a tone
+// deeper than the art's, so the panel's small words stand 4.5:1 off every pastel plate).
+constexpr uint32_t kEdge = 0xffa8adc7, kInk = 0xff593d4e, kPink = 0xffff8fb1, kMint = 0xff8fd8c0;
 constexpr double kRound = 14;
 
 void source(cairo_t* cr, uint32_t argb, double alpha = 1) {
