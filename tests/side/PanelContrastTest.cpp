@@ -70,20 +70,19 @@ class PanelContrastTest : public DressUpFixture {
       panel->update();
     }
   }
-  Bitmap shot() {
-    return Renderer::capture(*panel, stage.rasters(), 0, 0, {0, 0, SidePanel::kWidth, SidePanel::kHeight},
-                             0xffffffff);
+  Bitmap shot(PanelTree& tree) {
+    return Renderer::capture(tree, stage.rasters(), 0, 0, {0, 0, tree.panelWidth(), tree.panelHeight()}, 0xffffffff);
   }
-  // Each shown piece with words and not dimmed: its name, and the ratio of its word.
-  std::map<std::string, double> words() {
-    Bitmap with = shot();
+  // Each shown piece of `tree` with words and not dimmed: its name, and the ratio of its word.
+  std::map<std::string, double> words(PanelTree& tree) {
+    Bitmap with = shot(tree);
     std::vector<std::pair<PanelPiece*, std::string>> blanked;
-    eachPiece(*panel, [&](PanelPiece& piece) {
+    eachPiece(tree, [&](PanelPiece& piece) {
       if (piece.text().empty() || piece.dimmed()) return;
       blanked.emplace_back(&piece, piece.text());
       piece.setText(" ");  // a blank keeps the icon where the words put it
     });
-    Bitmap without = shot();
+    Bitmap without = shot(tree);
     std::map<std::string, double> found;
     for (auto& [piece, text] : blanked) {
       piece->setText(text);
@@ -106,7 +105,8 @@ class PanelContrastTest : public DressUpFixture {
     return found;
   }
   void expectReadable(const std::string& language) {
-    auto found = words();
+    auto found = words(*panel);
+    found.merge(words(*panel->foldedButton()));  // the panel's button while a narrow window folds it
     EXPECT_GE(found.size(), 12u) << language << ": the panel's words were not found";
     for (auto& [word, r] : found) EXPECT_GE(r, kLeast) << language << ": " << word << " stands " << r << ":1";
   }
