@@ -3,7 +3,7 @@ differ are letters; each is measured against the pixel behind it, by WCAG's cont
 (relative luminance, (L1 + 0.05) / (L2 + 0.05)). Letters close together form one word (cells
 of CELL pixels that touch); a word's ratio is the median over its strongest half of pixels
 (the letters' cores, not their anti-aliased edges). Prints every word under 4.5:1 and the
-figures of every screen."""
+figures of every screen, and fails when a word is under 4.5:1 or no word was found."""
 import os
 import struct
 import sys
@@ -124,10 +124,14 @@ def main(with_dir, without_dir):
             print(f"  {f['ratio']:.2f}:1 at ({x0},{y0})-({x1},{y1}): letters {hexc(f['letters'])} "
                   f"on {hexc(f['behind'])}")
     every.sort()
-    if every:
-        print(f"all screens: {len(every)} words, ratio min {every[0]:.2f} median {every[len(every) // 2]:.2f} "
-              f"max {every[-1]:.2f}; under {LEAST}:1: {sum(r < LEAST for r in every)}")
+    if not every:
+        print("no words found on the screens")
+        return 1
+    under = sum(r < LEAST for r in every)
+    print(f"all screens: {len(every)} words, ratio min {every[0]:.2f} median {every[len(every) // 2]:.2f} "
+          f"max {every[-1]:.2f}; under {LEAST}:1: {under}")
+    return 1 if under else 0
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:3])
+    sys.exit(main(*sys.argv[1:3]))
