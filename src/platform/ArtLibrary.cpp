@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/Clip.h"
+#include "platform/DebugLog.h"
 #include "platform/text/ArtWords.h"
 #include "platform/text/Language.h"
 #include "platform/xdg/GameDataFolder.h"
@@ -136,6 +137,21 @@ ArtLibrary::ArtLibrary(const std::string& dir) {
   for (size_t i = 0; i < layouts.size(); ++i) addLayout(layouts[i].string(), std::move(read[i]));
   checkReferences();
   open(this);
+}
+
+std::set<const ArtSheet*> ArtLibrary::showWordsIn(const std::string& language) {
+  std::set<const ArtSheet*> changed;
+  try {
+    words_ = ArtWords::forLanguage(language);
+  } catch (const ArtError& e) {
+    debugLog(std::string("art words: ") + e.what());
+    return changed;
+  }
+  for (auto& sheet : sheets_)
+    if (sheet->translateAgain()) changed.insert(sheet.get());
+  for (auto& drawing : drawings_)
+    if (changed.count(&drawing->sheet())) drawing->forgetInk();
+  return changed;
 }
 
 void ArtLibrary::drawingsOn(const SymbolDef& def, std::optional<int> frame, std::vector<const Drawing*>& out) const {

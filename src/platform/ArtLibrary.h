@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -67,6 +68,10 @@ class ArtLibrary : public Facility<ArtLibrary> {
   bool hasSymbol(const std::string& name) const { return symbols_.count(name) > 0; }
   const std::map<std::string, SymbolDef>& symbols() const { return symbols_; }
   const std::vector<std::unique_ptr<ArtSheet>>& sheets() const { return sheets_; }
+  // The art's words in `language` from now on (platform/text/Language.h): the sheets whose
+  // text changes are read anew and their drawings measured again. Returns those sheets. Only
+  // while no worker reads the art. A damaged catalogue changes nothing (and is logged).
+  std::set<const ArtSheet*> showWordsIn(const std::string& language);
 
   // Every drawing of the art, those of the named symbols (and the symbols they place) first.
   std::vector<const Drawing*> drawingsInOrder(const std::vector<std::string>& first) const;

@@ -216,6 +216,27 @@ ArtSheet::~ArtSheet() {
   if (handle_) g_object_unref(handle_);
 }
 
+bool ArtSheet::translateAgain() {
+  std::string text = readFile(path_);
+  std::string translated = translatedText(path_, text, words_);
+  size_t fingerprint = std::hash<std::string>{}(translated.empty() ? text : translated);
+  if (fingerprint == fingerprint_) return false;
+  {
+    std::lock_guard lock(parsedMutex);
+    parsedSheets.remove(this);
+  }
+  std::lock_guard lock(mutex_);
+  if (handle_) g_object_unref(handle_);
+  handle_ = nullptr;
+  translated_ = std::move(translated);
+  parsedBefore_ = false;
+  fingerprint_ = fingerprint;
+  std::lock_guard inks(inksMutex_);
+  inks_.clear();
+  measuresRead_ = false;
+  return true;
+}
+
 // Under mutex_: this sheet goes first among the parsed ones; past the few kept, the one used
 // longest ago lets its parse go, unless another thread is using it right now.
 void ArtSheet::noteUse() {

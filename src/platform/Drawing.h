@@ -33,6 +33,10 @@ class ArtSheet {
   const std::string& path() const { return path_; }
   // Changes whenever the sheet's text changes.
   size_t fingerprint() const { return fingerprint_; }
+  // Translates the sheet's words again (its words were changed to another language): false
+  // when its text stays the same. A changed sheet is parsed and measured anew when next used.
+  // Only while no other thread reads the sheet.
+  bool translateAgain();
   bool hasGroup(const std::string& id) const { return ids_.count(id) > 0; }
   // Renders one group at `scale` (device pixels per user unit), cropped to the pixels it
   // covers. The surface is null when the group draws nothing; origin is in user units.
@@ -105,6 +109,8 @@ class Drawing {
   ArtSheet& sheet() const { return *sheet_; }
   const std::string& id() const { return id_; }
   const Rect& inkRect() const;
+  // The sheet's text changed: the ink is measured again when next asked for.
+  void forgetInk() const { measured_ = false; }
 
  private:
   ArtSheet* sheet_;

@@ -81,6 +81,19 @@ void RasterCache::clear() {
   used_ = 0;
 }
 
+void RasterCache::forgetSheets(const std::set<const ArtSheet*>& sheets) {
+  adoptPrepared();
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (!sheets.count(&it->first.drawing->sheet())) {
+      ++it;
+      continue;
+    }
+    used_ -= it->second.raster.bytes();
+    lru_.erase(it->second.lru);
+    it = entries_.erase(it);
+  }
+}
+
 void RasterCache::setScale(double scale) {
   if (scale == scale_) return;
   scale_ = scale;

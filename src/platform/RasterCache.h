@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 
 namespace kavela {
 
+class ArtSheet;
 class Drawing;
 
 // Lowers the calling worker thread's priority below the main thread's.
@@ -47,6 +49,8 @@ class RasterCache {
   bool opaqueAt(const Drawing* d, Point local);
 
   void clear();
+  // Lets go of every raster of these sheets (their text changed), in memory and on the way.
+  void forgetSheets(const std::set<const ArtSheet*>& sheets);
 
   // Keeps rasterised drawings as raw pixels in this folder, so a later start loads them
   // instead of rasterising the SVG again ("" = no disk cache).

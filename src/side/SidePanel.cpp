@@ -199,7 +199,7 @@ void SidePanel::applySettings() {
   std::string language = settings_.language == "system" ? systemShownLanguage() : settings_.language;
   if (language != shownLanguage()) {
     setShownLanguage(language);
-    if (onLanguage) onLanguage(language);
+    if (host_.showArtWordsIn) host_.showArtWordsIn(language);
   }
   if (host_.drawBanner) host_.drawBanner(settings_.banner);
   setReducedMotion(settings_.reduceMotion);

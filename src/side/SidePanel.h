@@ -38,8 +38,6 @@ class SidePanel : public PanelTree {
 
   const PlayerSettings& settings() const { return settings_; }
   bool locked(const std::string& category) const;
-  // The art's words are to be shown in another language, at once.
-  std::function<void(const std::string& language)> onLanguage;
   // A line for the player under the album (a refused picture, an offer to go and wear it).
   void notify(const std::string& wordsKey);
   // A control's name, as its tooltip shows it and self-voicing says it ("Music, 30").

@@ -253,6 +253,14 @@ std::unique_ptr<ScriptPlayer> makeScriptPlayer(const Options& o, const Game& gam
   return std::make_unique<ScriptPlayer>(loadScript(o.script), stage, hooks);
 }
 
+// The art's words in another language, while no worker reads the art.
+void showArtWordsOnStage(Stage& stage, const std::string& language) {
+  RasterCache& rasters = stage.rasters();
+  rasters.stopWorkers();
+  rasters.forgetSheets(ArtLibrary::current().showWordsIn(language));
+  DisplayObject::markChangedEverywhere();
+}
+
 // The frame of each windowed tick: the stage drawn at the window's pixel scale, only where it
 // changed, and shown.
 class Screen {
@@ -297,6 +305,16 @@ class Screen {
     std::vector<const Drawing*> shown;
     drawingsShown(stage_, shown);
     stage_.rasters().prepare(shown);
+  }
+
+  // The art's words in another language: the sheets with words are read anew, their rasters
+  // made again (those shown now at once, the rest in the background) and the window redrawn.
+  void showArtWordsIn(const std::string& language) {
+    showArtWordsOnStage(stage_, language);
+    renderer_.invalidate();
+    stripRenderer_.invalidate();
+    makeArtShown();
+    stage_.rasters().warmDiskCache(artInOrder_, stage_.rasters().scale());
   }
 
   void show(long tick, const StartupTrace& trace) {
@@ -459,7 +477,7 @@ void playTicks(const Options& o, Stage& stage, PanelTree* side, ScriptPlayer* sc
 
 // The panel beside the stage, with the player's folders and the window.
 std::unique_ptr<PanelTree> makeSide(const Options& o, const Game& game, DisplayObject& root, Window* window,
-                                    HouseBannerService& ads) {
+                                    HouseBannerService& ads, const std::unique_ptr<Screen>& screen) {
   if (!game.makeSide) return nullptr;
   SideHost host;
   host.dataFolder = dataFolder(o.dataDir);
@@ -471,6 +489,10 @@ std::unique_ptr<PanelTree> makeSide(const Options& o, const Game& game, DisplayO
     if (window) window->setFullscreen(on);
   };
   host.drawBanner = [&ads](bool drawn) { ads.strip().visible = drawn; };
+  host.showArtWordsIn = [&screen, &root](const std::string& language) {
+    if (screen) screen->showArtWordsIn(language);
+    else if (Stage* stage = root.stage()) showArtWordsOnStage(*stage, language);
+  };
   return game.makeSide(host, root);
 }
 
@@ -524,8 +546,8 @@ int play(const Options& o, const Game& game) {
 
   DisplayObject& root = stage.addChild(game.makeRoot());
   trace("root set up");
-  std::unique_ptr<PanelTree> side = makeSide(o, game, root, window, *adapters.ads);
-  std::unique_ptr<Screen> screen;
+  std::unique_ptr<Screen> screen;  // the panel's language setting redraws it: made before, gone after
+  std::unique_ptr<PanelTree> side = makeSide(o, game, root, window, *adapters.ads, screen);
   Connection unfold;
   if (window) {
     // While the title shows, the rest of the art is rasterised in the background.

@@ -35,6 +35,8 @@ struct SideHost {
   std::function<void(bool)> setFullscreen;
   // The house banner drawn in its strip or not (its rotation runs on either way).
   std::function<void(bool)> drawBanner;
+  // The art's words shown in another language at once, the screen staying as it is.
+  std::function<void(const std::string& language)> showArtWordsIn;
 };
 
 // What the game gives the host: its data, its document root, and its shared state for
