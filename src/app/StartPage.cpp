@@ -4,6 +4,7 @@
 #include "app/SoundOnOff.h"
 #include "platform/ArtLibrary.h"
 #include "platform/Memory.h"
+#include "platform/Motion.h"
 #include "platform/RasterCache.h"
 #include "platform/Stage.h"
 #include "wardrobe/HeroinePortrait.h"
@@ -11,6 +12,8 @@
 namespace kavela {
 
 KAVELA_SYMBOL(StartPage, "StartPage");
+// The sparkles of the title, and of the home room: calm motion holds them still.
+static const bool kCalmSparkles = holdStillWhenCalm({"TitleTwinkle", "TitleTwinkleLate"});
 
 StartPage::StartPage()
     : Clip("StartPage"),

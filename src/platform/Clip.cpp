@@ -1,13 +1,14 @@
 #include "platform/Clip.h"
 
 #include "platform/DebugLog.h"
+#include "platform/Motion.h"
 #include "platform/Stage.h"
 
 namespace kavela {
 
 Clip::Clip() = default;
 
-Clip::Clip(const std::string& symbol) : symbolName_(symbol) {
+Clip::Clip(const std::string& symbol) : symbolName_(symbol), idle_(holdsStillWhenCalm(symbol)) {
   def_ = &ArtLibrary::current().symbol(symbol);
   name = "";
   int unnamed = 0;
@@ -60,6 +61,10 @@ void Clip::prevFrame() { goTo(std::max(frame_ - 1, 1), false); }
 void Clip::advance() {
   if (!playing_ || totalFrames() <= 1) return;
   if (movedInTick_ != 0 && movedInTick_ == Stage::current().tickCount()) return;
+  if (idle_ && reducedMotion()) {
+    if (frame_ != 1) arrive(1);
+    return;
+  }
   arrive(frame_ >= totalFrames() ? 1 : frame_ + 1);
 }
 

@@ -83,6 +83,7 @@ class Clip : public DisplayObject {
   std::map<int, std::function<void()>> rules_;
   int frame_ = 1;
   bool playing_ = false;
+  bool idle_ = false;  // an idle animation: it holds its first frame while motion is calm
   bool entered_ = false;  // the rule of the shown frame has run
   bool inRule_ = false;
   long movedInTick_ = 0;  // the stage tick in which the clip last moved, 0 for none

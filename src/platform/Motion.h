@@ -1,4 +1,6 @@
 #pragma once
+#include <initializer_list>
+#include <string>
 
 namespace kavela {
 
@@ -6,5 +8,11 @@ namespace kavela {
 // pieces, no idle wiggles. Off unless set.
 bool reducedMotion();
 void setReducedMotion(bool reduced);
+
+// The art's looping idle animations (a guide arrow's pulse, the finger's hint, a sparkle), by
+// symbol: while motion is calm, a clip of one holds its first frame. Named by the game before
+// its clips are made (at program start).
+bool holdStillWhenCalm(std::initializer_list<const char*> symbols);
+bool holdsStillWhenCalm(const std::string& symbol);
 
 }  // namespace kavela

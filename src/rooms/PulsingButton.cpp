@@ -1,10 +1,15 @@
 #include "rooms/PulsingButton.h"
 
+#include "platform/Motion.h"
+
 namespace kavela {
 
 KAVELA_SYMBOL(NextButton1, "NextButton1");
 KAVELA_SYMBOL(NextButton2, "NextButton2");
 KAVELA_SYMBOL(BackButton1, "BackButton1");
+// The guide's arrows pulse while the page waits: calm motion holds them still.
+static const bool kCalmArrows =
+    holdStillWhenCalm({"NextButton1", "NextButton2", "BackButton1", "AnimeNext1", "AnumeNext2", "AnimeBackButton1"});
 
 void PulsingButton::pulse(Clip& inner) {
   addFrameRule(1, [&inner] { inner.play(); });

@@ -1,8 +1,11 @@
 #include "wardrobe/Finger.h"
 
+#include "platform/Motion.h"
+
 namespace kavela {
 
 KAVELA_SYMBOL(Finger, "Finger");
+static const bool kCalmFinger = holdStillWhenCalm({"Finger"});  // calm motion: the hint holds still
 
 Finger::Finger()
     : Clip("Finger"), uFinger(bind("uFinger")), cFinger(bind("cFinger")), dFinger(bind("dFinger")) {

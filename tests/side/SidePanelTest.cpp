@@ -11,6 +11,9 @@
 #include "platform/adapters/TestFolders.h"
 #include "platform/photos/PngFile.h"
 #include "platform/settings/PlayerSettings.h"
+#include "platform/ArtLibrary.h"
+#include "platform/Clip.h"
+#include "platform/Motion.h"
 #include "platform/Services.h"
 #include "platform/Tooltip.h"
 #include "platform/speech/RecordingSpeech.h"
@@ -294,6 +297,58 @@ TEST_F(SidePanelTest, ThePointerRestingOnAControlShowsItsNameAndSaysIt) {
   tick(restTicks() + 1);
   EXPECT_EQ(shownTip(), nullptr) << "a tap is no rest";
   EXPECT_EQ(panel->findPath("tooltip"), panel->children().back().get()) << "over every control";
+}
+
+// Calm motion holds the art's idle animations (the guide's arrows, the finger's hint, the
+// sparkles) at their first frame; off, they play frame by frame as they always did.
+TEST_F(SidePanelTest, CalmMotionHoldsTheIdleAnimationsStillAndOffKeepsTheirTiming) {
+  startToHome();
+  makePanel();
+  // The frames each clip of a new instance shows, tick after tick.
+  auto framesOf = [&](const char* symbol) {
+    DisplayObject& made = stage.addChild(ArtLibrary::create(symbol));
+    std::vector<std::vector<int>> frames;
+    std::function<void(DisplayObject&, std::vector<int>&)> note = [&](DisplayObject& d, std::vector<int>& out) {
+      if (auto* clip = dynamic_cast<Clip*>(&d)) out.push_back(clip->currentFrame());
+      for (auto& child : d.children()) note(*child, out);
+    };
+    for (int i = 0; i < 70; ++i) {
+      tick();
+      note(made, frames.emplace_back());
+    }
+    stage.removeChild(made);
+    return frames;
+  };
+  const char* idle[] = {"TitleTwinkle", "TitleTwinkleLate", "NextButton1", "NextButton2", "BackButton1", "Finger"};
+  std::map<std::string, std::vector<std::vector<int>>> playing;
+  for (const char* symbol : idle) {
+    playing[symbol] = framesOf(symbol);
+    EXPECT_NE(playing[symbol].front(), playing[symbol][5]) << symbol << " moves";
+  }
+  tapSide("settings.reduceMotion");
+  ASSERT_TRUE(reducedMotion());
+  for (const char* symbol : idle) {
+    auto held = framesOf(symbol);
+    for (const auto& frames : held)
+      for (int f : frames) EXPECT_EQ(f, 1) << symbol;
+  }
+  tick(30);
+  auto sparkles = [&] {
+    std::vector<int> frames;
+    std::function<void(DisplayObject&)> walk = [&](DisplayObject& d) {
+      auto* clip = dynamic_cast<Clip*>(&d);
+      if (clip && clip->symbolDef() && clip->symbolDef()->name.rfind("TitleTwinkle", 0) == 0) frames.push_back(clip->currentFrame());
+      for (auto& child : d.children()) walk(*child);
+    };
+    walk(*root);
+    return frames;
+  };
+  ASSERT_FALSE(sparkles().empty()) << "the home room's sparkles";
+  for (int f : sparkles()) EXPECT_EQ(f, 1);
+  tapSide("settings.reduceMotion");
+  for (const char* symbol : idle) EXPECT_EQ(framesOf(symbol), playing[symbol]) << symbol << ": the same timing as before";
+  tick(5);
+  EXPECT_NE(sparkles(), std::vector<int>(sparkles().size(), 1)) << "the home room's sparkles play again";
 }
 
 }  // namespace
