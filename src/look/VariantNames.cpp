@@ -149,14 +149,14 @@ const std::map<std::string, const char*>& variantNameTable() {
       {"sh02/cc3", N_("うすピンク")},  // pale pink
       {"sh02/cc4", N_("ラベンダー")},  // lavender
       {"sh02/cc5", N_("セージ")},  // sage
-      {"sh03/cc1", N_("ミント")},  // mint
-      {"sh03/cc2", N_("セージ")},  // sage
+      {"sh03/cc1", N_("セージ")},  // sage
+      {"sh03/cc2", N_("クリーム")},  // cream
       {"sh03/cc3", N_("きみどり")},  // lime
-      {"sh03/cc4", N_("ティール")},  // teal
-      {"sh03/cc5", N_("はいいろ")},  // grey
+      {"sh03/cc4", N_("ミント")},  // mint
+      {"sh03/cc5", N_("モーブ")},  // mauve
       {"sh04/cc1", N_("ラベンダー")},  // lavender
       {"sh04/cc2", N_("モーブ")},  // mauve
-      {"sh04/cc3", N_("みずいろ")},  // sky blue
+      {"sh04/cc3", N_("はいいろ")},  // grey
       {"sh04/cc4", N_("あお")},  // blue
       {"sh04/cc5", N_("セージ")},  // sage
       {"sh05/cc1", N_("ミント")},  // mint
@@ -206,7 +206,7 @@ const std::map<std::string, const char*>& variantNameTable() {
       {"so03/cc5", N_("セージ")},  // sage
       {"so04/cc1", N_("ピンク")},  // pink
       {"so04/cc2", N_("ローズ")},  // rose
-      {"so04/cc3", N_("セージ")},  // sage
+      {"so04/cc3", N_("ベージュ")},  // beige
       {"so04/cc4", N_("コーラル")},  // coral
       {"so04/cc5", N_("ティール")},  // teal
       {"so05/cc1", N_("ピンク")},  // pink

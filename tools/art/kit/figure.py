@@ -149,11 +149,29 @@ def swell(p, shorten=ARM_SHORTEN):
     return (p[0] + side * dx, p[1] + dy)
 
 
-def map_point(x, y, shorten=ARM_SHORTEN):
+def map_point(x, y, shorten=ARM_SHORTEN, leg_side=None):
     x, y = swell((x, y), shorten)
+    x, y = hips(x, y)
     x = leg(x, y)
-    bx, lift = relaxed_leg(x, y)
+    bx, lift = relaxed_leg(x, y, leg_side)
     return grow(CX + (x + bx - CX) * widen(y) + waist(x, y), map_y(y) - lift)
+
+
+HIP_TILT, HIP_SHIFT = math.radians(2.0), -3.0
+HIP_CENTRE = (185.0, 470.0)
+
+
+def hips(x, y):
+    """The weight on her right leg: the hips turn a little, her right hip up, and move a
+    little over to that side; the waist above and the knees below stay as drawn."""
+    w = _smoothstep(350, 430, y) * (1 - _smoothstep(560, 660, y))
+    if w <= 0:
+        return x, y
+    a = HIP_TILT * w
+    cx, cy = HIP_CENTRE
+    dx, dy = x - cx, y - cy
+    c, n = math.cos(a), math.sin(a)
+    return cx + dx * c - dy * n + HIP_SHIFT * w, cy + dx * n + dy * c
 
 
 # Her weight rests on her right leg; the left one (on the stage's right) is relaxed: its knee
@@ -161,10 +179,11 @@ def map_point(x, y, shorten=ARM_SHORTEN):
 RELAXED_KNEE_IN, RELAXED_FOOT_OUT, RELAXED_LIFT = 3.0, 4.0, 5.0
 
 
-def relaxed_leg(x, y):
-    """(x shift on the drawing grid, lift in stage pixels) of a point of the relaxed leg."""
-    # the feet stand close together: the blend across the centre line narrows to them
-    side = _smoothstep(CX, CX + 8 - 7.4 * _smoothstep(760, 830, y), x)
+def relaxed_leg(x, y, leg_side=None):
+    """(x shift on the drawing grid, lift in stage pixels) of a point of the relaxed leg.
+    `leg_side` (0 or 1) says which leg a whole shape belongs to; the feet touch at the centre
+    line, so a shoe or a sock is lifted whole or not at all. Shapes across both legs blend."""
+    side = _smoothstep(CX, CX + 8, x) if leg_side is None else leg_side
     if side <= 0 or y < 520:
         return 0.0, 0.0
     knee = math.exp(-((y - 650) / 80) ** 2)
@@ -230,8 +249,20 @@ def _n(v):
 _TOKEN = re.compile(r"[MLCQZmlcqz]|-?\d*\.?\d+(?:e-?\d+)?")
 
 
+def _leg_side(tokens):
+    """1 for a shape wholly on the relaxed leg's side (a little over the centre line allowed),
+    0 for one wholly on the other side, None for a shape across both."""
+    xs = [float(t) for t in tokens if not t.isalpha()][0::2]
+    if xs and min(xs) >= CX - 3:
+        return 1.0
+    if xs and max(xs) <= CX + 3:
+        return 0.0
+    return None
+
+
 def warp_path(d, shorten=ARM_SHORTEN):
     tokens = _TOKEN.findall(d)
+    side = _leg_side(tokens)
     out, i, cmd, fresh = [], 0, None, False
     while i < len(tokens):
         tok = tokens[i]
@@ -243,7 +274,7 @@ def warp_path(d, shorten=ARM_SHORTEN):
             continue
         if cmd not in "MLCQ":
             raise ValueError(f"path command {cmd!r} is not mapped: {d[:60]}")
-        x, y = map_point(float(tokens[i]), float(tokens[i + 1]), shorten)
+        x, y = map_point(float(tokens[i]), float(tokens[i + 1]), shorten, side)
         i += 2
         out.append(f"{cmd if fresh else ''}{_n(x)},{_n(y)}")
         fresh = False
