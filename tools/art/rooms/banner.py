@@ -1,6 +1,7 @@
 """HouseBanner: our own 320 x 50 banner (origin at its top-left) inviting a photo of the look."""
 from rooms.soft import Sheet, path, rect_d, ellipse_d, circle_d, heart_d, text, outlined_text, line_of, shade
 from rooms.title_motifs import twinkle
+from kit.legible import SMALL, ink
 
 W, H = 320, 50
 
@@ -31,8 +32,9 @@ def banner(s):
                 stroke_dasharray="6 5", stroke_linecap="round")
     out += camera(s, 34, 26)
     msg = "コーデを写真にとろう！"
-    out += outlined_text(178, 24, msg, 19, "#e0608f", "#ffffff", 5)
-    out += text(178, 24, msg, 19, "#e0608f", stroke="#e0608f", stroke_width=0.6)
+    words = ink("#e0608f", "#ffffff", least=SMALL)  # on its white halo
+    out += outlined_text(178, 24, msg, 19, words, "#ffffff", 5)
+    out += text(178, 24, msg, 19, words, stroke=words, stroke_width=0.6)
     out += path(heart_d(300, 15, 5), fill="#ffa0c0") + twinkle(62, 12, 6)
     out += twinkle(300, 36, 5, col="#d9ccff", line="#9a86d6")
     return out
