@@ -5,7 +5,7 @@
 #include "app/GameConfig.h"
 #include "app/Home.h"
 #include "app/Main.h"
-#include "app/SoundOnOff.h"
+#include "rooms/SoundOnOff.h"
 #include "app/StartPage.h"
 #include "dressup/AtChange.h"
 #include "platform/Renderer.h"

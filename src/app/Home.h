@@ -2,9 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "look/OutfitState.h"
-#include "platform/DisplayObject.h"
-#include "platform/sound/SoundDevice.h"
+#include "rooms/ScreenHub.h"
 
 namespace kavela {
 
@@ -15,9 +13,10 @@ class HowToPlay;
 class FadeOut;
 
 // The screen hub: the parent of every screen after the title. It holds the look, shows one
-// screen at a time and switches on its tick when a screen has raised one of its flags. It
-// also keeps the music going after each play-through.
-class Home : public DisplayObject, public OutfitState {
+// screen at a time and switches on its tick when a screen has raised one of its flags (the
+// look and the flags are what the screens see of it: rooms/ScreenHub). It also keeps the
+// music going after each play-through.
+class Home : public ScreenHub {
  public:
   Home();
   ~Home() override;
@@ -27,21 +26,10 @@ class Home : public DisplayObject, public OutfitState {
   AtChange* atChange = nullptr;
   StudyRoom* studyRoom = nullptr;
   HowToPlay* howToPlay = nullptr;
-  bool finishAtChange = false;
-  bool finishStudyRoom = false;
-  bool finishHTP = false;
-  bool kigaeru = false;
-  bool onedari = false;
-  bool fadeOutOn = false;
-  bool asobikata = false;
   FadeOut* fadeOut = nullptr;
 
-  // The music continuation: when the channel's playback ends, the tune plays again ten
-  // times. Attaching it to a channel it is already attached to does nothing.
-  void attachMusicContinuation(const std::shared_ptr<SoundChannel>& channel);
-  // Raises fadeOutOn for the tune playing now: the fade of the next tick fades that channel,
-  // even if a new tune was started in between.
-  void askFadeOut();
+  void attachMusicContinuation(const std::shared_ptr<SoundChannel>& channel) override;
+  void askFadeOut() override;
   // Starts the root's tune from its start, `playThroughs` times, as the new music channel.
   void startMusic(int playThroughs);
   // The close button of whatever the screen shown now has open, the one Esc taps (nullptr

@@ -14,18 +14,11 @@
 
 namespace kavela {
 
-Main::Main()
-    : kaveSaveData(Services::current().store().open(SaveRecord::kStoreName)),
-      soundChannel01(std::make_shared<IdleChannel>()),
-      soundChannel02(std::make_shared<IdleChannel>()),
-      music(std::make_unique<Sound>("Music02")) {
-  name = "main";
-  open(this);
-}
+Main::Main() { name = "main"; }
 
-Main::~Main() {
-  close(this);
-}
+Main::~Main() = default;
+
+ScreenHub& Main::shownHub() { return *home; }
 
 void Main::addedToStage() {
   Application& app = Application::current();

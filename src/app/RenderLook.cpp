@@ -11,7 +11,7 @@
 #include "app/Home.h"
 #include "look/LookFile.h"
 #include "look/LookJson.h"
-#include "app/SoundOnOff.h"
+#include "rooms/SoundOnOff.h"
 #include "dressup/AtChange.h"
 #include "platform/Renderer.h"
 #include "platform/Stage.h"

@@ -1,7 +1,7 @@
 #include "app/StartPage.h"
 
 #include "app/Main.h"
-#include "app/SoundOnOff.h"
+#include "rooms/SoundOnOff.h"
 #include "platform/ArtLibrary.h"
 #include "platform/Memory.h"
 #include "platform/Motion.h"

@@ -1,19 +1,18 @@
 #include "dressup/AtChange.h"
 
-#include "app/Home.h"
-#include "app/SoundOnOff.h"
 #include "dressup/FaceFields.h"
 #include "face/ColourRules.h"
 #include "look/ItemCodes.h"
-#include "wardrobe/Variants.h"
-#include "platform/DebugLog.h"
 #include "platform/Application.h"
+#include "platform/DebugLog.h"
 #include "platform/Memory.h"
 #include "platform/SetUpLog.h"
 #include "platform/Stage.h"
 #include "platform/text/Keyboard.h"
 #include "platform/text/TextField.h"
 #include "rooms/ScreenHub.h"
+#include "rooms/SoundOnOff.h"
+#include "wardrobe/Variants.h"
 
 namespace kavela {
 
@@ -39,13 +38,13 @@ AtChange::AtChange()
 
 AtChange::~AtChange() = default;
 
-Home& AtChange::hub() const { return hubOf(*this); }
+ScreenHub& AtChange::hub() const { return hubOf(*this); }
 
 // Dresses the doll in the hub's look and brings the editors into line with it. The panels
 // placed inside the screen set themselves up after this, from what it has shown.
 void AtChange::setUp() {
   logSetUp("atChange初期化", Collect::BeforeMemoryLine);
-  const Home& look = hub();
+  const ScreenHub& look = hub();
 
   _start01 = std::make_unique<Sound>("Start01");
   _select02 = std::make_unique<Sound>("Select02");

@@ -23,7 +23,7 @@
 
 namespace kavela {
 
-class Home;
+class ScreenHub;
 class SoundOnOff;
 struct OutfitState;
 
@@ -81,7 +81,7 @@ class AtChange : public Clip, public Doll, public EscCloses {
   static const PanelFields& panelFields(Category category);
   Clip*& chooserField(VariantKind variants);
 
-  Home& hub() const;
+  ScreenHub& hub() const;
 
   // --- set-up ---
   void dressDoll(const OutfitState& look);

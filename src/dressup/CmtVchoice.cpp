@@ -1,10 +1,9 @@
 #include "dressup/CmtVchoice.h"
 
-#include "app/Home.h"
-#include "app/Main.h"
 #include "platform/DebugLog.h"
 #include "platform/Memory.h"
 #include "platform/SetUpLog.h"
+#include "platform/sound/ShortSounds.h"
 #include "rooms/ScreenHub.h"
 
 namespace kavela {
@@ -28,7 +27,7 @@ void CmtVchoice::tearDown() {
 
 void CmtVchoice::onCmtVbuttonTap() {
   logMemory();
-  Home& hub = hubOf(*this);
+  ScreenHub& hub = hubOf(*this);
   playShortSound(*_select02);
   const bool showing = currentLabel() == "cmtOn";
   gotoAndStop(showing ? "cmtOff" : "cmtOn");

@@ -2,14 +2,14 @@
 // dressing room shows unsaved when the window is closed (Ctrl+Q, SIGTERM and SIGINT too) is
 // kept as a draft beside the save record. The next visit, once set up, puts it on as one
 // change that undo takes back to the saved look, and says so; the back button ends it.
-#include "app/Home.h"
-#include "look/LookDraft.h"
-#include "app/Main.h"
 #include "dressup/AtChange.h"
+#include "look/LookDraft.h"
 #include "platform/DebugLog.h"
 #include "platform/Services.h"
 #include "platform/notice/NoticeBoard.h"
 #include "platform/text/ArtWords.h"
+#include "rooms/GameRoot.h"
+#include "rooms/ScreenHub.h"
 
 namespace kavela {
 
@@ -17,7 +17,7 @@ namespace {
 OutfitState savedLook() {
   OutfitState saved;
   std::string tune;
-  Main::current().kaveSaveData.load(saved, tune);
+  GameRoot::current().kaveSaveData.load(saved, tune);
   return saved;
 }
 }  // namespace
@@ -47,7 +47,7 @@ void AtChange::putDraftOn() {
   }
   if (!wearLook(*look)) return;
   debugLog("draft put on");
-  Main::current().notices->show(tr("まえの コーデを もどしたよ（Ctrl+Z で ほぞんした コーデに）"));
+  GameRoot::current().notices->show(tr("まえの コーデを もどしたよ（Ctrl+Z で ほぞんした コーデに）"));
 }
 
 }  // namespace kavela

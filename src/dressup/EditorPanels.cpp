@@ -1,13 +1,13 @@
 // The dress-up screen's editor panels: the face editor, the colour editor and the comment box
 // are placed in the screen and only shown. The tool bar slides out to the right for them and
 // comes back when their close button is tapped.
-#include "app/Home.h"
-#include "app/Main.h"
 #include "dressup/AtChange.h"
 #include "dressup/FaceFields.h"
 #include "platform/DebugLog.h"
 #include "platform/Memory.h"
+#include "platform/sound/ShortSounds.h"
 #include "platform/text/TextField.h"
+#include "rooms/ScreenHub.h"
 
 namespace kavela {
 

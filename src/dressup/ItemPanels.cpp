@@ -1,13 +1,13 @@
 // The dress-up screen's wardrobe panels: a backdrop, a close button, the category's item menu
 // and, for a garment, its colour-variant chooser. Every opening makes them anew; closing
 // removes them all.
-#include "app/Home.h"
-#include "app/Main.h"
 #include "dressup/AtChange.h"
-#include "wardrobe/Variants.h"
 #include "platform/DebugLog.h"
 #include "platform/Memory.h"
 #include "platform/Verify.h"
+#include "platform/sound/ShortSounds.h"
+#include "rooms/ScreenHub.h"
+#include "wardrobe/Variants.h"
 
 namespace kavela {
 

@@ -1,14 +1,14 @@
 // The way back to the home room: the back button saves the whole look, the button shrinks and
 // springs back while the flash covers the screen, and the hub is told the visit is over.
-#include "app/Home.h"
-#include "look/LookDraft.h"
-#include "app/Main.h"
 #include "dressup/AtChange.h"
+#include "look/LookDraft.h"
 #include "platform/ArtLibrary.h"
 #include "platform/Memory.h"
 #include "platform/RasterCache.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
+#include "rooms/GameRoot.h"
+#include "rooms/ScreenHub.h"
 
 namespace kavela {
 
@@ -22,7 +22,7 @@ void AtChange::onBack1ButtonTap() {
   lock();
   logMemory();
   playShortSound(*_start01);
-  Main::current().kaveSaveData.saveLook(hub());
+  GameRoot::current().kaveSaveData.saveLook(hub());
   LookDraft(Services::current().store()).end();
 
   // While the button springs back, the home room's art is made ready for its first frame.

@@ -2,14 +2,13 @@
 // Every change of the look in a visit is noted once the screen is idle again; going back or
 // forward puts a whole noted look on the doll with the screen's own set-up steps, so the
 // layering, colour and hair band rules hold after every step.
-#include "app/Home.h"
-#include "look/LookFile.h"
 #include "dressup/AtChange.h"
 #include "face/ColourRules.h"
 #include "face/SctMove.h"
+#include "look/HairBand.h"
+#include "look/LookFile.h"
 #include "platform/DebugLog.h"
 #include "rooms/ScreenHub.h"
-#include "look/HairBand.h"
 
 namespace kavela {
 
@@ -100,7 +99,7 @@ void AtChange::onFileDrop(const std::string& path) {
 // The hub takes the look and the doll shows it as a fresh visit would; the comment box is
 // only rewritten when the comment changes, so that what the player is typing stays.
 void AtChange::showLook(const OutfitState& look) {
-  Home& h = hub();
+  ScreenHub& h = hub();
   const bool newComment = look.dataText != h.dataText;
   static_cast<OutfitState&>(h) = look;
   dressDoll(h);

@@ -3,17 +3,17 @@
 // clicks, and an effect fades out over 8 frames; the picture is taken at the end of the fade,
 // with the effect still in the tree at alpha 0, and the tool bar comes back at once without
 // waiting for the photo library.
-#include "app/Home.h"
-#include "app/Main.h"
-#include "app/SoundOnOff.h"
 #include "dressup/AtChange.h"
 #include "dressup/PhotoNotice.h"
 #include "dressup/Photos.h"
 #include "platform/DebugLog.h"
 #include "platform/Memory.h"
 #include "platform/Services.h"
-#include "platform/photos/PhotoLibrary.h"
 #include "platform/Stage.h"
+#include "platform/photos/PhotoLibrary.h"
+#include "platform/sound/ShortSounds.h"
+#include "rooms/ScreenHub.h"
+#include "rooms/SoundOnOff.h"
 
 namespace kavela {
 

@@ -1,12 +1,12 @@
 #include "dressup/PhotoNotice.h"
 
-#include "app/Main.h"
 #include "platform/Services.h"
 #include "platform/browser/Browser.h"
 #include "platform/browser/FileAddress.h"
 #include "platform/notice/NoticeBoard.h"
 #include "platform/text/ArtWords.h"
 #include "platform/xdg/XdgFolders.h"
+#include "rooms/GameRoot.h"
 
 namespace kavela {
 
@@ -20,12 +20,12 @@ std::string folderAsShown(const std::filesystem::path& folder) {
 void tellPhotoSaved(const std::filesystem::path& folder) {
   std::string text = tr("しゃしんを ほぞんしたよ") + "\n" + folderAsShown(folder) + "\n" +
                      tr("タップか Ctrl+O で フォルダを ひらく");
-  Main::current().notices->show(text, [folder] { Services::current().browser().open(fileAddress(folder)); });
+  GameRoot::current().notices->show(text, [folder] { Services::current().browser().open(fileAddress(folder)); });
 }
 
 void tellPhotoNotSaved(const std::filesystem::path& folder) {
   std::string where = folder.empty() ? "" : "\n" + folderAsShown(folder);
-  Main::current().notices->show(tr("しゃしんを ほぞんできなかったよ") + where);
+  GameRoot::current().notices->show(tr("しゃしんを ほぞんできなかったよ") + where);
 }
 
 }  // namespace kavela

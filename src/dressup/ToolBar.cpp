@@ -1,12 +1,12 @@
 // The dress-up screen's tool bar: touch feedback, locking, the tap wiggle, the wallpaper and
 // photo buttons.
-#include "app/Home.h"
-#include "look/ItemCodes.h"
-#include "app/Main.h"
 #include "dressup/AtChange.h"
+#include "look/ItemCodes.h"
 #include "platform/DebugLog.h"
 #include "platform/Memory.h"
 #include "platform/Verify.h"
+#include "platform/sound/ShortSounds.h"
+#include "rooms/ScreenHub.h"
 
 namespace kavela {
 

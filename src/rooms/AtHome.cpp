@@ -2,19 +2,18 @@
 
 #include <optional>
 
-#include "app/Home.h"
-#include "app/Main.h"
-#include "app/SoundOnOff.h"
 #include "platform/ArtLibrary.h"
 #include "platform/DebugLog.h"
 #include "platform/Memory.h"
 #include "platform/RasterCache.h"
 #include "platform/Services.h"
+#include "platform/SetUpLog.h"
 #include "platform/Stage.h"
 #include "platform/ads/AdService.h"
+#include "platform/sound/ShortSounds.h"
 #include "rooms/HomeMenu.h"
-#include "platform/SetUpLog.h"
 #include "rooms/ScreenHub.h"
+#include "rooms/SoundOnOff.h"
 #include "wardrobe/HeroinePortrait.h"
 
 namespace kavela {
@@ -42,9 +41,9 @@ void AtHome::setUp() {
   _start01 = std::make_unique<Sound>("Start01");
   _listeners.on(leftButton.onTap, [this] { pan(+1); });
   _listeners.on(rightButton.onTap, [this] { pan(-1); });
-  _menuButtons.add(homeMenu.dekakeruButton, [this] { menuTapped(&Home::asobikata); });
-  _menuButtons.add(homeMenu.kigaeruButton, [this] { menuTapped(&Home::kigaeru); });
-  _menuButtons.add(homeMenu.onedariButton, [this] { menuTapped(&Home::onedari); });
+  _menuButtons.add(homeMenu.dekakeruButton, [this] { menuTapped(&ScreenHub::asobikata); });
+  _menuButtons.add(homeMenu.kigaeruButton, [this] { menuTapped(&ScreenHub::kigaeru); });
+  _menuButtons.add(homeMenu.onedariButton, [this] { menuTapped(&ScreenHub::onedari); });
   _menuButtons.armAll();
 }
 
@@ -109,13 +108,13 @@ void AtHome::settle() {
 
 // The room leaves after the start sound, however long the fade takes; the sound plays (maybe
 // silently) even with the sound switched off.
-void AtHome::menuTapped(bool Home::*flag) {
+void AtHome::menuTapped(bool ScreenHub::*flag) {
   _menuButtons.disarmAll();
   collectMemory();
   _leaving = playShortSound(*_start01);
-  if (flag == &Home::asobikata) debugLog("ま～だだよ");
+  if (flag == &ScreenHub::asobikata) debugLog("ま～だだよ");
   // While the start sound plays, the next screen's art is made ready for its first frame.
-  const char* next = flag == &Home::kigaeru ? "AtChange" : flag == &Home::onedari ? "StudyRoom" : "HowToPlay";
+  const char* next = flag == &ScreenHub::kigaeru ? "AtChange" : flag == &ScreenHub::onedari ? "StudyRoom" : "HowToPlay";
   Stage::current().rasters().prepare(ArtLibrary::current().drawingsShownBy(next));
   _tween = Tween::start(*this, Property::Alpha, Ease::QuadOut, alpha, 0, 4);
   _listeners.on(_leaving->onSoundComplete, [this, flag] {

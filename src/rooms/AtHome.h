@@ -11,7 +11,7 @@
 
 namespace kavela {
 
-class Home;
+class ScreenHub;
 class SoundOnOff;
 
 // The home room: a strip of three views panned with two arrow buttons. Its menu buttons
@@ -38,7 +38,7 @@ class AtHome : public Clip {
   // direction +1: the left button (the strip moves right); -1: the right button.
   void pan(int direction);
   void settle();
-  void menuTapped(bool Home::*flag);
+  void menuTapped(bool ScreenHub::*flag);
 
   // A pan tween and the settle rule waiting for its end; overlapping pans each keep theirs.
   struct PanTween {

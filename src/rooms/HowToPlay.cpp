@@ -1,12 +1,11 @@
 #include "rooms/HowToPlay.h"
 
-#include "app/Home.h"
-#include "app/SoundOnOff.h"
 #include "platform/DebugLog.h"
 #include "platform/Memory.h"
-#include "rooms/PulsingButton.h"
 #include "platform/SetUpLog.h"
+#include "rooms/PulsingButton.h"
 #include "rooms/ScreenHub.h"
+#include "rooms/SoundOnOff.h"
 
 namespace kavela {
 

@@ -1,14 +1,13 @@
 #include "rooms/ScreenHub.h"
 
-#include "app/Home.h"
-#include "app/Main.h"
 #include "platform/Ancestor.h"
+#include "rooms/GameRoot.h"
 
 namespace kavela {
 
-Home& hubOf(const DisplayObject& screen) {
-  if (auto* hub = ancestorOf<Home>(screen)) return *hub;
-  return *Main::current().home;
+ScreenHub& hubOf(const DisplayObject& screen) {
+  if (auto* hub = ancestorOf<ScreenHub>(screen)) return *hub;
+  return GameRoot::current().shownHub();
 }
 
 }  // namespace kavela

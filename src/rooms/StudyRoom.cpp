@@ -2,17 +2,16 @@
 
 #include <optional>
 
-#include "app/Home.h"
-#include "app/Main.h"
-#include "app/SoundOnOff.h"
 #include "platform/DebugLog.h"
 #include "platform/Memory.h"
 #include "platform/Services.h"
+#include "platform/SetUpLog.h"
 #include "platform/browser/Browser.h"
 #include "rooms/EffectSakura.h"
 #include "rooms/EffectSnow.h"
-#include "platform/SetUpLog.h"
+#include "rooms/GameRoot.h"
 #include "rooms/ScreenHub.h"
+#include "rooms/SoundOnOff.h"
 
 namespace kavela {
 
@@ -46,7 +45,7 @@ void StudyRoom::setUp() {
   _listeners.on(pc.onTap, [this] { pcTapped(); });
   _listeners.on(ipod.onTap, [this] { ipodTapped(); });
   _listeners.on(landscape.onTap, [this] { landscapeTapped(); });
-  if (Main::current().finishFadeOut) _close.arm();
+  if (GameRoot::current().finishFadeOut) _close.arm();
   _listeners.on(onTick, [this] { tick(); });
   tickListenersAnswerOnly();  // it answers the fade's end flag
 }
@@ -61,7 +60,7 @@ void StudyRoom::tearDown() {
 
 // The close button waits for the end of the music's fade-out.
 void StudyRoom::tick() {
-  Main& root = Main::current();
+  GameRoot& root = GameRoot::current();
   if (!root.finishFadeOut) return;
   _close.arm();
   root.finishFadeOut = false;
@@ -86,7 +85,7 @@ void StudyRoom::pcTapped() {
 }
 
 void StudyRoom::ipodTapped() {
-  if (!Main::current().soundPlaying) return;
+  if (!GameRoot::current().soundPlaying) return;
   if (_playerMode == PlayerMode::NextTune) startNextTune();
   else fadeMusicOut();
 }
@@ -94,7 +93,7 @@ void StudyRoom::ipodTapped() {
 // The tune playing before is not stopped here: the hub has faded it out or stopped it on the
 // way in, and the player's off mode fades it out.
 void StudyRoom::startNextTune() {
-  Main& root = Main::current();
+  GameRoot& root = GameRoot::current();
   root.musicPlaying = true;
   if (auto next = nextTune(root.musicName)) {
     root.music = std::make_unique<Sound>(*next);
@@ -111,14 +110,14 @@ void StudyRoom::startNextTune() {
 void StudyRoom::fadeMusicOut() {
   _close.disarm();
   hubOf(*this).askFadeOut();
-  Main::current().musicPlaying = false;
+  GameRoot::current().musicPlaying = false;
   _playerMode = PlayerMode::NextTune;
 }
 
 // Each time the window turns an effect on it picks the other one than last time; the effect
 // stands on the root above the hub, so it falls over every screen until turned off here.
 void StudyRoom::landscapeTapped() {
-  Main& root = Main::current();
+  GameRoot& root = GameRoot::current();
   if (!root.effectFallingOnOff) {
     debugLog("オン！");
     root.effectFallingOnOff = true;

@@ -1,5 +1,5 @@
 #include "app/FadeOut.h"
-#include "app/SoundOnOff.h"
+#include "rooms/SoundOnOff.h"
 #include "app/StartPage.h"
 #include "platform/sound/LateSoundDevice.h"
 #include "support/GameFixture.h"

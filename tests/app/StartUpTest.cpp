@@ -1,5 +1,5 @@
 #include "app/StartPage.h"
-#include "app/SoundOnOff.h"
+#include "rooms/SoundOnOff.h"
 #include "platform/Application.h"
 #include "support/GameFixture.h"
 

@@ -7,7 +7,7 @@
 
 #include "DressUpFixture.h"
 #include "app/Home.h"
-#include "app/SoundOnOff.h"
+#include "rooms/SoundOnOff.h"
 #include "dressup/Photos.h"
 #include "platform/MainQueue.h"
 #include "platform/host/Script.h"

@@ -13,7 +13,7 @@
 #include "DressUpFixture.h"
 #include "look/LookFile.h"
 #include "look/LookJson.h"
-#include "app/SoundOnOff.h"
+#include "rooms/SoundOnOff.h"
 #include "dressup/Photos.h"
 #include "app/RenderLook.h"
 #include "platform/photos/PngFile.h"

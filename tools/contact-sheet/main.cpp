@@ -19,7 +19,7 @@
 
 #include "app/GameConfig.h"
 #include "app/HeadlessDressingRoom.h"
-#include "app/SoundOnOff.h"
+#include "rooms/SoundOnOff.h"
 #include "dressup/AtChange.h"
 #include "look/Look.h"
 #include "platform/ArtLibrary.h"

@@ -1,9 +1,9 @@
-#include "app/SoundOnOff.h"
+#include "rooms/SoundOnOff.h"
 
-#include "app/Main.h"
 #include "platform/DebugLog.h"
 #include "platform/Memory.h"
 #include "platform/SetUpLog.h"
+#include "rooms/GameRoot.h"
 
 namespace kavela {
 
@@ -18,7 +18,7 @@ SoundOnOff::SoundOnOff() : Clip("SoundOnOff"), soundButton(bind("soundButton")) 
 void SoundOnOff::setUp() {
   logSetUp("SoundOnOff初期化", Collect::BeforeMemoryLine);
   own_ = SoundTransform{1};
-  Main& root = Main::current();
+  GameRoot& root = GameRoot::current();
   if (!root.soundPlaying) {
     gotoAndStop("soundOff");
     own_.volume = 0;
@@ -29,7 +29,7 @@ void SoundOnOff::setUp() {
 
 void SoundOnOff::tap() {
   logMemory();
-  Main& root = Main::current();
+  GameRoot& root = GameRoot::current();
   bool wasOn = currentLabel() == "soundOn";
   gotoAndStop(wasOn ? "soundOff" : "soundOn");
   root.soundPlaying = !wasOn;
