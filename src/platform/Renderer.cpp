@@ -34,11 +34,14 @@ double rasterScaleFor(const Matrix& m, double scale) {
   return scale * f;
 }
 
-// The pixman image of a raster, made once and kept with the raster's surface.
+// The pixman images of a raster, made once and kept with the raster's surface: one drawn as it
+// is, and one drawn through a transform (pixman frees an image's transform when it is taken
+// off, and allocates it anew when one is set again: the two keep a layer that rests and one
+// that moves from allocating at every frame).
 struct SourceImage {
   pixman_image_t* image;
   uint64_t id;  // never reused: resampled pictures of this raster are known by it
-  bool transformed = false;
+  pixman_image_t* transformed = nullptr;  // made at the first transformed draw
 };
 uint64_t lastSourceId = 0;
 cairo_user_data_key_t sourceKey;
@@ -52,9 +55,18 @@ SourceImage& sourceFor(const Raster& r) {
   cairo_surface_set_user_data(surface, &sourceKey, s, [](void* p) {
     auto* s = static_cast<SourceImage*>(p);
     pixman_image_unref(s->image);
+    if (s->transformed) pixman_image_unref(s->transformed);
     delete s;
   });
   return *s;
+}
+
+pixman_image_t* transformedImage(SourceImage& s, const Raster& r) {
+  if (!s.transformed) {
+    s.transformed = pixman_image_create_bits(PIXMAN_a8r8g8b8, r.width(), r.height(), r.surface.row(0), r.surface.stride());
+    pixman_image_set_filter(s.transformed, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  }
+  return s.transformed;
 }
 
 // A mask of uniform coverage for a layer's alpha, one per 8-bit level, made on first use.
@@ -136,10 +148,6 @@ void Renderer::drawLayer(pixman_image_t* target, const Layer& layer, RasterCache
   bool plain = std::fabs(m.a - rs) < 1e-9 && std::fabs(m.d - rs) < 1e-9 && m.b == 0 && m.c == 0;
   if (plain && nearInteger(ox) && nearInteger(oy)) {
     // A resting layer: a straight copy at whole pixels.
-    if (src.transformed) {
-      pixman_image_set_transform(src.image, nullptr);
-      src.transformed = false;
-    }
     int dx = static_cast<int>(std::lround(ox)), dy = static_cast<int>(std::lround(oy));
     pixman_image_composite32(PIXMAN_OP_OVER, src.image, mask, target, bx - dx, by - dy, 0, 0, bx, by, bw, bh);
     return;
@@ -161,19 +169,15 @@ void Renderer::drawLayer(pixman_image_t* target, const Layer& layer, RasterCache
     Rect frame{0, 0, double(pixman_image_get_width(target)), double(pixman_image_get_height(target))};
     Rect whole = layer.box.intersected(frame);
     int px = static_cast<int>(whole.x), py = static_cast<int>(whole.y);
-    if (src.transformed) {  // a picture is made with the transform on, taken off after
-      pixman_image_set_transform(src.image, nullptr);
-      src.transformed = false;
-    }
     if (pixman_image_t* picture = pictures->get(src.id, src.image, t, px, py, static_cast<int>(whole.width),
                                                 static_cast<int>(whole.height))) {
       pixman_image_composite32(PIXMAN_OP_OVER, picture, mask, target, bx - px, by - py, 0, 0, bx, by, bw, bh);
       return;
     }
   }
-  pixman_image_set_transform(src.image, &t);
-  src.transformed = true;
-  pixman_image_composite32(PIXMAN_OP_OVER, src.image, mask, target, bx, by, 0, 0, bx, by, bw, bh);
+  pixman_image_t* transformed = transformedImage(src, *r);
+  pixman_image_set_transform(transformed, &t);  // never the identity: that is the straight copy
+  pixman_image_composite32(PIXMAN_OP_OVER, transformed, mask, target, bx, by, 0, 0, bx, by, bw, bh);
 }
 
 void Renderer::redrawStill(const Rect& area) {
