@@ -125,6 +125,7 @@ Window::Window(const WindowSetup& setup)
 }
 
 Window::~Window() {
+  shm_.reset();  // its connection draws into the window: it goes first
   if (hand_) SDL_FreeCursor(hand_);
   if (arrow_) SDL_FreeCursor(arrow_);
   if (frameView_) SDL_FreeSurface(frameView_);
@@ -572,7 +573,8 @@ void Window::present(const WindowFrames& f) {
     if (f.strip) blitFrame(*f.strip, target, viewX_, viewY_ + viewH_);
     if (foldFrame) blitFrame(*foldFrame, target, fold.x, fold.y);
     if (sideFrame) blitFrame(*sideFrame, target, side.x, side.y);
-    SDL_UpdateWindowSurface(window_);
+    SDL_Rect all{0, 0, target->w, target->h};
+    update(target, &all, 1);
   } else {
     SDL_Rect rects[kMaxChanged + 4];
     int n = 0;
@@ -587,9 +589,25 @@ void Window::present(const WindowFrames& f) {
     }
     bool under = sidePlace() == SidePlace::Unfolded && (f.stageChanged || f.stripChanged);
     if (sideFrame && (f.sideChanged || under)) rects[n++] = blitFrame(*sideFrame, target, side.x, side.y);
-    if (n > 0) SDL_UpdateWindowSurfaceRects(window_, rects, n);
+    if (n > 0) update(target, rects, n);
   }
   exposed_ = false;
+}
+
+// The window surface's changed rectangles to the screen: through the X server's shared memory
+// without waiting for it where it has that (from the second frame on: the first is out
+// sooner through SDL), else through SDL.
+void Window::update(SDL_Surface* shown, const SDL_Rect* rects, int n) {
+  if (presented_ && !shmTried_) {
+    shmTried_ = true;
+    shm_ = ShmPresent::open(window_);
+  }
+  presented_ = true;
+  if (shm_) {
+    if (shm_->show(shown, rects, n)) return;
+    shm_.reset();  // it could not: SDL from now on
+  }
+  SDL_UpdateWindowSurfaceRects(window_, rects, n);
 }
 
 }  // namespace kavela

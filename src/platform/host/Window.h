@@ -2,6 +2,7 @@
 #include <functional>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "platform/Matrix.h"
 #include "platform/host/Gamepad.h"
+#include "platform/host/ShmPresent.h"
 #include "platform/settings/WindowPlace.h"
 
 struct SDL_Window;
@@ -192,6 +194,7 @@ class Window {
   SDL_Rect sideRect() const;
   SDL_Rect foldRect() const;
   SDL_Rect blitFrame(Renderer& frame, SDL_Surface* target, int x, int y);
+  void update(SDL_Surface* shown, const SDL_Rect* rects, int n);
   void sideMoved();
 
   Gamepad gamepad_;  // its presses come in as keys
@@ -200,6 +203,9 @@ class Window {
   double scale_ = 1, targetScale_ = 1;
   int surfaceW_ = 0, surfaceH_ = 0;
   SDL_Surface* frameView_ = nullptr;
+  // The X server's own way to the window, opened after the first frame (SDL's where none opens).
+  std::unique_ptr<ShmPresent> shm_;
+  bool shmTried_ = false, presented_ = false;
   unsigned lastResize_ = 0;
   int handled_ = 0;  // events the last poll handled
   int viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0;  // device pixels

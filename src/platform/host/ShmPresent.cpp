@@ -1,0 +1,215 @@
+#include "platform/host/ShmPresent.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <dlfcn.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
+namespace kavela {
+
+namespace {
+// The X libraries, opened where the window is on X (SDL has loaded them by then): the game
+// itself does not depend on them, so it runs where there is no X at all.
+struct XCalls {
+  decltype(&XOpenDisplay) openDisplay;
+  decltype(&XCloseDisplay) closeDisplay;
+  decltype(&XDisplayString) displayString;
+  decltype(&XGetWindowAttributes) windowAttributes;
+  decltype(&XCreateGC) createGC;
+  decltype(&XFreeGC) freeGC;
+  decltype(&XSync) sync;
+  decltype(&XFlush) flush;
+  decltype(&XNextEvent) nextEvent;
+  decltype(&XSetErrorHandler) setErrorHandler;
+  decltype(&XShmQueryExtension) shmQuery;
+  decltype(&XShmGetEventBase) shmEventBase;
+  decltype(&XShmCreateImage) shmCreateImage;
+  decltype(&XShmAttach) shmAttach;
+  decltype(&XShmDetach) shmDetach;
+  decltype(&XShmPutImage) shmPutImage;
+};
+
+const XCalls* xCalls() {
+  static const XCalls* loaded = []() -> const XCalls* {
+    void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+    void* ext = dlopen("libXext.so.6", RTLD_NOW | RTLD_LOCAL);
+    if (!x11 || !ext) return nullptr;
+    static XCalls c;
+    bool found = true;
+    auto take = [&](void* lib, auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+      found = found && fn;
+    };
+    take(x11, c.openDisplay, "XOpenDisplay");
+    take(x11, c.closeDisplay, "XCloseDisplay");
+    take(x11, c.displayString, "XDisplayString");
+    take(x11, c.windowAttributes, "XGetWindowAttributes");
+    take(x11, c.createGC, "XCreateGC");
+    take(x11, c.freeGC, "XFreeGC");
+    take(x11, c.sync, "XSync");
+    take(x11, c.flush, "XFlush");
+    take(x11, c.nextEvent, "XNextEvent");
+    take(x11, c.setErrorHandler, "XSetErrorHandler");
+    take(ext, c.shmQuery, "XShmQueryExtension");
+    take(ext, c.shmEventBase, "XShmGetEventBase");
+    take(ext, c.shmCreateImage, "XShmCreateImage");
+    take(ext, c.shmAttach, "XShmAttach");
+    take(ext, c.shmDetach, "XShmDetach");
+    take(ext, c.shmPutImage, "XShmPutImage");
+    return found ? &c : nullptr;
+  }();
+  return loaded;
+}
+
+bool attachFailed = false;
+int noteAttachError(Display*, XErrorEvent*) {
+  attachFailed = true;
+  return 0;
+}
+}  // namespace
+
+// One buffer of shared memory the window's size, and whether the server still reads it.
+struct ShmBuffer {
+  XImage* image = nullptr;
+  XShmSegmentInfo segment{};
+  bool sent = false;  // its last rectangles are not answered yet
+};
+
+struct ShmPresent::X {
+  const XCalls& x;
+  Display* display = nullptr;
+  Window window = 0;
+  Visual* visual = nullptr;
+  int depth = 0;
+  GC gc = nullptr;
+  int completion = 0;  // the event type of the server's answer
+  ShmBuffer buffers[2];
+  int next = 0;
+
+  explicit X(const XCalls& calls) : x(calls) {}
+  ~X() {
+    for (ShmBuffer& b : buffers) free(b);
+    if (gc) x.freeGC(display, gc);
+    if (display) x.closeDisplay(display);
+  }
+
+  void free(ShmBuffer& b) {
+    if (!b.image) return;
+    x.shmDetach(display, &b.segment);
+    x.sync(display, False);
+    b.image->data = nullptr;
+    XDestroyImage(b.image);
+    shmdt(b.segment.shmaddr);
+    b = ShmBuffer{};
+  }
+
+  // A buffer of this size with the window surface's pixel layout (32-bit XRGB), or false.
+  bool make(ShmBuffer& b, int w, int h) {
+    free(b);
+    b.image = x.shmCreateImage(display, visual, depth, ZPixmap, nullptr, &b.segment, w, h);
+    if (!b.image) return false;
+    if (b.image->bits_per_pixel != 32 || b.image->byte_order != LSBFirst || b.image->red_mask != 0xff0000 ||
+        b.image->green_mask != 0xff00 || b.image->blue_mask != 0xff) {
+      XDestroyImage(b.image);
+      b = ShmBuffer{};
+      return false;
+    }
+    b.segment.shmid = shmget(IPC_PRIVATE, size_t(b.image->bytes_per_line) * h, IPC_CREAT | 0600);
+    if (b.segment.shmid < 0) {
+      XDestroyImage(b.image);
+      b = ShmBuffer{};
+      return false;
+    }
+    b.segment.shmaddr = b.image->data = static_cast<char*>(shmat(b.segment.shmid, nullptr, 0));
+    b.segment.readOnly = False;
+    attachFailed = false;
+    auto before = x.setErrorHandler(noteAttachError);
+    bool attached = b.segment.shmaddr != reinterpret_cast<char*>(-1) && x.shmAttach(display, &b.segment);
+    x.sync(display, False);
+    x.setErrorHandler(before);
+    shmctl(b.segment.shmid, IPC_RMID, nullptr);  // gone once both sides let it go
+    if (!attached || attachFailed) {
+      if (b.segment.shmaddr != reinterpret_cast<char*>(-1)) shmdt(b.segment.shmaddr);
+      b.image->data = nullptr;
+      XDestroyImage(b.image);
+      b = ShmBuffer{};
+      return false;
+    }
+    return true;
+  }
+
+  // Until the server has answered for this buffer's last rectangles.
+  void waitFor(ShmBuffer& b) {
+    while (b.sent) {
+      XEvent e;
+      x.nextEvent(display, &e);
+      if (e.type != completion) continue;
+      auto& done = reinterpret_cast<XShmCompletionEvent&>(e);
+      for (ShmBuffer& s : buffers)
+        if (s.image && s.segment.shmseg == done.shmseg) s.sent = false;
+    }
+  }
+};
+
+std::unique_ptr<ShmPresent> ShmPresent::open(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+  const XCalls* calls = xCalls();
+  if (!calls) return nullptr;
+  auto x = std::make_unique<X>(*calls);
+  // The window made on SDL's connection is known to the server before ours names it.
+  calls->sync(info.info.x11.display, False);
+  x->display = calls->openDisplay(calls->displayString(info.info.x11.display));
+  if (!x->display || !calls->shmQuery(x->display)) return nullptr;
+  x->window = info.info.x11.window;
+  XWindowAttributes attributes;
+  if (!calls->windowAttributes(x->display, x->window, &attributes)) return nullptr;
+  x->visual = attributes.visual;
+  x->depth = attributes.depth;
+  x->gc = calls->createGC(x->display, x->window, 0, nullptr);
+  x->completion = calls->shmEventBase(x->display) + ShmCompletion;
+  if (!x->gc || !x->make(x->buffers[0], attributes.width, attributes.height)) return nullptr;
+  return std::unique_ptr<ShmPresent>(new ShmPresent(std::move(x)));
+}
+
+ShmPresent::ShmPresent(std::unique_ptr<X> x) : x_(std::move(x)) {}
+ShmPresent::~ShmPresent() = default;
+
+bool ShmPresent::show(SDL_Surface* shown, const SDL_Rect* rects, int n) {
+  X& x = *x_;
+  ShmBuffer& b = x.buffers[x.next];
+  x.waitFor(b);
+  if (!b.image || b.image->width != shown->w || b.image->height != shown->h) {
+    if (!x.make(b, shown->w, shown->h)) return false;
+  }
+  const SDL_Rect whole{0, 0, shown->w, shown->h};
+  int last = -1;
+  for (int i = 0; i < n; ++i) {
+    SDL_Rect r;
+    if (SDL_IntersectRect(&rects[i], &whole, &r)) last = i;
+  }
+  for (int i = 0; i <= last; ++i) {
+    SDL_Rect r;
+    if (!SDL_IntersectRect(&rects[i], &whole, &r)) continue;
+    for (int y = r.y; y < r.y + r.h; ++y)
+      std::memcpy(b.image->data + size_t(y) * b.image->bytes_per_line + size_t(r.x) * 4,
+                  static_cast<const char*>(shown->pixels) + size_t(y) * shown->pitch + size_t(r.x) * 4, size_t(r.w) * 4);
+    x.x.shmPutImage(x.display, x.window, x.gc, b.image, r.x, r.y, r.x, r.y, r.w, r.h, i == last);
+  }
+  if (last < 0) return true;
+  b.sent = true;
+  x.x.flush(x.display);
+  x.next = 1 - x.next;
+  return true;
+}
+
+}  // namespace kavela
