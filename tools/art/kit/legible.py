@@ -8,7 +8,7 @@ on every Python 3."""
 from kit.colour import hls_shade, rgb
 
 LEAST = 4.5    # what the game holds every word to
-MARGIN = 4.7   # what the art aims at, so anti-aliased letter cores stay above LEAST
+MARGIN = 5.0   # what the art aims at, so anti-aliased letter cores stay above LEAST
 SMALL = 7.0    # small or shrunk letters: their thin strokes are mostly anti-aliased edge
 
 
