@@ -4,6 +4,7 @@ is a labelled frame that shows its face item: a copy of the doll's face drawing 
 scaled and moved so the item sits in the strip's window (the face layers are drawn in stage
 coordinates around the face centre (185, 145))."""
 from kit.copy import FaceSheet
+from kit.figure import ungrown
 from dressup import panels
 from dressup.common import EDGE, INK, PINK, Sheet, child
 from kit.shapes import dark, ellipse_d, light, path, rrect_d
@@ -61,7 +62,8 @@ def window(sheet, gid, h, face, scale, centre):
 
 def strip(sheet, faces, symbol, layer, positions, h, scale, centre, face):
     cx, cy = centre
-    place = "translate(%g,%g) scale(%g)" % (-scale * cx, -scale * cy, scale)
+    # the windows were sized for the face parts before the head grew: they show them at that size
+    place = "translate(%g,%g) scale(%g) %s" % (-scale * cx, -scale * cy, scale, ungrown())
     items = [window(sheet, symbol + "_window", h, face, scale, centre)]
     labels = {}
     for i, (label, code) in enumerate(positions):

@@ -188,9 +188,16 @@ def flower(cx, cy, r):
             + circle(cx - r * 0.08, cy - r * 0.08, r * 0.09, fill="white"))
 
 
-def near_corner(body, dx, dy):
-    """A mark by the head's top corner, moved in so that the face photo holds all of it."""
-    return f'<g transform="translate({dx},{dy})">{body}</g>'
+# Where the face photo's square shows background above every hairdo: its top corners, beside
+# the crown (face drawing coordinates).
+CORNER_L, CORNER_R = (112, 73), (258, 73)
+
+
+def corner(body, anchor, at, s):
+    """A mark drawn around `anchor`, set at `s` of its size into a top corner of the face photo,
+    clear of the hair."""
+    (ax, ay), (tx, ty) = anchor, at
+    return f'<g transform="translate({n(tx - ax * s)},{n(ty - ay * s)}) scale({s})">{body}</g>'
 
 
 def effect2(index):
@@ -203,26 +210,25 @@ def effect2(index):
         body = pair(path(stream, fill="#BDE8FF", stroke="#6FB8E0", stroke_width=1.6, opacity=0.85)
                     + path("M-6,26 C-5,34 -8,42 -6,50", fill="none", stroke="white", stroke_width=1.6,
                            stroke_linecap="round", opacity=0.9), y=158, lx=146, rx=224)
-        body += drop(124, 227, 0.45) + drop(247, 230, 0.4)
+        body += drop(126, 221, 0.45) + drop(245, 223, 0.4)
         return body, ""
     if index == 3:  # sparkles round the head
-        return (twinkle(106, 70, 13) + twinkle(125, 57, 6) + twinkle(266, 66, 11) + twinkle(272, 96, 5)
-                + twinkle(104, 228, 8) + twinkle(268, 226, 9)), ""
+        return (twinkle(111, 74, 10.5) + twinkle(127, 65, 5) + twinkle(259, 74, 10.5) + twinkle(243, 65, 4.5)
+                + twinkle(110, 221, 7) + twinkle(261, 219, 8)), ""
     if index == 4:  # floating hearts
-        return (heart(263, 75, 11, rot=14) + heart(271, 58, 6, rot=20) + heart(248, 60, 5, rot=-10)
-                + heart(104, 66, 7, rot=-16)), ""
+        return (heart(257, 75, 9, rot=14) + heart(242, 67, 5, rot=-10) + heart(112, 75, 7, rot=-16)), ""
     if index == 5:  # anger mark
         arms = []
         for k in range(4):
             arms.append(f'<g transform="rotate({k * 90} 266 72)">'
                         + outlined("M260,60 Q264,67 258,68", "#FF5A5A", "#B3202E", 6.5, 3.6) + "</g>")
-        return near_corner("".join(arms), -4, 2), ""
+        return corner("".join(arms), (266, 72), CORNER_R, 0.85), ""
     if index == 6:  # sleepy zzz
         zs = []
         for x, y, s in ((256, 92, 0.6), (262, 72, 0.72), (266, 52, 0.85)):
             d = f"M{n(x)},{n(y)} L{n(x + 12 * s)},{n(y)} L{n(x)},{n(y + 12 * s)} L{n(x + 12 * s)},{n(y + 12 * s)}"
             zs.append(outlined(d, "#BFD3FF", "#5B6FB8", 5.5 * s + 1.5, 3 * s + 0.8))
-        return near_corner("".join(zs), -5, 5), ""
+        return corner("".join(zs), (264, 74), (259, 79), 0.6), ""
     if index == 7:  # star stickers on the cheek
         star = (path(star_d(134, 197, 11), fill=GOLD[0], stroke=GOLD[1], stroke_width=2, stroke_linejoin="round")
                 + path(star_d(151, 212, 5.5), fill="#FFB3CF", stroke="#D9668F", stroke_width=1.5,
@@ -239,11 +245,11 @@ def effect2(index):
         return (f'<g transform="translate(238,193) rotate(35)">{strip}</g>'
                 f'<g transform="translate(238,193) rotate(-35)">{strip}</g>'), ""
     if index == 9:  # music notes
-        return note(256, 74, 0.85) + note(98, 76, 0.72, "#FF9DC0", "#C23A6E", double=True) + note(
-            268, 106, 0.6, "#7FD3C0", "#2F8F7A"), ""
+        return note(247, 79, 0.55) + note(107, 80, 0.52, "#FF9DC0", "#C23A6E", double=True) + note(
+            261, 86, 0.42, "#7FD3C0", "#2F8F7A"), ""
     if index == 10:  # a flower tucked in the hair
         # tucked behind the hair at the top of her head, so that it peeks out of it
-        return flower(113, 73, 17) + twinkle(132, 58, 4, "#FFFFFF", "#E0A526"), ""
+        return flower(114, 74, 11) + twinkle(128, 65, 3.5, "#FFFFFF", "#E0A526"), ""
     if index == 11:  # round glasses
         rim = "#8A3D4B"
         body = (circle(150, 160, 27, fill="#E9F4FF", fill_opacity=0.22, stroke=rim, stroke_width=3.4)
@@ -262,20 +268,20 @@ def effect2(index):
         return pair(one, y=186, lx=140, rx=230), ""
     if index == 13:  # question mark
         d = "M252,61 C252,49 274,47 274,61 C274,71 263,71 263,81"
-        return near_corner(outlined(d, "#FFD166", "#C98A12", 8, 4.6)
-                           + circle(263, 95, 4.2, fill="#FFD166", stroke="#C98A12", stroke_width=2), -3, 5), ""
+        return corner(outlined(d, "#FFD166", "#C98A12", 8, 4.6)
+                      + circle(263, 95, 4.2, fill="#FFD166", stroke="#C98A12", stroke_width=2), (263, 73), (258, 80), 0.6), ""
     if index == 14:  # exclamation mark
         d = "M268,54 L266,84"
-        return near_corner(outlined(d, "#FF7A7A", "#B3202E", 10, 5.6)
+        return corner(outlined(d, "#FF7A7A", "#B3202E", 10, 5.6)
                            + circle(265, 98, 4.8, fill="#FF7A7A", stroke="#B3202E", stroke_width=2.2)
                            + outlined("M251,58 L256,67", "#FF7A7A", "#B3202E", 5, 2.6)
-                           + outlined("M279,62 L276,68", "#FF7A7A", "#B3202E", 5, 2.6), -5, 4), ""
+                           + outlined("M279,62 L276,68", "#FF7A7A", "#B3202E", 5, 2.6), (265, 78), (258, 80), 0.6), ""
     if index == 15:  # shine lines
         lines = []
-        for cx, cy, angles in ((113, 77, (-150, -120, -95)), (257, 77, (-85, -60, -30)),
-                               (111, 218, (160, 185, 210)), (259, 218, (-30, -5, 20))):
+        for cx, cy, angles in ((115, 76, (-150, -120, -95)), (255, 76, (-85, -60, -30)),
+                               (117, 214, (160, 185, 210)), (253, 214, (-30, -5, 20))):
             for a in angles:
-                r0, r1 = 4, 18
+                r0, r1 = 4, (13 if cy < 100 else 15)
                 ar = math.radians(a)
                 lines.append(outlined(f"M{n(cx + r0 * math.cos(ar))},{n(cy + r0 * math.sin(ar))} "
                                       f"L{n(cx + r1 * math.cos(ar))},{n(cy + r1 * math.sin(ar))}",

@@ -316,6 +316,13 @@ def _head_matrix():
 HEAD_MATRIX = _head_matrix()
 
 
+def ungrown():
+    """An SVG transform undoing the head's growth (for the face parts shown at their old size
+    elsewhere, as the face editor's strips show them)."""
+    k = 1 / GROW
+    return f"matrix({k:.6g},0,0,{k:.6g},{CX * (1 - k):.6g},{GROW_CY * (1 - k):.6g})"
+
+
 def unhead(x, y):
     """The face drawing's point that the face's scale puts at stage (x, y)."""
     k = HEAD * GROW
