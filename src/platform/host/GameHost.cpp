@@ -190,6 +190,7 @@ WindowSetup windowSetup(const Options& o, const StageSetup& stage, int sideWidth
   WindowSetup setup{stage.width, stage.height, o.windowHeight, 0, o.fullscreen, HouseBannerService::kStripHeight,
                     (gameDataFolder() / "icon.png").string()};
   setup.sideWidth = sideWidth;
+  setup.roomForSide = o.windowHeight == 0;  // a height asked for keeps the stage's shape
   WindowPlace left = loadWindowPlace(dataFolder(o.dataDir));
   WindowSpot spot = windowSpot(left, left.width, left.height, Window::displays());
   setup.display = spot.display;

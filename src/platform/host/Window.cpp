@@ -70,6 +70,14 @@ void Window::startVideo() {
   }
 }
 
+int defaultWindowWidth(const WindowSetup& s, int height, int usableWidth) {
+  const int storey = s.stageHeight + s.stripHeight;
+  int shaped = height * s.stageWidth / storey;
+  if (!s.roomForSide || s.sideWidth <= 0) return shaped;
+  int wide = (height * (s.stageWidth + s.sideWidth) + storey - 1) / storey;  // the stage's scale, not less
+  return wide <= usableWidth ? wide : shaped;
+}
+
 int Window::usableScreenHeight(int display) {
   SDL_Rect usable{0, 0, 0, 0};
   if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.h <= 0) return 1 << 15;
@@ -97,12 +105,10 @@ Window::Window(const WindowSetup& setup)
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   int height = setup.height;
   const int display = std::clamp(setup.display, 0, std::max(0, SDL_GetNumVideoDisplays() - 1));
-  if (height <= 0) {
-    SDL_Rect usable{0, 0, 1280, 1000};
-    SDL_GetDisplayUsableBounds(display, &usable);
-    height = std::max(480, static_cast<int>(usable.h * 0.9));
-  }
-  int width = setup.width > 0 ? setup.width : height * stageW_ / (stageH_ + stripH_);
+  SDL_Rect usable{0, 0, 1280, 1000};
+  SDL_GetDisplayUsableBounds(display, &usable);
+  if (height <= 0) height = std::max(480, static_cast<int>(usable.h * 0.9));
+  int width = setup.width > 0 ? setup.width : defaultWindowWidth(setup, height, usable.w);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (setup.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   const int x = setup.keepsCorner ? setup.x : int(SDL_WINDOWPOS_CENTERED_DISPLAY(display));

@@ -45,7 +45,15 @@ struct WindowSetup {
   // strip (0: none). Where the window's spare width cannot hold it, it folds into a button at
   // the strip's left that opens it over the stage.
   int sideWidth = 0;
+  // With no width asked for: wide enough to show the panel beside the stage where the display
+  // holds that width (the height as ever), else the stage's shape.
+  bool roomForSide = false;
 };
+
+// The width of a window `height` pixels high that opens without a width asked for: the stage's
+// and its strip's shape, or (`roomForSide`) as wide as the stage and a panel `sideWidth` stage
+// pixels wide beside it where that fits in `usableWidth`.
+int defaultWindowWidth(const WindowSetup& setup, int height, int usableWidth);
 
 // Where the side panel is: none, beside the stage, folded into its button, or unfolded over
 // the stage.

@@ -170,5 +170,40 @@ TEST(WindowSide, ThePanelsFrameShowsBesideTheStagesOwn) {
   for (int i = 0; i < stage.width() * stage.height(); i += 97) ASSERT_EQ(pixels[i], 0xFFFFF0F5u);
 }
 
+// A window opened without a size: the panel beside the stage where the display is wide enough
+// (the stage as high as ever), else the stage's shape; a height asked for keeps that shape.
+TEST(WindowSide, TheFirstWindowShowsThePanelBesideTheStageWhereTheDisplayHoldsIt) {
+  struct Case {
+    int height, usableWidth;
+    bool roomForSide;
+    int width;
+  } cases[] = {{909, 1920, true, 828}, {909, 800, true, 576}, {1010, 920, true, 920},
+               {1010, 919, true, 640}, {909, 1920, false, 576}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.height) + " high on " + std::to_string(c.usableWidth));
+    WindowSetup s = SideWindow::setup(0, c.height);
+    s.roomForSide = c.roomForSide;
+    EXPECT_EQ(defaultWindowWidth(s, c.height, c.usableWidth), c.width);
+  }
+  // SDL's dummy display (1024 x 768) holds it: the window opens with the panel beside the stage,
+  // at the scale the stage alone would have.
+  WindowSetup wide = SideWindow::setup(0, 0);
+  wide.roomForSide = true;
+  int besideHeight, shapedHeight;
+  {
+    Window beside(wide);
+    beside.poll();
+    EXPECT_EQ(beside.sidePlace(), SidePlace::Beside);
+    besideHeight = beside.frameHeight();
+  }
+  {
+    Window shaped(SideWindow::setup(0, 0));
+    shaped.poll();
+    EXPECT_EQ(shaped.sidePlace(), SidePlace::Folded);
+    shapedHeight = shaped.frameHeight();
+  }
+  EXPECT_EQ(besideHeight, shapedHeight) << "the stage as high as ever";
+}
+
 }  // namespace
 }  // namespace kavela
