@@ -1,8 +1,11 @@
 #include "app/SideLink.h"
 
+#include <memory>
+
 #include "app/Home.h"
 #include "look/LookFile.h"
 #include "app/Main.h"
+#include "app/StartPage.h"
 #include "dressup/AtChange.h"
 #include "platform/Stage.h"
 #include "platform/TapPoint.h"
@@ -15,17 +18,43 @@ namespace kavela {
 namespace {
 AtChange* dressingRoom(Main& root) { return root.home ? root.home->atChange : nullptr; }
 
-// The home room's dressing-room button, tapped as the player would tap it.
-bool tapDressingRoomButton(Main& root) {
-  AtHome* home = root.home ? root.home->atHome : nullptr;
-  if (!home || !home->onStage()) return false;
-  Stage& stage = Stage::current();
-  auto at = tapPointOf(stage, home->homeMenu.kigaeruButton);
-  if (!at) return false;
-  stage.touchBegin(0, *at);
-  stage.touchEnd(0, *at);
-  return true;
+// The button the player would tap next on the way to the dressing room from the screen shown:
+// the title's start, the home room's dressing-room button (from a side view, the arrow back to
+// the middle), the close button of the study room or the guide. None while the screen changes.
+DisplayObject* nextTapTowardDressingRoom(Main& root) {
+  if (root.startPage && root.startPage->onStage()) return &root.startPage->startButton;
+  if (!root.home) return nullptr;
+  if (AtHome* home = root.home->atHome; home && home->onStage()) {
+    double view = home->homeMenu.x;
+    if (view == AtHome::kMiddleView) return &home->homeMenu.kigaeruButton;
+    if (view == AtHome::kLeftView) return &home->rightButton;
+    if (view == AtHome::kRightView) return &home->leftButton;
+    return nullptr;  // panning
+  }
+  return root.home->closeButtonOfWhatIsOpen();
 }
+
+// One tap toward the dressing room, through the stage's hit-testing as the player's would go.
+// A button tapped is given two seconds to answer before it is tapped again.
+struct WayToDressingRoom {
+  static constexpr long kAnswerTicks = 60;
+  const DisplayObject* tapped = nullptr;
+  long tappedAt = 0;
+
+  bool step(Main& root) {
+    DisplayObject* next = nextTapTowardDressingRoom(root);
+    if (!next) return false;
+    Stage& stage = Stage::current();
+    if (next == tapped && stage.tickCount() - tappedAt < kAnswerTicks) return true;
+    auto at = tapPointOf(stage, *next);
+    if (!at) return false;
+    stage.touchBegin(0, *at);
+    stage.touchEnd(0, *at);
+    tapped = next;
+    tappedAt = stage.tickCount();
+    return true;
+  }
+};
 }  // namespace
 
 std::unique_ptr<PanelTree> makeSidePanel(const SideHost& host, Main& root) {
@@ -47,7 +76,7 @@ std::unique_ptr<PanelTree> makeSidePanel(const SideHost& host, Main& root) {
     }
     return true;
   };
-  room.goToDressingRoom = [&root] { return tapDressingRoomButton(root); };
+  room.goToDressingRoom = [&root, way = std::make_shared<WayToDressingRoom>()] { return way->step(root); };
   return std::make_unique<SidePanel>(host, std::move(room));
 }
 

@@ -12,6 +12,7 @@ namespace kavela {
 namespace {
 constexpr double kThumbW = 76, kThumbH = 108, kGapX = 10, kGapY = 8;
 constexpr long kRelistTicks = 150;  // the folder is read again every five seconds
+constexpr long kGoingTicks = 600;   // the way to the dressing room is given up after twenty seconds
 }  // namespace
 
 Album::Album(SidePanel& panel, const SideHost& host, const DressingRoomLink& room, Rect area)
@@ -106,8 +107,10 @@ void Album::onPhotoTap(size_t index) {
   bool open = room_.open && room_.open();
   if (open) return wear(index);
   // Elsewhere a first tap offers to go to the dressing room, a second on the same photo goes.
-  if (offered_ == files_[index] && room_.goToDressingRoom && room_.goToDressingRoom()) {
+  if (offered_ == files_[index] && room_.goToDressingRoom) {
     going_ = true;
+    goingTicks_ = 0;
+    room_.goToDressingRoom();
     return;
   }
   offered_ = files_[index];
@@ -129,8 +132,16 @@ void Album::update() {
     listing_ = true;
     shelf_->list([this](std::vector<std::string> files) { listed(std::move(files)); });
   }
-  // The offered look goes on once the dressing room is shown and idle.
-  if (going_ && room_.open && room_.open() && (!room_.idle || room_.idle())) {
+  // On the way, a step a tick; the offered look goes on once the dressing room is shown and idle.
+  bool there = room_.open && room_.open();
+  if (going_ && !there && ++goingTicks_ > kGoingTicks) {
+    going_ = false;
+    debugLog("album: the way to the dressing room is given up");
+    panel_.notify("cannotGo");
+  } else if (going_ && !there) {
+    room_.goToDressingRoom();
+  }
+  if (going_ && there && (!room_.idle || room_.idle())) {
     going_ = false;
     for (size_t i = 0; i < files_.size(); ++i)
       if (files_[i] == offered_) wear(i);

@@ -47,6 +47,7 @@ class Album {
   bool listing_ = false;
   std::string offered_;  // the photo whose look waits for the dressing room
   bool going_ = false;
+  long goingTicks_ = 0;
   ListenerGroup listeners_, photoListeners_;
 };
 

@@ -24,8 +24,9 @@ struct DressingRoomLink {
   // Wears the look of one of the game's photos as one change, as a photo dropped on the window
   // does; false (and why) when it is refused.
   std::function<bool(const std::string& photo, std::string& why)> wearPhoto;
-  // Leaves the screen shown for the dressing room, where a look can be worn; false when the
-  // screen shown cannot be left that way now.
+  // One step from the screen shown toward the dressing room, where a look can be worn (a tap
+  // as the player would make it); false when no step can be taken now (the screen changes).
+  // Asked once a tick until the dressing room is shown.
   std::function<bool()> goToDressingRoom;
 };
 

@@ -2,9 +2,11 @@
 # The real binary end to end: three photos in the pictures folder, two made by `kavela render`
 # with their looks and one without a look; the album shows them newest first, wears the second
 # one's look in the dressing room, refuses the one without a look, and Ctrl+Z takes it off.
-#   run-album.sh GAME SCRIPT
+# Then, away from the dressing room (on the title, in the study room), a second tap on a photo
+# goes to the dressing room the player's way and wears its look.
+#   run-album.sh GAME SCRIPT ELSEWHERE_SCRIPT
 set -e
-game=$1 script=$2
+game=$1 script=$2 elsewhere=$3
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cd "$dir"
@@ -45,4 +47,14 @@ grep -q "holds no look" log.txt || fail "no log line for the refused picture"
 [ "$(jq -S .state.look album-undone.json)" = "$(jq -S .state.look album-before.json)" ] || fail "Ctrl+Z did not take the look off"
 [ "$(side album-before.json undoButton .dimmed)" = true ] || fail "undo was not dimmed on entering"
 [ "$(side album-worn.json undoButton .text)" = "Undo (1)" ] || fail "undo did not count the worn look"
-echo "ok: the album wears photo2's look and Ctrl+Z takes it off"
+"$game" --headless --script "$elsewhere" --data-dir "$dir/data-elsewhere" --photos-dir "$dir/photos" --seed 7 \
+  --log "$dir/log-elsewhere.txt"
+shown() { jq -r "[.tree | .. | objects | select(.name == \"$2\")] | length" "$1"; }
+[ "$(shown album-elsewhere-title-offered.json startPage)" = 1 ] || fail "the first tap on the title left it"
+[ "$(side album-elsewhere-title-offered.json notice .visible)" = true ] || fail "a tap on the title offered nothing"
+[ "$(shown album-elsewhere-title-worn.json atChange)" = 1 ] || fail "the second tap on the title did not reach the dressing room"
+[ "$(jq -S .state.look album-elsewhere-title-worn.json)" = "$(jq -S . middle.json)" ] || fail "photo2's look was not worn from the title"
+[ "$(shown album-elsewhere-study.json studyRoom)" = 1 ] || fail "the script did not reach the study room"
+[ "$(shown album-elsewhere-study-worn.json atChange)" = 1 ] || fail "the second tap in the study room did not reach the dressing room"
+[ "$(jq -S .state.look album-elsewhere-study-worn.json)" = "$(jq -S . oldest.json)" ] || fail "photo1's look was not worn from the study room"
+echo "ok: the album wears photo2's look and Ctrl+Z takes it off; from the title and the study room it goes and wears"
