@@ -9,20 +9,18 @@ namespace kavela {
 
 void showSkinColour(Doll& doll, const std::string& colour) {
   if (!isColourName(colour)) return;
-  doll.body.setColorTransform(skinTransform(colour));
+  doll.body.setColorTransform(colourTransform(DollLayer::Body, colour, ""));
 }
 
 void showEyeColour(Doll& doll, const std::string& colour) {
   if (!isColourName(colour)) return;
-  doll.eyes.visible = colour == "yellow";
-  doll.eyesB.visible = colour == "black";
-  doll.eyesW.visible = colour == "white";
+  for (DollLayer eyes : {DollLayer::Eyes, DollLayer::EyesB, DollLayer::EyesW})
+    doll.layer(eyes).visible = eyeLayerShows(eyes, colour);
 }
 
 void showHairColour(Doll& doll, const std::string& colour) {
   if (!isColourName(colour)) return;
-  doll.hairF.setColorTransform(hairTransform(colour, true));
-  doll.hairB.setColorTransform(hairTransform(colour, false));
+  for (DollLayer hair : {DollLayer::HairF, DollLayer::HairB}) doll.layer(hair).setColorTransform(colourTransform(hair, "", colour));
   applyHairBandRule(doll, colour);
 }
 

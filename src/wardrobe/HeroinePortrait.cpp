@@ -19,28 +19,25 @@ namespace {
 // centre, the stage point (320, 480)): the stage point (185, 900).
 constexpr double kFeetX = 185 - 320, kFeetY = 900 - 480;
 
-// Whether the layer shows in the look: the underwear and panty by the layering rules, one eye
-// layer by the eye colour, the hair band by its rule.
+// Whether the layer shows in the look, by the doll's rules: the underwear and panty by the
+// layering rules, one eye layer by the eye colour, the hair band by its rule.
 bool shownIn(DollLayer layer, const OutfitState& look) {
-  const std::string& eyes = look.dataEyC;
   switch (layer) {
     case DollLayer::Underwear: return underwearShows(look.dataT, look.dataOn);
     case DollLayer::Panty: return pantyShows(look.dataOn);
-    case DollLayer::Eyes: return eyes != "black" && eyes != "white";
-    case DollLayer::EyesB: return eyes == "black";
-    case DollLayer::EyesW: return eyes == "white";
+    case DollLayer::Eyes:
+    case DollLayer::EyesB:
+    case DollLayer::EyesW: return eyeLayerShows(layer, look.dataEyC);
     case DollLayer::HairBand: return hairBandShown(look.dataHf, look.dataHrC);
     default: return true;
   }
 }
 
-// The colour the layer takes in the look: the skin's, the hair's, or a garment's variant.
+// The colour the layer takes in the look: a garment's variant, else the skin's or the hair's.
 ColorTransform colourIn(DollLayer layer, const OutfitState& look) {
-  if (layer == DollLayer::Body) return skinTransform(look.dataSkC);
-  if (layer == DollLayer::HairF || layer == DollLayer::HairB) return hairTransform(look.dataHrC, layer == DollLayer::HairF);
   for (const CategoryInfo& c : categories())
     if (c.variant && c.layer().layer == layer) return variantTransform(c.variants, look.*c.variant);
-  return {};
+  return colourTransform(layer, look.dataSkC, look.dataHrC);
 }
 
 // The frame the layer's clip would show for the look: its item's label, else its first frame.

@@ -5,7 +5,9 @@
 #include <set>
 
 #include "look/SaveRecord.h"
+#include "app/HeadlessDressingRoom.h"
 #include "app/StartPage.h"
+#include "dressup/AtChange.h"
 #include "look/ColourTables.h"
 #include "look/VariantTables.h"
 #include "rooms/AtHome.h"
@@ -98,6 +100,31 @@ TEST_F(Heroine, AFirstGameShowsTheFirstRunLook) {
   EXPECT_EQ(layers["hairF"].colour, ColorTransform{});
   EXPECT_EQ(layers.count("eyes"), 1u);
   EXPECT_EQ(layers.count("panty"), 1u);
+}
+
+// The portrait and the dressing room's doll follow the same rules: in every eye, skin and hair
+// colour, each layer the doll shows is in the portrait, in the doll's colour, and no other.
+TEST(HeroineAndDoll, ThePortraitShowsWhatTheDollShows) {
+  for (const char* colour : {"yellow", "black", "white"}) {
+    SCOPED_TRACE(colour);
+    OutfitState look = savedLook();
+    look.dataEyC = look.dataSkC = look.dataHrC = colour;
+    look.dataHf = "h01f";  // the hair band's style
+    look.dataHb = "h01b";
+    HeadlessDressingRoom room(look);
+    ASSERT_NE(room.screen(), nullptr);
+    const Doll& doll = *room.screen();
+    HeroinePortrait portrait;
+    portrait.show(look);
+    auto layers = layersOf(portrait);
+    for (int i = static_cast<int>(DollLayer::HairB); i < kDollLayers; ++i) {
+      auto layer = static_cast<DollLayer>(i);
+      const Clip& clip = doll.layer(layer);
+      SCOPED_TRACE(layerName(layer));
+      ASSERT_EQ(layers.count(layerName(layer)), clip.visible ? 1u : 0u);
+      if (clip.visible) EXPECT_EQ(layers[layerName(layer)].colour, clip.colorTransform());
+    }
+  }
 }
 
 }  // namespace
