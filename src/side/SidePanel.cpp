@@ -200,6 +200,7 @@ void SidePanel::applySettings() {
   if (language != shownLanguage()) {
     setShownLanguage(language);
     if (host_.showArtWordsIn) host_.showArtWordsIn(language);
+    Services::current().speech().setLanguage(language);
   }
   if (host_.drawBanner) host_.drawBanner(settings_.banner);
   setReducedMotion(settings_.reduceMotion);

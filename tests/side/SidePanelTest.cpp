@@ -19,6 +19,7 @@
 #include "platform/speech/RecordingSpeech.h"
 #include "platform/speech/Voice.h"
 #include "platform/text/Keyboard.h"
+#include "platform/text/Language.h"
 #include "side/PanelTips.h"
 #include "side/SidePanel.h"
 
@@ -349,6 +350,22 @@ TEST_F(SidePanelTest, CalmMotionHoldsTheIdleAnimationsStillAndOffKeepsTheirTimin
   for (const char* symbol : idle) EXPECT_EQ(framesOf(symbol), playing[symbol]) << symbol << ": the same timing as before";
   tick(5);
   EXPECT_NE(sparkles(), std::vector<int>(sparkles().size(), 1)) << "the home room's sparkles play again";
+}
+
+// The language setting: the panel's words and the voice follow at once.
+TEST_F(SidePanelTest, ThePanelsWordsAndTheVoiceFollowTheLanguageSetting) {
+  Services::current().setSpeech(&speech);
+  startToHome();
+  makePanel();
+  ASSERT_EQ(shownLanguage(), "en");
+  tapSide("settings.language");  // English: the language shown already
+  EXPECT_TRUE(speech.languages.empty());
+  tapSide("settings.language");  // 日本語
+  EXPECT_EQ(speech.languages, (std::vector<std::string>{"ja"}));
+  EXPECT_EQ(piece("settings.heading").text(), "せってい");
+  tapSide("settings.language");  // the system's again
+  EXPECT_EQ(speech.languages, (std::vector<std::string>{"ja", "en"}));
+  EXPECT_EQ(piece("settings.heading").text(), "Settings");
 }
 
 }  // namespace

@@ -12,10 +12,12 @@ class RecordingSpeech : public SpeechService {
   SpeechStatus status() const override { return status_; }
   void say(const std::string& line) override { said.push_back(line); }
   void silence() override { ++silenced; }
+  void setLanguage(const std::string& language) override { languages.push_back(language); }
   void setStatus(SpeechStatus status) { status_ = status; }
 
   std::vector<std::string> said;
   int silenced = 0;
+  std::vector<std::string> languages;  // each change of the voice's language
 
  private:
   SpeechStatus status_ = SpeechStatus::Ready;

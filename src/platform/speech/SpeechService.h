@@ -19,6 +19,8 @@ class SpeechService {
   virtual void say(const std::string& line) = 0;
   // Stops the line being spoken, if any.
   virtual void silence() = 0;
+  // The lines from now on are in another language ("ja" or "en"): the voice follows.
+  virtual void setLanguage(const std::string& language) {}
 };
 
 // No voice at all: headless runs, and machines without a speech service.

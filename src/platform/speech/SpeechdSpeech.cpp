@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "platform/DebugLog.h"
 #include "platform/MainQueue.h"
@@ -69,7 +70,16 @@ struct SpeechdSpeech::Worker {
   std::mutex mutex;
   std::condition_variable wake, ended;
   std::optional<Order> next;
+  std::string nextLanguage;  // the voice's language from now on, before the next line
   bool ending = false, done = false;
+
+  void giveLanguage(std::string language) {
+    {
+      std::lock_guard lock(mutex);
+      nextLanguage = std::move(language);
+    }
+    wake.notify_one();
+  }
 
   void give(Order order) {
     {
@@ -95,12 +105,15 @@ struct SpeechdSpeech::Worker {
     if (connection) logFromWorker("speech service ready");
     for (;;) {
       std::unique_lock lock(mutex);
-      wake.wait(lock, [&] { return ending || next; });
+      wake.wait(lock, [&] { return ending || next || !nextLanguage.empty(); });
       if (ending) break;
-      Order order = std::move(*next);
-      next.reset();
+      std::string language = std::exchange(nextLanguage, {});
+      std::optional<Order> given = std::exchange(next, std::nullopt);
       lock.unlock();
       if (!connection) continue;
+      if (!language.empty()) spd->setLanguage(connection, language.c_str());
+      if (!given) continue;
+      Order order = std::move(*given);
       // A line of priority "text" stops the one being spoken by itself.
       if (order.silence) spd->cancel(connection);
       else if (spd->say(connection, SPD_TEXT, order.line.c_str()) < 0) logFromWorker("speech service refused a line");
@@ -134,6 +147,13 @@ SpeechStatus SpeechdSpeech::status() const { return worker_ ? worker_->status.lo
 void SpeechdSpeech::say(const std::string& line) {
   prepare();
   worker_->give({false, line});
+}
+
+// Before the worker starts, the language is only noted; after, the worker sets it before the
+// next line it hands over.
+void SpeechdSpeech::setLanguage(const std::string& language) {
+  language_ = language;
+  if (worker_) worker_->giveLanguage(language);
 }
 
 void SpeechdSpeech::silence() {

@@ -24,6 +24,7 @@ class SpeechdSpeech : public SpeechService {
   void prepare() override;
   void say(const std::string& line) override;
   void silence() override;
+  void setLanguage(const std::string& language) override;
 
   struct Worker;
 
