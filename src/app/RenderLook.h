@@ -1,6 +1,7 @@
 #pragma once
 #include "look/OutfitState.h"
 #include "platform/Bitmap.h"
+#include "platform/Renderer.h"
 #include "platform/host/Options.h"
 
 namespace kavela {
@@ -12,6 +13,10 @@ class AtChange;
 // the face square (as the face photo), `transparent` leaves the wallpaper out. Drawn from the
 // vector art at `scale` times the stage's size.
 Bitmap lookPicture(AtChange& screen, bool face, bool transparent, double scale);
+// The same picture drawn band by band, each band handed to `take` (see
+// Renderer::captureInBands): what `kavela render` writes, in the memory of a band.
+bool lookPictureInBands(AtChange& screen, bool face, bool transparent, double scale, const Renderer::Bands& bands,
+                        const Renderer::BandSink& take);
 
 // `kavela render`: a whole game is started headless with the look in the hub, the dressing
 // room is entered and its picture written as a PNG that carries the look, as our photos do.

@@ -150,12 +150,9 @@ SheetGrid sheetGrid(const double viewBox[4], double scale) {
           static_cast<int>(std::ceil(viewBox[3] * (1 + 2 * kMargin) * scale))};
 }
 
-// Renders the box (px, py, w, h) of the sheet's grid with `draw` and crops it to the pixels
-// it covers.
-ArtSheet::Cropped renderBox(const std::function<void(cairo_t*)>& draw, const SheetGrid& grid, double scale, int px,
-                            int py, int w, int h) {
-  ArtSheet::Cropped out;
-  Surface full(w, h);
+// Renders the box of the sheet's grid at (px, py) the size of `full` with `draw` into it.
+Surface renderGrid(const std::function<void(cairo_t*)>& draw, const SheetGrid& grid, double scale, int px, int py,
+                   Surface full) {
   cairo_t* cr = cairo_create(full.get());
   cairo_translate(cr, -px, -py);
   cairo_scale(cr, scale, scale);
@@ -163,6 +160,15 @@ ArtSheet::Cropped renderBox(const std::function<void(cairo_t*)>& draw, const She
   draw(cr);
   cairo_destroy(cr);
   cairo_surface_flush(full.get());
+  return full;
+}
+
+// Renders the box (px, py, w, h) of the sheet's grid with `draw` and crops it to the pixels
+// it covers.
+ArtSheet::Cropped renderBox(const std::function<void(cairo_t*)>& draw, const SheetGrid& grid, double scale, int px,
+                            int py, int w, int h) {
+  ArtSheet::Cropped out;
+  Surface full = renderGrid(draw, grid, scale, px, py, Surface(w, h));
   int x0 = w, y0 = h, x1 = -1, y1 = -1;
   for (int y = 0; y < h; ++y) {
     const uint32_t* row = full.row(y);
@@ -407,14 +413,40 @@ Rect ArtSheet::inkOf(const std::string& id, const std::function<Cropped()>& meas
 // the pixels it covers. The box sits on the whole sheet's pixel grid, so the pixels are the
 // same either way (gradients may round one level apart).
 ArtSheet::Cropped ArtSheet::renderCropped(const std::string& id, double scale, bool wholeSheet) {
+  GridBox box = boxOf(id, scale, wholeSheet);  // the box sits on the whole sheet's grid
+  if (box.empty()) return {};
+  return renderBox([&](cairo_t* cr) { renderGroup(cr, id); }, sheetGrid(viewBox_, scale), scale, box.px, box.py, box.w,
+                   box.h);
+}
+
+ArtSheet::GridBox ArtSheet::boxOf(const std::string& id, double scale, bool wholeSheet) {
   {
     std::lock_guard lock(mutex_);
     handle();  // reads the viewBox
   }
-  SheetGrid grid = sheetGrid(viewBox_, scale);  // the box sits on the whole sheet's grid
+  SheetGrid grid = sheetGrid(viewBox_, scale);
   auto box = boxToRender(grid, scale, wholeSheet, [&] { return inkOf(id); });
   if (!box) return {};
-  return renderBox([&](cairo_t* cr) { renderGroup(cr, id); }, grid, scale, (*box)[0], (*box)[1], (*box)[2], (*box)[3]);
+  auto [px, py, w, h] = *box;
+  return {px, py, w, h, grid.ax + px / scale, grid.ay + py / scale};
+}
+
+Surface ArtSheet::renderRows(const std::string& id, double scale, const GridBox& box, int from, int to,
+                             uint32_t* pixels) {
+  {
+    std::lock_guard lock(mutex_);
+    handle();  // reads the viewBox
+  }
+  Surface rows;
+  if (pixels) {
+    std::fill(pixels, pixels + size_t(box.w) * (to - from), 0u);
+    rows = Surface::adopt(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32,
+                                                              box.w, to - from, box.w * 4));
+  } else {
+    rows = Surface(box.w, to - from);
+  }
+  return renderGrid([&](cairo_t* cr) { renderGroup(cr, id); }, sheetGrid(viewBox_, scale), scale, box.px, box.py + from,
+                    std::move(rows));
 }
 
 void ArtSheet::renderGroup(cairo_t* cr, const std::string& id) {

@@ -47,6 +47,19 @@ class ArtSheet {
   // Only the box around the group's ink (measured once at a small scale) is rendered, so a
   // drawing costs what it covers, not the whole sheet; `wholeSheet` renders all of it.
   Cropped renderCropped(const std::string& id, double scale, bool wholeSheet = false);
+  // The box of the sheet's pixel grid renderCropped renders a group over at `scale` before it
+  // crops (px, py, w, h in pixels), with its top-left corner in user units; empty when the
+  // group draws nothing.
+  struct GridBox {
+    int px = 0, py = 0, w = 0, h = 0;
+    double originX = 0, originY = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+  };
+  GridBox boxOf(const std::string& id, double scale, bool wholeSheet = false);
+  // The rows [from, to) of that box, uncropped: a tall drawing rendered a band at a time. Into
+  // `pixels` when given (room for the rows, rows box.w apart, kept by the caller): a band after
+  // another reuses the same memory.
+  Surface renderRows(const std::string& id, double scale, const GridBox& box, int from, int to, uint32_t* pixels = nullptr);
   // The box a group covers in user units (empty when it draws nothing), measured once.
   Rect inkOf(const std::string& id);
   // Keeps the measured boxes of every sheet in this folder ("" = nowhere), one file per sheet

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <tuple>
 
@@ -114,14 +115,18 @@ Raster RasterCache::rasteriseSvg(const Drawing* d, double scale) {
   return Raster{std::move(c.surface), c.originX, c.originY, scale};
 }
 
+void RasterCache::tintInPlace(Surface& surface, const ColorTransform& ct) {
+  for (int y = 0; y < surface.height(); ++y) {
+    uint32_t* row = surface.row(y);
+    for (int x = 0; x < surface.width(); ++x) row[x] = row[x] ? ct.apply(row[x]) : 0;
+  }
+  surface.markDirty();
+}
+
 Raster RasterCache::tint(const Raster& plain, const ColorTransform& ct) {
   Raster r{Surface(plain.width(), plain.height()), plain.originX, plain.originY, plain.scale};
-  for (int y = 0; y < plain.height(); ++y) {
-    const uint32_t* s = plain.surface.row(y);
-    uint32_t* o = r.surface.row(y);
-    for (int x = 0; x < plain.width(); ++x) o[x] = s[x] ? ct.apply(s[x]) : 0;
-  }
-  r.surface.markDirty();
+  for (int y = 0; y < plain.height(); ++y) std::memcpy(r.surface.row(y), plain.surface.row(y), size_t(plain.width()) * 4);
+  tintInPlace(r.surface, ct);
   return r;
 }
 

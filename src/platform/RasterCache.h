@@ -44,6 +44,8 @@ class RasterCache {
   // nullptr for a drawing that draws nothing.
   const Raster* get(const Drawing* d, double scale, const ColorTransform& ct);
   const Raster* get(const Drawing* d) { return get(d, scale_, ColorTransform{}); }
+  // Tints every pixel of a raster's surface by `ct` (what the cache keeps of a tinted drawing).
+  static void tintInPlace(Surface& surface, const ColorTransform& ct);
   // Whether the drawing covers a point given in its own coordinates (at the screen's scale;
   // in a window, on the raster a frame shows until that one is made).
   bool opaqueAt(const Drawing* d, Point local);

@@ -108,7 +108,7 @@ void Renderer::resize(int width, int height) {
 }
 
 void Renderer::collect(DisplayObject& node, const Matrix& parent, double alpha, const ColorTransform& ct,
-                       RasterCache& rasters, double scale, std::vector<Layer>& out) {
+                       RasterCache& rasters, double scale, std::vector<Layer>& out, bool outlined) {
   for (auto& child : node.children()) {
     DisplayObject& c = *child;
     if (!c.shown() || c.alpha <= 0) continue;
@@ -118,7 +118,11 @@ void Renderer::collect(DisplayObject& node, const Matrix& parent, double alpha, 
     ColorTransform t = c.colorTransform().isIdentity() ? ct : c.colorTransform().then(ct);
     if (const Drawing* d = c.drawing()) {
       double rs = rasterScaleFor(m, scale);
-      if (const Raster* r = rasters.get(d, rs, t)) {
+      if (outlined) {
+        ArtSheet::GridBox g = d->sheet().boxOf(d->id(), rs);
+        Rect local{g.originX, g.originY, g.w / rs, g.h / rs};
+        if (!g.empty()) out.push_back({d, nullptr, 0, m, rs, a, t, pixelBox(m.mapRect(local))});
+      } else if (const Raster* r = rasters.get(d, rs, t)) {
         Rect local{r->originX, r->originY, r->width() / rs, r->height() / rs};
         out.push_back({d, nullptr, 0, m, rs, a, t, pixelBox(m.mapRect(local))});
       }
@@ -126,30 +130,37 @@ void Renderer::collect(DisplayObject& node, const Matrix& parent, double alpha, 
       Rect local{r->originX, r->originY, r->width() / scale, r->height() / scale};
       out.push_back({nullptr, r, c.ownRasterVersion(), m, scale, a, t, pixelBox(m.mapRect(local))});
     }
-    if (!c.children().empty()) collect(c, m, a, t, rasters, scale, out);
+    if (!c.children().empty()) collect(c, m, a, t, rasters, scale, out, outlined);
   }
 }
 
 void Renderer::drawLayer(pixman_image_t* target, const Layer& layer, RasterCache& rasters, const Rect& area,
                          ResampledPictures* pictures) {
   const Raster* r = layer.drawing ? rasters.get(layer.drawing, layer.rasterScale, layer.ct) : layer.own;
-  if (!r || !r->surface) return;
+  if (r) drawRaster(target, layer, *r, area, pictures);
+}
+
+void Renderer::drawRaster(pixman_image_t* target, const Layer& layer, const Raster& r, const Rect& area,
+                          ResampledPictures* pictures, const Piece& piece) {
+  if (!r.surface) return;
   Rect box = layer.box.intersected(area);
   if (box.empty()) return;
   int bx = static_cast<int>(box.x), by = static_cast<int>(box.y);
   int bw = static_cast<int>(box.width), bh = static_cast<int>(box.height);
-  SourceImage& src = sourceFor(*r);
+  // Where the target's rows stand in the frame.
+  const int ty = by - piece.targetTop;
+  SourceImage& src = sourceFor(r);
   pixman_image_t* mask = layer.alpha >= 1 ? nullptr : alphaMask(layer.alpha);
   const Matrix& m = layer.matrix;
   double rs = layer.rasterScale;
   // Where the raster's top-left pixel lands, in device pixels.
-  double ox = m.tx + m.a * r->originX + m.c * r->originY;
-  double oy = m.ty + m.b * r->originX + m.d * r->originY;
+  double ox = m.tx + m.a * r.originX + m.c * r.originY;
+  double oy = m.ty + m.b * r.originX + m.d * r.originY;
   bool plain = std::fabs(m.a - rs) < 1e-9 && std::fabs(m.d - rs) < 1e-9 && m.b == 0 && m.c == 0;
   if (plain && nearInteger(ox) && nearInteger(oy)) {
     // A resting layer: a straight copy at whole pixels.
-    int dx = static_cast<int>(std::lround(ox)), dy = static_cast<int>(std::lround(oy));
-    pixman_image_composite32(PIXMAN_OP_OVER, src.image, mask, target, bx - dx, by - dy, 0, 0, bx, by, bw, bh);
+    int dx = static_cast<int>(std::lround(ox)), dy = static_cast<int>(std::lround(oy)) + piece.rowsAbove;
+    pixman_image_composite32(PIXMAN_OP_OVER, src.image, mask, target, bx - dx, by - dy, 0, 0, bx, ty, bw, bh);
     return;
   }
   // Device pixels back to raster pixels.
@@ -158,9 +169,10 @@ void Renderer::drawLayer(pixman_image_t* target, const Layer& layer, RasterCache
   if (!pixman_f_transform_invert(&toRaster, &toDevice)) return;
   pixman_transform t;
   if (!pixman_transform_from_pixman_f_transform(&t, &toRaster)) return;
+  t.matrix[1][2] -= piece.rowsAbove * pixman_fixed_1;  // whole rows: the same sampling as the whole raster's
   if (m.b != 0 || m.c != 0) {
     // Turned or slanted (falling pieces): a walk of the raster's own reach, same pixels.
-    drawTurned(target, src.image, t, layer.alpha >= 1 ? 255 : alphaLevel(layer.alpha), bx, by, bw, bh);
+    drawTurned(target, src.image, t, layer.alpha >= 1 ? 255 : alphaLevel(layer.alpha), bx, by, bw, bh, piece.targetTop);
     return;
   }
   if (pictures && layer.drawing) {
@@ -175,9 +187,9 @@ void Renderer::drawLayer(pixman_image_t* target, const Layer& layer, RasterCache
       return;
     }
   }
-  pixman_image_t* transformed = transformedImage(src, *r);
+  pixman_image_t* transformed = transformedImage(src, r);
   pixman_image_set_transform(transformed, &t);  // never the identity: that is the straight copy
-  pixman_image_composite32(PIXMAN_OP_OVER, transformed, mask, target, bx, by, 0, 0, bx, by, bw, bh);
+  pixman_image_composite32(PIXMAN_OP_OVER, transformed, mask, target, bx, by, 0, 0, bx, ty, bw, bh);
 }
 
 void Renderer::redrawStill(const Rect& area) {

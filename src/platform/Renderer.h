@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -75,13 +76,37 @@ class Renderer {
       return drawing == o.drawing && own == o.own && version == o.version && matrix == o.matrix && alpha == o.alpha && ct == o.ct;
     }
   };
-  // Collects the drawn layers of a tree, back to front.
+  // Collects the drawn layers of a tree, back to front. `outlined` rasterises nothing: a
+  // drawing's box is the one its art is rendered over, before it is cropped.
   static void collect(DisplayObject& node, const Matrix& parent, double alpha, const ColorTransform& ct,
-                      RasterCache& rasters, double scale, std::vector<Layer>& out);
+                      RasterCache& rasters, double scale, std::vector<Layer>& out, bool outlined = false);
   // Composites one layer over `target`, inside the pixel rectangle `area` only; a scaled
   // drawing's picture is taken from `pictures` when it is kept there.
   static void drawLayer(pixman_image_t* target, const Layer& layer, RasterCache& rasters, const Rect& area,
                         ResampledPictures* pictures = nullptr);
+  // Part of a raster over part of a frame: the raster's surface starts `rowsAbove` rows into
+  // the layer's raster (its origin stays the whole raster's), the target's first row is the
+  // frame's row `targetTop`. The pixels are those of the whole raster over the whole frame.
+  struct Piece {
+    int rowsAbove = 0;
+    int targetTop = 0;
+  };
+  static void drawRaster(pixman_image_t* target, const Layer& layer, const Raster& r, const Rect& area,
+                         ResampledPictures* pictures = nullptr, const Piece& piece = Piece{0, 0});
+
+  // Draws `root` as capture() does, a band of at most `bands.rows` rows at a time, each handed to
+  // `take` (its pixels, `width` apart; its first row; its rows) before the next is drawn: a
+  // picture many times the stage's size costs the memory of a band. A drawing of at most
+  // `bands.keptBytes` (with those kept already) is rendered whole once and kept while the bands
+  // cross it; a larger one is rendered from the art for each band's rows. Stops, false, when
+  // `take` returns false.
+  struct Bands {
+    int rows;
+    size_t keptBytes;
+  };
+  using BandSink = std::function<bool(const uint32_t* pixels, int firstRow, int rows)>;
+  static bool captureInBands(DisplayObject& root, RasterCache& rasters, double translateX, double translateY,
+                             const Rect& clip, uint32_t fill, double scale, const Bands& bands, const BandSink& take);
   // The kept pictures of scaled drawings (for tests and benchmarks).
   const ResampledPictures& pictures() const { return pictures_; }
   // They hold at most this many frames' bytes.

@@ -64,7 +64,7 @@ void reach(double p0, double step, double lo, double hi, int n, int& first, int&
 }  // namespace
 
 void drawTurned(pixman_image_t* target, pixman_image_t* raster, const pixman_transform& toRaster, int alpha, int bx, int by,
-                int bw, int bh) {
+                int bw, int bh, int targetTop) {
   if (alpha <= 0) return;
   uint32_t* dst = pixman_image_get_data(target);
   const int dstStride = pixman_image_get_stride(target) / 4;
@@ -87,7 +87,7 @@ void drawTurned(pixman_image_t* target, pixman_image_t* raster, const pixman_tra
     int first = 0, end = bw;
     reach(x0, ux, -pixman_fixed_1, double(w) * pixman_fixed_1, bw, first, end);
     reach(y0, uy, -pixman_fixed_1, double(h) * pixman_fixed_1, bw, first, end);
-    uint32_t* out = dst + size_t(row) * dstStride + bx;
+    uint32_t* out = dst + size_t(row - targetTop) * dstStride + bx;
     pixman_fixed_t x = x0 + first * ux, y = y0 + first * uy;
     for (int i = first; i < end; ++i, x += ux, y += uy) {
       const int x1 = pixman_fixed_to_int(x), y1 = pixman_fixed_to_int(y);

@@ -12,8 +12,9 @@ namespace kavela {
 // then scaled by `alpha` (0-255) and laid over. The pixels equal pixman's bilinear OVER of the
 // same raster, transform and uniform mask; this walk reads only the part of each row the
 // raster can reach and skips where it is clear, where pixman's general path reads every pixel
-// of the box and clears its scanline buffers at every call.
+// of the box and clears its scanline buffers at every call. The target's first row is device
+// row `targetTop` (a band of a larger picture).
 void drawTurned(pixman_image_t* target, pixman_image_t* raster, const pixman_transform& toRaster, int alpha, int bx, int by,
-                int bw, int bh);
+                int bw, int bh, int targetTop = 0);
 
 }  // namespace kavela

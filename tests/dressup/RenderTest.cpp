@@ -16,6 +16,8 @@
 #include "rooms/SoundOnOff.h"
 #include "dressup/Photos.h"
 #include "app/RenderLook.h"
+#include "app/HeadlessDressingRoom.h"
+#include "dressup/AtChange.h"
 #include "platform/photos/PngFile.h"
 
 namespace kavela::testing {
@@ -137,6 +139,77 @@ TEST_F(Render, ScalesAreDrawnFromTheArtAndTransparentLeavesTheWallpaperOut) {
   // A photo of ours is a look file too.
   ASSERT_EQ(render(out("big.png"), out("again.png"), 0.5), 0);
   EXPECT_EQ(readPicture(out("again.png")).width, 320);
+}
+
+// The largest difference of one channel (alpha included) between two pictures of one size,
+// and how many pixels differ at all.
+struct Difference {
+  int most = 0;
+  size_t pixels = 0;
+};
+Difference differenceOf(const Bitmap& a, const Bitmap& b) {
+  Difference d;
+  for (size_t i = 0; i < a.pixels.size(); ++i) {
+    if (a.pixels[i] == b.pixels[i]) continue;
+    ++d.pixels;
+    for (int shift = 0; shift < 32; shift += 8)
+      d.most = std::max(d.most, std::abs(int((a.pixels[i] >> shift) & 0xff) - int((b.pixels[i] >> shift) & 0xff)));
+  }
+  return d;
+}
+
+// A picture drawn band by band (as `kavela render` writes it) is the one drawn whole, to the
+// byte, with seams through the heroine's hair, face and clothes and the wallpaper, while each
+// drawing is kept whole across the bands. A drawing too large for that is rendered for each
+// band's rows: a gradient it fills across a seam may round one level apart there (Cairo places
+// a gradient by the middle of the part it fills), and nothing else differs.
+TEST_F(Render, APictureDrawnInBandsIsThePictureDrawnWhole) {
+  OutfitState look;
+  look.dataHf = "h03f";
+  look.dataHb = "h03b";
+  look.wall = "w01";
+  HeadlessDressingRoom room(look);
+  AtChange* screen = room.screen();
+  ASSERT_NE(screen, nullptr);
+  struct Case {
+    bool face, transparent;
+    double scale;
+    int bandRows;
+  };
+  for (const Case& c : {Case{false, false, 1, 97}, Case{false, true, 1.5, 113}, Case{true, false, 2, 61},
+                        Case{false, false, 0.75, 720}}) {
+    const Bitmap whole = lookPicture(*screen, c.face, c.transparent, c.scale);
+    for (size_t kept : {size_t(64) << 20, size_t(0)}) {
+      Bitmap banded(whole.width, whole.height);
+      int next = 0, bands = 0;
+      EXPECT_TRUE(lookPictureInBands(*screen, c.face, c.transparent, c.scale, {c.bandRows, kept},
+                                     [&](const uint32_t* pixels, int firstRow, int rows) {
+                                       EXPECT_EQ(firstRow, next);
+                                       EXPECT_LE(rows, c.bandRows);
+                                       std::copy(pixels, pixels + size_t(rows) * whole.width,
+                                                 banded.pixels.begin() + ptrdiff_t(firstRow) * whole.width);
+                                       next = firstRow + rows;
+                                       ++bands;
+                                       return true;
+                                     }));
+      EXPECT_EQ(next, whole.height);
+      EXPECT_EQ(bands, (whole.height + c.bandRows - 1) / c.bandRows);
+      const Difference d = differenceOf(banded, whole);
+      const std::string what = "face " + std::to_string(c.face) + ", transparent " + std::to_string(c.transparent) +
+                               ", scale " + std::to_string(c.scale) + ", " + std::to_string(bands) + " bands, " +
+                               (kept ? "drawings kept whole" : "drawings cut at the seams");
+      if (kept || bands == 1) {
+        EXPECT_EQ(d.pixels, 0u) << what;
+      } else {
+        EXPECT_LE(d.most, 1) << what;
+        EXPECT_LT(d.pixels, whole.pixels.size() / 10) << what;  // gradients only, not whole drawings
+      }
+    }
+  }
+  // A band refused stops the drawing.
+  int handed = 0;
+  EXPECT_FALSE(lookPictureInBands(*screen, false, false, 1, {100, 0}, [&](const uint32_t*, int, int) { return ++handed < 2; }));
+  EXPECT_EQ(handed, 2);
 }
 
 TEST_F(Render, BadInputIsOneLineOnStderrAndAFailingExit) {
