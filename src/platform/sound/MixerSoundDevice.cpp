@@ -19,8 +19,10 @@
 namespace kavela {
 
 namespace {
-constexpr int kChannels = 24;
 MixerSoundDevice* openDevice = nullptr;
+// The tunes' device mixes this many frames at a time (186 ms): a tune starts and stops a
+// little late, which no player hears as a delay, and its audio thread wakes a few times a second.
+constexpr int kTuneFrames = 8192;
 
 // What every mixer channel plays: a loop of silence, overwritten by its slot's cursor (the
 // channel's effect), so a tune needs no more memory than one mixing buffer.
@@ -121,7 +123,7 @@ class MixerSoundDevice::Channel : public SoundChannel {
   const std::string& asset() const override { return asset_; }
   // What its mixer channel plays it at; nothing while it is in none (silent, away, played out).
   double outputVolume() const override {
-    return slot >= 0 && openDevice == owner_ ? mix->volume(slot, -1) / double(MIX_MAX_VOLUME) : 0;
+    return slot >= 0 && openDevice == owner_ ? owner_->slotVolume(slot) / double(MIX_MAX_VOLUME) : 0;
   }
   void end() {
     if (!playing_) return;
@@ -158,7 +160,7 @@ std::unique_ptr<MixerSoundDevice> MixerSoundDevice::open(std::string dir) {
 
 MixerSoundDevice::MixerSoundDevice(std::string dir)
     : dir_(std::move(dir)),
-      slots_(std::make_unique<std::array<Slot, kChannels>>()),
+      slots_(std::make_unique<std::array<Slot, kMixerChannels + kTuneSlots>>()),
       alarm_([] {
         if (openDevice) openDevice->wake();
       }) {
@@ -169,6 +171,7 @@ MixerSoundDevice::~MixerSoundDevice() {
   stopDecoding_ = true;
   if (decoder_.joinable()) decoder_.join();
   alarm_.cancel();
+  closeTunes();
   closeAudio();
   if (openDevice == this) openDevice = nullptr;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -188,21 +191,116 @@ bool MixerSoundDevice::openAudio() {
     failedAtMs_ = now;
     return false;
   }
-  mix->allocateChannels(kChannels);
+  mix->allocateChannels(kMixerChannels);
   audioOpen_ = true;
   return true;
 }
 
 void MixerSoundDevice::closeAudio() {
   if (!audioOpen_) return;
-  for (int i = 0; i < kChannels; ++i)
-    if ((*slots_)[i].cursor) {
-      mix->haltChannel(i);
-      (*slots_)[i] = Slot{nullptr, nullptr, (*slots_)[i].generation, false};
-    }
-  for (auto& channel : live_) channel->slot = -1;
+  for (int i = 0; i < kMixerChannels; ++i)
+    if ((*slots_)[i].cursor) haltSlot(i);
+  for (auto& channel : live_)
+    if (channel->slot < kMixerChannels) channel->slot = -1;
   mix->closeAudio();
   audioOpen_ = false;
+}
+
+bool MixerSoundDevice::openTunes() {
+  if (tunesOpen_) return true;
+  if (tunesRefused_) return false;
+  SDL_AudioSpec want{}, got{};
+  want.freq = kSoundRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = kTuneFrames;
+  want.callback = &MixerSoundDevice::mixTunes;
+  want.userdata = this;
+  tuneDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);  // SDL converts to the device's format
+  if (!tuneDevice_) {
+    debugLog(std::string("no audio device of their own for the tunes: ") + SDL_GetError());
+    tunesRefused_ = true;
+    return false;
+  }
+  tunesOpen_ = true;
+  SDL_PauseAudioDevice(tuneDevice_, 0);
+  return true;
+}
+
+void MixerSoundDevice::closeTunes() {
+  if (!tunesOpen_) return;
+  for (int i = kMixerChannels; i < kMixerChannels + kTuneSlots; ++i)
+    if ((*slots_)[i].cursor) haltSlot(i);
+  for (auto& channel : live_)
+    if (channel->slot >= kMixerChannels) channel->slot = -1;
+  SDL_CloseAudioDevice(tuneDevice_);
+  tuneDevice_ = 0;
+  tunesOpen_ = false;
+}
+
+// The tunes' audio thread: each tune's next frames at its volume, added as SDL_mixer adds its
+// channels.
+void MixerSoundDevice::mixTunes(void* self, uint8_t* stream, int bytes) {
+  auto& device = *static_cast<MixerSoundDevice*>(self);
+  auto* out = reinterpret_cast<int16_t*>(stream);
+  const int samples = bytes / 2;
+  std::fill_n(out, samples, int16_t{0});
+  static int16_t own[kTuneFrames * 2];
+  for (int t = 0; t < kTuneSlots; ++t) {
+    const int index = kMixerChannels + t;
+    Slot& slot = (*device.slots_)[index];
+    if (!slot.cursor) continue;
+    for (int done = 0; done < samples; done += kTuneFrames * 2) {
+      const int n = std::min(samples - done, kTuneFrames * 2);
+      Slot::fill(index, own, n * 2, &slot);
+      const int volume = device.tuneVolumes_[t];
+      for (int i = 0; i < n; ++i)
+        out[done + i] = static_cast<int16_t>(std::clamp(out[done + i] + own[i] * volume / MIX_MAX_VOLUME, -32768, 32767));
+    }
+  }
+}
+
+bool MixerSoundDevice::startSlot(int index, int volume) {
+  if (index < kMixerChannels) {
+    mix->registerEffect(index, &Slot::fill, nullptr, &(*slots_)[index]);
+    mix->volume(index, volume);
+    return mix->playChannelTimed(index, &silence, -1, -1) == index;
+  }
+  tuneVolumes_[index - kMixerChannels] = volume;  // under the device's lock: see place()
+  return true;
+}
+
+void MixerSoundDevice::setSlotVolume(int index, int volume) {
+  if (index < kMixerChannels) {
+    mix->volume(index, volume);
+    return;
+  }
+  SDL_LockAudioDevice(tuneDevice_);
+  tuneVolumes_[index - kMixerChannels] = volume;
+  SDL_UnlockAudioDevice(tuneDevice_);
+}
+
+int MixerSoundDevice::slotVolume(int index) const {
+  return index < kMixerChannels ? mix->volume(index, -1) : tuneVolumes_[index - kMixerChannels];
+}
+
+// The slot plays nothing from now on (its channel's effect, or the tunes' mixing, lets it go).
+void MixerSoundDevice::haltSlot(int index) {
+  Slot& slot = (*slots_)[index];
+  if (index < kMixerChannels) {
+    mix->haltChannel(index);
+    slot = Slot{nullptr, nullptr, slot.generation, false};
+    return;
+  }
+  SDL_LockAudioDevice(tuneDevice_);
+  slot = Slot{nullptr, nullptr, slot.generation, false};
+  SDL_UnlockAudioDevice(tuneDevice_);
+}
+
+bool MixerSoundDevice::silent(bool tunes) const {
+  auto first = slots_->begin() + (tunes ? kMixerChannels : 0);
+  auto last = tunes ? slots_->end() : slots_->begin() + kMixerChannels;
+  return std::none_of(first, last, [](const Slot& s) { return s.cursor != nullptr; });
 }
 
 void MixerSoundDevice::startDecoding() {
@@ -294,27 +392,32 @@ void MixerSoundDevice::place(Channel& channel) {
     leaveMixer(channel);
     return;
   }
+  const int volume = mixerVolume(channel.transform(), channel.asset());
   if (channel.slot >= 0) {
-    mix->volume(channel.slot, mixerVolume(channel.transform(), channel.asset()));
+    setSlotVolume(channel.slot, volume);
     return;
   }
-  if (!openAudio()) return;  // it plays on unheard, by its clock
+  // A tune goes to the mixer's channels where the driver opens no second device (SDL's dummy).
+  const bool tune = streamed(channel.asset()) && openTunes();
+  if (!tune && !openAudio()) return;  // it plays on unheard, by its clock
   auto& slots = *slots_;
-  auto free = std::find_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.cursor; });
-  if (free == slots.end()) return;
+  auto first = slots.begin() + (tune ? kMixerChannels : 0), last = tune ? slots.end() : slots.begin() + kMixerChannels;
+  auto free = std::find_if(first, last, [](const Slot& s) { return !s.cursor; });
+  if (free == last) return;
   std::unique_ptr<PcmCursor> cursor = cursorFor(channel);
   if (!cursor) {
     channel.heardOut = true;
     return;
   }
   int index = static_cast<int>(free - slots.begin());
+  if (tune) SDL_LockAudioDevice(tuneDevice_);  // the tunes' thread sees the slot whole
   free->cursor = std::move(cursor);
   free->channel = &channel;
   free->drainPosted = false;
   ++free->generation;
-  mix->registerEffect(index, &Slot::fill, nullptr, &*free);
-  mix->volume(index, mixerVolume(channel.transform(), channel.asset()));
-  if (mix->playChannelTimed(index, &silence, -1, -1) != index) {
+  bool started = startSlot(index, volume);
+  if (tune) SDL_UnlockAudioDevice(tuneDevice_);
+  if (!started) {
     debugLog("sound " + channel.asset() + " could not start");
     *free = Slot{nullptr, nullptr, free->generation, false};
     return;
@@ -324,12 +427,17 @@ void MixerSoundDevice::place(Channel& channel) {
 
 void MixerSoundDevice::leaveMixer(Channel& channel) {
   if (channel.slot < 0) return;
-  Slot& slot = (*slots_)[channel.slot];
-  mix->haltChannel(channel.slot);  // its effect goes with it
-  slot = Slot{nullptr, nullptr, slot.generation, false};
+  const bool tune = channel.slot >= kMixerChannels;
+  haltSlot(channel.slot);
   channel.slot = -1;
-  if (std::none_of(slots_->begin(), slots_->end(), [](const Slot& s) { return s.cursor != nullptr; }))
-    silentSince_ = nowMs();
+  afterHalt(tune);
+}
+
+// The tunes' device closes as soon as no tune is heard (what it has mixed ahead goes with it);
+// the mixer's after its grace of silence.
+void MixerSoundDevice::afterHalt(bool tune) {
+  if (tune && silent(true)) closeTunes();
+  if (!tune && silent(false)) silentSince_ = nowMs();
 }
 
 void MixerSoundDevice::stopped(Channel& channel) {
@@ -345,10 +453,8 @@ void MixerSoundDevice::drained(int index, unsigned generation) {
     channel->heardOut = true;
     leaveMixer(*channel);
   } else {
-    mix->haltChannel(index);
-    slot = Slot{nullptr, nullptr, slot.generation, false};
-    if (std::none_of(slots_->begin(), slots_->end(), [](const Slot& s) { return s.cursor != nullptr; }))
-      silentSince_ = nowMs();
+    haltSlot(index);
+    afterHalt(index >= kMixerChannels);
   }
   setAlarm();
 }
@@ -366,16 +472,14 @@ void MixerSoundDevice::wake() {
     channel->slot = -1;
   }
   for (auto& channel : due) channel->end();
-  bool silent = std::none_of(slots_->begin(), slots_->end(), [](const Slot& s) { return s.cursor != nullptr; });
-  if (audioOpen_ && silent && now - silentSince_ >= graceMs_) closeAudio();
+  if (audioOpen_ && silent(false) && now - silentSince_ >= graceMs_) closeAudio();
   setAlarm();
 }
 
 void MixerSoundDevice::setAlarm() {
   double next = std::numeric_limits<double>::infinity();
   for (auto& channel : live_) next = std::min(next, channel->clock.endsAtMs());
-  bool silent = std::none_of(slots_->begin(), slots_->end(), [](const Slot& s) { return s.cursor != nullptr; });
-  if (audioOpen_ && silent) next = std::min(next, silentSince_ + graceMs_);
+  if (audioOpen_ && silent(false)) next = std::min(next, silentSince_ + graceMs_);
   if (std::isinf(next)) {
     alarm_.cancel();
     return;

@@ -18,9 +18,12 @@ namespace kavela {
 
 // Plays the sounds through SDL2_mixer. Each playback keeps its own clock: its end of playback
 // comes from that clock, on the main thread, whether or not it is heard. Short sounds are
-// decoded once; tunes are read from their files as they play. The audio device is open only
-// while something is heard: muted, silent or away, it closes (after a short grace), and what
-// plays on by the clock is picked up where it stands when it is heard again.
+// decoded once and mixed in small buffers, so a tap is heard at once; tunes are read from their
+// files as they play, on an audio device of their own that mixes them ahead in large buffers
+// (a still screen with its music wakes the audio thread a few times a second, not forty). Each
+// device is open only while something of its own is heard: muted, silent or away, it closes
+// (after a short grace), and what plays on by the clock is picked up where it stands when it
+// is heard again.
 class MixerSoundDevice : public SoundDevice {
  public:
   // Opens the audio device; returns nullptr when there is none.
@@ -36,8 +39,8 @@ class MixerSoundDevice : public SoundDevice {
   // sound ready; until then (and for one the worker has not reached) playing a sound decodes
   // it on the spot.
   void startDecoding();
-  // Whether the audio device is open now (it closes while nothing is heard).
-  bool audioOpen() const { return audioOpen_; }
+  // Whether an audio device is open now (each closes while nothing of its own is heard).
+  bool audioOpen() const { return audioOpen_ || tunesOpen_; }
   // How long the device stays open in silence before it closes (tests shorten it).
   void setGraceMs(double ms) { graceMs_ = ms; }
 
@@ -50,6 +53,18 @@ class MixerSoundDevice : public SoundDevice {
   static double nowMs();
   bool openAudio();
   void closeAudio();
+  // The tunes' device, with its large buffers; its mixing runs on its audio thread.
+  bool openTunes();
+  void closeTunes();
+  static void mixTunes(void* self, uint8_t* stream, int bytes);
+  // A slot of either device by its index (the tunes' come after the mixer's channels): what it
+  // plays starts, changes its volume or halts.
+  bool startSlot(int index, int volume);
+  void setSlotVolume(int index, int volume);
+  int slotVolume(int index) const;
+  void haltSlot(int index);
+  bool silent(bool tunes) const;
+  void afterHalt(bool tune);
   // Puts a playing channel into the mixer or takes it out, as whether it is heard says.
   void place(Channel& channel);
   void leaveMixer(Channel& channel);
@@ -68,6 +83,9 @@ class MixerSoundDevice : public SoundDevice {
   std::string dir_;
   bool paused_ = false;
   bool audioOpen_ = false;
+  bool tunesOpen_ = false;
+  bool tunesRefused_ = false;  // the driver opens one device only: the tunes share the mixer's
+  uint32_t tuneDevice_ = 0;  // SDL's id of the tunes' device while it is open
   double failedAtMs_ = -1;  // the last opening that failed (tried again after a while)
   double silentSince_ = 0;
   double graceMs_ = 2000;  // silence kept open before the device closes
@@ -79,7 +97,9 @@ class MixerSoundDevice : public SoundDevice {
   std::atomic<bool> stopDecoding_{false};
   std::map<std::string, double> lengths_;
   std::vector<std::shared_ptr<Channel>> live_;  // playing, heard or not
-  std::unique_ptr<std::array<Slot, 24>> slots_;
+  static constexpr int kMixerChannels = 24, kTuneSlots = 4;
+  std::unique_ptr<std::array<Slot, kMixerChannels + kTuneSlots>> slots_;
+  std::array<int, kTuneSlots> tuneVolumes_{};  // under the tunes' device's lock
   SoundAlarm alarm_;
 };
 
