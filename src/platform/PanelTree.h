@@ -32,6 +32,8 @@ class PanelTree : public DisplayObject {
   // The tree shown as the panel's button in the banner's strip while a narrow window folds
   // the panel (nullptr: none).
   virtual PanelTree* foldedButton() { return nullptr; }
+  // The folded panel's button opened it over the stage.
+  virtual void unfolded() {}
 
   // Every touch's beginning and movement over the panel, whatever it is over (the pointer's
   // rest shows a control's name).

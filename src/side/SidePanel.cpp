@@ -243,6 +243,13 @@ void SidePanel::showSettings() {
   selfVoicing_->setLabel(settings_.selfVoicing ? "on" : "off");
 }
 
+void SidePanel::unfolded() {
+  std::string holds = SideWords::of("panel") + ": ";
+  for (PanelPiece* p : {undoButton_, redoButton_, randomButton_, locksHeading_, albumHeading_, settingsHeading_})
+    holds += p->text() + (p == settingsHeading_ ? "" : ", ");
+  Voice::current().say(holds);
+}
+
 // Without a speech service the switch says so; its lines still go to the log.
 void SidePanel::showVoiceWords() {
   speechShown_ = Services::current().speech().status();

@@ -35,6 +35,8 @@ class SidePanel : public PanelTree {
   std::string kind() const override { return "SidePanel"; }
   void update() override;
   PanelTree* foldedButton() override { return fold_.get(); }
+  // Opened over the stage: self-voicing says what it holds.
+  void unfolded() override;
 
   const PlayerSettings& settings() const { return settings_; }
   bool locked(const std::string& category) const;

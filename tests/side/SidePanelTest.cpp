@@ -235,11 +235,14 @@ TEST_F(SidePanelTest, SelfVoicingSwitchAndShiftVAreOneSettingKeptAcrossRuns) {
   EXPECT_TRUE(Voice::current().on());
   EXPECT_EQ(piece("settings.selfVoicing").label(), "on");
   EXPECT_EQ(speech.said, (std::vector<std::string>{"Self-voicing on"}));
+  // Opened over the stage from its folded button, it says what it holds.
+  panel->unfolded();
+  EXPECT_EQ(speech.said.back(), "Panel: Undo, Redo, Surprise me, Keep while randomising, Album, Settings");
   // A setting tapped says its new state.
   tapSide("lockHair");
   tapSide("settings.banner");
   EXPECT_EQ(speech.said.back(), "Banner, off");
-  EXPECT_EQ(speech.said.at(1), "Hair, locked");
+  EXPECT_EQ(speech.said.at(2), "Hair, locked");
 }
 
 TEST_F(SidePanelTest, WithoutASpeechServiceTheSwitchSaysItIsUnavailableAndStillWorks) {

@@ -117,8 +117,10 @@ Connection connectSide(Window& window, PanelTree& side) {
   Connection unfold;
   if (PanelTree* fold = side.foldedButton()) {
     window.onFoldTouch = touchesOf(*fold);
-    unfold = fold->onTap.connect([&window](const TouchEvent&) {
-      window.setUnfolded(window.sidePlace() == SidePlace::Folded);
+    unfold = fold->onTap.connect([&window, &side](const TouchEvent&) {
+      bool opens = window.sidePlace() == SidePlace::Folded;
+      window.setUnfolded(opens);
+      if (opens) side.unfolded();
     });
   }
   window.sideTakesTaps = [&side](Point p) {
