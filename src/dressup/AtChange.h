@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,15 +46,6 @@ class AtChange : public Clip, public Doll, public EscCloses {
   CommentBox& commentBox;
   SoundOnOff& sound_atChange;
 
-  // The backdrop of the open wardrobe panel, one field per category; empty while it is closed.
-  Clip* changeHair = nullptr;
-  Clip* changeOuter = nullptr;
-  Clip* changeOnepeace = nullptr;
-  Clip* changeTops = nullptr;
-  Clip* changeBottoms = nullptr;
-  Clip* changeSocks = nullptr;
-  Clip* changeShoes = nullptr;
-
   // Puts a whole look on the heroine as one change, which undo takes back; refused (false,
   // nothing changes) while an action runs. Only the back button saves it.
   bool wearLook(const OutfitState& look);
@@ -77,8 +69,6 @@ class AtChange : public Clip, public Doll, public EscCloses {
 
  private:
   using Handler = void (AtChange::*)();
-  struct PanelFields;
-  static const PanelFields& panelFields(Category category);
   Clip*& chooserField(VariantKind variants);
 
   ScreenHub& hub() const;
@@ -111,8 +101,10 @@ class AtChange : public Clip, public Doll, public EscCloses {
   void removeElement(Clip*& element);
 
   // --- the wardrobe's item panels ---
-  void openItemPanel(Category category, Clip& button);
-  void itemPanelShown(Category category, Clip& button);
+  // The panel opens at the button's tap, its wiggle going on to `wiggled`; when the wiggle is
+  // over the close button answers with `onClose`.
+  void openItemPanel(Category category, Clip& button, Handler wiggled);
+  void itemPanelShown(Category category, Clip& button, Handler onClose);
   void closeItemPanel(Category category);
 
   // --- the editor panels ---
@@ -220,21 +212,16 @@ class AtChange : public Clip, public Doll, public EscCloses {
   bool _historyBegun = false;
   bool _draftLooked = false;  // the visit looked for a draft on its first tick
 
-  // The open wardrobe panel besides its backdrop: close button, item menu, variant chooser.
-  Clip* _closeHair = nullptr;
-  Clip* _closeOuter = nullptr;
-  Clip* _closeOnepeace = nullptr;
-  Clip* _closeTops = nullptr;
-  Clip* _closeBottoms = nullptr;
-  Clip* _closeSocks = nullptr;
-  Clip* _closeShoes = nullptr;
-  Clip* _mHair = nullptr;
-  Clip* _mOuter = nullptr;
-  Clip* _mOnepeace = nullptr;
-  Clip* _mTops = nullptr;
-  Clip* _mBottoms = nullptr;
-  Clip* _mSocks = nullptr;
-  Clip* _mShoes = nullptr;
+  // The open wardrobe panel: its backdrop, close button and item menu, named after the category
+  // as the table calls it ("changeHair", "_closeHair", "_mHair"); none while every one is closed.
+  struct ItemPanel {
+    Category category;
+    Clip* backdrop = nullptr;
+    Clip* close = nullptr;
+    Clip* itemMenu = nullptr;
+  };
+  std::optional<ItemPanel> _itemPanel;
+  // Its variant chooser, for a garment.
   Clip* _clothCCAll = nullptr;  // outerwear, one-piece, tops, bottoms or socks
   Clip* _clothCCSH = nullptr;   // shoes
   // The open editor panel's close button.

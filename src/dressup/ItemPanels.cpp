@@ -11,44 +11,16 @@
 
 namespace kavela {
 
-// Where the screen keeps a wardrobe category's open panel (its fields are named after the
-// category: changeHair, _closeHair, _mHair), its close handler and the end of the first wiggle
-// stage of its button. What the category is (its menu, layer, variants) is the look's table.
-struct AtChange::PanelFields {
-  Clip* AtChange::*backdrop;
-  Clip* AtChange::*close;
-  Clip* AtChange::*itemMenu;
-  Handler onClose;
-  Handler wiggled;
-};
-
-const AtChange::PanelFields& AtChange::panelFields(Category category) {
-  using A = AtChange;
-  static const PanelFields fields[] = {
-      {&A::changeHair, &A::_closeHair, &A::_mHair, &A::onCloseHair, &A::onMotionFinish01},
-      {&A::changeOuter, &A::_closeOuter, &A::_mOuter, &A::onCloseOuter, &A::onMotionFinish11},
-      {&A::changeOnepeace, &A::_closeOnepeace, &A::_mOnepeace, &A::onCloseOnepeace, &A::onMotionFinish21},
-      {&A::changeTops, &A::_closeTops, &A::_mTops, &A::onCloseTops, &A::onMotionFinish31},
-      {&A::changeBottoms, &A::_closeBottoms, &A::_mBottoms, &A::onCloseBottoms, &A::onMotionFinish41},
-      {&A::changeSocks, &A::_closeSocks, &A::_mSocks, &A::onCloseSocks, &A::onMotionFinish51},
-      {&A::changeShoes, &A::_closeShoes, &A::_mShoes, &A::onCloseShoes, &A::onMotionFinish61},
-  };
-  const int row = static_cast<int>(category);
-  KAVELA_VERIFY(row < int(std::size(fields)), "only a wardrobe category has an item panel");
-  return fields[row];
-}
-
 // One chooser is open at a time: the garments' or the shoes'.
 Clip*& AtChange::chooserField(VariantKind variants) {
   return variants == VariantKind::Shoes ? _clothCCSH : _clothCCAll;
 }
 
-bool AtChange::itemPanelOpen(Category category) const { return this->*panelFields(category).backdrop != nullptr; }
+bool AtChange::itemPanelOpen(Category category) const { return _itemPanel && _itemPanel->category == category; }
 
 // One panel or editor is open at a time.
 DisplayObject* AtChange::escCloseButton() {
-  for (Category category : wardrobeCategories())
-    if (Clip* close = this->*panelFields(category).close) return close;
+  if (_itemPanel) return _itemPanel->close;
   for (Clip* close : {_closeFaceEditer, _closeColorEditer, _closeCmtBox})
     if (close) return close;
   return nullptr;
@@ -68,9 +40,8 @@ std::unique_ptr<DisplayObject> made(std::unique_ptr<DisplayObject> element, cons
 // The panel shows above the tool bar at once; the bar hides when the button's wiggle ends.
 // The close button answers from then on, so that a close can never come before the wiggle's
 // end, which would hide the bar with no panel left above it.
-void AtChange::openItemPanel(Category category, Clip& button) {
+void AtChange::openItemPanel(Category category, Clip& button, Handler wiggled) {
   const CategoryInfo& info = categoryInfo(category);
-  const PanelFields& f = panelFields(category);
   lock();
   logMemory();
   debugLog("ま～だだよ");
@@ -86,29 +57,32 @@ void AtChange::openItemPanel(Category category, Clip& button) {
     chooser = made(makeVariantChooser(info.variants, layer(info.layer().layer), hub().*info.variant), chooserName,
                    kChooserY);
   }
-  this->*f.backdrop = &clipAdded(std::move(backdrop));
-  this->*f.close = &clipAdded(std::move(close));
-  this->*f.itemMenu = &clipAdded(std::move(menu));
+  ItemPanel& panel = _itemPanel.emplace(ItemPanel{category});
+  panel.backdrop = &clipAdded(std::move(backdrop));
+  panel.close = &clipAdded(std::move(close));
+  panel.itemMenu = &clipAdded(std::move(menu));
   if (chooser) chooserField(info.variants) = &clipAdded(std::move(chooser));
-  wiggle(button, f.wiggled);
+  wiggle(button, wiggled);
 }
 
 // The end of the wiggle: the panel is open.
-void AtChange::itemPanelShown(Category category, Clip& button) {
-  const PanelFields& f = panelFields(category);
+void AtChange::itemPanelShown(Category category, Clip& button, Handler onClose) {
+  KAVELA_VERIFY(itemPanelOpen(category), "a wardrobe panel is shown only after its button opened it");
   wiggleOver(button);
   menuBs.visible = false;
-  _closeTap = (this->*f.close)->onTap.connect([this, onClose = f.onClose](const TouchEvent&) { (this->*onClose)(); });
+  _closeTap = _itemPanel->close->onTap.connect([this, onClose](const TouchEvent&) { (this->*onClose)(); });
   collectMemory();
   logMemory();
 }
 
 void AtChange::closeItemPanel(Category category) {
-  const PanelFields& f = panelFields(category);
   const VariantKind variants = categoryInfo(category).variants;
-  removeElement(this->*f.backdrop);
-  removeElement(this->*f.close);
-  removeElement(this->*f.itemMenu);
+  if (itemPanelOpen(category)) {
+    removeElement(_itemPanel->backdrop);
+    removeElement(_itemPanel->close);
+    removeElement(_itemPanel->itemMenu);
+    _itemPanel.reset();
+  }
   if (variants != VariantKind::None) removeElement(chooserField(variants));
   _closeTap.reset();
   menuBs.visible = true;
@@ -128,46 +102,46 @@ void AtChange::showOpenChooser() {
   }
 }
 
-void AtChange::onHairButtonTap() { openItemPanel(Category::Hair, menuBs.hairButton); }
+void AtChange::onHairButtonTap() { openItemPanel(Category::Hair, menuBs.hairButton, &AtChange::onMotionFinish01); }
 void AtChange::onMotionFinish01() { wiggleBack(menuBs.hairButton, &AtChange::onMotionFinish02); }
 void AtChange::onMotionFinish02() { wiggleSettle(menuBs.hairButton, &AtChange::onMotionFinish03); }
-void AtChange::onMotionFinish03() { itemPanelShown(Category::Hair, menuBs.hairButton); }
+void AtChange::onMotionFinish03() { itemPanelShown(Category::Hair, menuBs.hairButton, &AtChange::onCloseHair); }
 void AtChange::onCloseHair() { closeItemPanel(Category::Hair); }
 
-void AtChange::onOuterButtonTap() { openItemPanel(Category::Outer, menuBs.outerButton); }
+void AtChange::onOuterButtonTap() { openItemPanel(Category::Outer, menuBs.outerButton, &AtChange::onMotionFinish11); }
 void AtChange::onMotionFinish11() { wiggleBack(menuBs.outerButton, &AtChange::onMotionFinish12); }
 void AtChange::onMotionFinish12() { wiggleSettle(menuBs.outerButton, &AtChange::onMotionFinish13); }
-void AtChange::onMotionFinish13() { itemPanelShown(Category::Outer, menuBs.outerButton); }
+void AtChange::onMotionFinish13() { itemPanelShown(Category::Outer, menuBs.outerButton, &AtChange::onCloseOuter); }
 void AtChange::onCloseOuter() { closeItemPanel(Category::Outer); }
 
-void AtChange::onOnepeaceButtonTap() { openItemPanel(Category::Onepeace, menuBs.onepeaceButton); }
+void AtChange::onOnepeaceButtonTap() { openItemPanel(Category::Onepeace, menuBs.onepeaceButton, &AtChange::onMotionFinish21); }
 void AtChange::onMotionFinish21() { wiggleBack(menuBs.onepeaceButton, &AtChange::onMotionFinish22); }
 void AtChange::onMotionFinish22() { wiggleSettle(menuBs.onepeaceButton, &AtChange::onMotionFinish23); }
-void AtChange::onMotionFinish23() { itemPanelShown(Category::Onepeace, menuBs.onepeaceButton); }
+void AtChange::onMotionFinish23() { itemPanelShown(Category::Onepeace, menuBs.onepeaceButton, &AtChange::onCloseOnepeace); }
 void AtChange::onCloseOnepeace() { closeItemPanel(Category::Onepeace); }
 
-void AtChange::onTopsButtonTap() { openItemPanel(Category::Tops, menuBs.topsButton); }
+void AtChange::onTopsButtonTap() { openItemPanel(Category::Tops, menuBs.topsButton, &AtChange::onMotionFinish31); }
 void AtChange::onMotionFinish31() { wiggleBack(menuBs.topsButton, &AtChange::onMotionFinish32); }
 void AtChange::onMotionFinish32() { wiggleSettle(menuBs.topsButton, &AtChange::onMotionFinish33); }
-void AtChange::onMotionFinish33() { itemPanelShown(Category::Tops, menuBs.topsButton); }
+void AtChange::onMotionFinish33() { itemPanelShown(Category::Tops, menuBs.topsButton, &AtChange::onCloseTops); }
 void AtChange::onCloseTops() { closeItemPanel(Category::Tops); }
 
-void AtChange::onBottomsButtonTap() { openItemPanel(Category::Bottoms, menuBs.bottomsButton); }
+void AtChange::onBottomsButtonTap() { openItemPanel(Category::Bottoms, menuBs.bottomsButton, &AtChange::onMotionFinish41); }
 void AtChange::onMotionFinish41() { wiggleBack(menuBs.bottomsButton, &AtChange::onMotionFinish42); }
 void AtChange::onMotionFinish42() { wiggleSettle(menuBs.bottomsButton, &AtChange::onMotionFinish43); }
-void AtChange::onMotionFinish43() { itemPanelShown(Category::Bottoms, menuBs.bottomsButton); }
+void AtChange::onMotionFinish43() { itemPanelShown(Category::Bottoms, menuBs.bottomsButton, &AtChange::onCloseBottoms); }
 void AtChange::onCloseBottoms() { closeItemPanel(Category::Bottoms); }
 
-void AtChange::onSocksButtonTap() { openItemPanel(Category::Socks, menuBs.socksButton); }
+void AtChange::onSocksButtonTap() { openItemPanel(Category::Socks, menuBs.socksButton, &AtChange::onMotionFinish51); }
 void AtChange::onMotionFinish51() { wiggleBack(menuBs.socksButton, &AtChange::onMotionFinish52); }
 void AtChange::onMotionFinish52() { wiggleSettle(menuBs.socksButton, &AtChange::onMotionFinish53); }
-void AtChange::onMotionFinish53() { itemPanelShown(Category::Socks, menuBs.socksButton); }
+void AtChange::onMotionFinish53() { itemPanelShown(Category::Socks, menuBs.socksButton, &AtChange::onCloseSocks); }
 void AtChange::onCloseSocks() { closeItemPanel(Category::Socks); }
 
-void AtChange::onShoesButtonTap() { openItemPanel(Category::Shoes, menuBs.shoesButton); }
+void AtChange::onShoesButtonTap() { openItemPanel(Category::Shoes, menuBs.shoesButton, &AtChange::onMotionFinish61); }
 void AtChange::onMotionFinish61() { wiggleBack(menuBs.shoesButton, &AtChange::onMotionFinish62); }
 void AtChange::onMotionFinish62() { wiggleSettle(menuBs.shoesButton, &AtChange::onMotionFinish63); }
-void AtChange::onMotionFinish63() { itemPanelShown(Category::Shoes, menuBs.shoesButton); }
+void AtChange::onMotionFinish63() { itemPanelShown(Category::Shoes, menuBs.shoesButton, &AtChange::onCloseShoes); }
 void AtChange::onCloseShoes() { closeItemPanel(Category::Shoes); }
 
 }  // namespace kavela

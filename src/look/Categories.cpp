@@ -4,8 +4,6 @@
 #include <deque>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <string_view>
-#include <utility>
 
 #include "platform/Verify.h"
 #include "platform/text/ArtWords.h"
@@ -16,16 +14,6 @@ extern const char* const kCategoriesJson;
 
 namespace {
 using O = OutfitState;
-
-// The look's fields a row of the table may name.
-constexpr std::pair<std::string_view, std::string O::*> kLookFields[] = {
-    {"dataHf", &O::dataHf},     {"dataHb", &O::dataHb},   {"dataOt", &O::dataOt},     {"dataOn", &O::dataOn},
-    {"dataT", &O::dataT},       {"dataB", &O::dataB},     {"dataSo", &O::dataSo},     {"dataSh", &O::dataSh},
-    {"dataEb", &O::dataEb},     {"dataEs", &O::dataEs},   {"dataMth", &O::dataMth},   {"dataEf1", &O::dataEf1},
-    {"dataEf2", &O::dataEf2},   {"dataSEb", &O::dataSEb}, {"dataSEs", &O::dataSEs},   {"dataSMth", &O::dataSMth},
-    {"dataSEf1", &O::dataSEf1}, {"dataSEf2", &O::dataSEf2}, {"ccOtFNo", &O::ccOtFNo}, {"ccOnFNo", &O::ccOnFNo},
-    {"ccTFNo", &O::ccTFNo},     {"ccBFNo", &O::ccBFNo},   {"ccSoFNo", &O::ccSoFNo},   {"ccShFNo", &O::ccShFNo},
-};
 
 // The names of the items, by their number: the words a player would use for what each card and
 // face part shows, per category in the table's order.
@@ -80,7 +68,6 @@ constexpr std::span<const char* const> kItemNames[] = {
     kHairNames,    kOuterNames, kOnepeaceNames, kTopsNames,   kBottomsNames,  kSocksNames,
     kShoesNames,   kEyebrowsNames, kEyesNames,  kMouthNames,  kEffect1Names,  kEffect2Names,
 };
-constexpr int kCategoryCount = static_cast<int>(Category::Effect2) + 1;
 static_assert(std::size(kItemNames) == kCategoryCount, "every category's items have their names");
 
 // The table as the game holds it, read once from the built-in categories.json: every text and
@@ -100,7 +87,7 @@ struct Table {
   static std::string O::*field(const nlohmann::json& row, const char* key) {
     auto found = row.find(key);
     if (found == row.end()) return nullptr;
-    for (const auto& [name, member] : kLookFields)
+    for (const auto& [name, member] : kCategoryFields)
       if (name == found->get<std::string>()) return member;
     KAVELA_VERIFY(false, "the built-in category table names a field the look does not have");
     return nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "look/CategoryList.h"
 #include "look/Doll.h"
 #include "look/OutfitState.h"
 #include "look/VariantTables.h"
@@ -12,8 +13,8 @@ namespace kavela {
 // The seven wardrobe categories and the five face features: everything the game lists per
 // category reads the one table of them (categories()), which is data (src/look/categories.json,
 // built in, and read by the art scripts too), so a category is added, or a layer renamed, in
-// one row. The enum follows the table's rows; the items' names are the game's (Categories.cpp).
-enum class Category { Hair, Outer, Onepeace, Tops, Bottoms, Socks, Shoes, Eyebrows, Eyes, Mouth, Effect1, Effect2 };
+// one row. The build makes the Category enum from the table's rows, in their order
+// (look/CategoryList.h); the items' names are the game's (Categories.cpp).
 
 // What chooses a category's item: an item menu of the tool bar, or a strip of the face editor.
 enum class Chooser { ItemMenu, FaceStrip };
