@@ -10,7 +10,7 @@
 namespace kavela {
 
 namespace {
-constexpr double kThumbW = 76, kThumbH = 108, kGapX = 10, kGapY = 8;
+constexpr double kThumbW = 76, kThumbH = 84, kGapX = 10, kGapY = 6;
 constexpr long kRelistTicks = 150;  // the folder is read again every five seconds
 constexpr long kGoingTicks = 600;   // the way to the dressing room is given up after twenty seconds
 }  // namespace
@@ -24,7 +24,7 @@ Album::Album(SidePanel& panel, const SideHost& host, const DressingRoomLink& roo
   album->y = area.y;
   album_ = &panel.addChild(std::move(album));
   auto button = [&](const char* name, double x, double w, PanelPiece::Icon icon) {
-    auto made = std::make_unique<PanelPiece>(PanelPiece::Form::Button, name, w, 40, 0xffdcecfc);
+    auto made = std::make_unique<PanelPiece>(PanelPiece::Form::Button, name, w, 44, 0xffdcecfc);
     made->x = area.x + x;
     made->y = area.y + 2 * (kThumbH + kGapY);
     made->setIcon(icon);

@@ -64,35 +64,35 @@ PanelPiece& SidePanel::piece(DisplayObject& parent, PanelPiece::Form form, const
 void SidePanel::build() {
   using Form = PanelPiece::Form;
   piece(*this, Form::Backdrop, "backdrop", 0, 0, kWidth, kHeight, kPanel);
-  undoButton_ = &piece(*this, Form::Button, "undoButton", kLeft, 14, 120, 52, kPink);
+  undoButton_ = &piece(*this, Form::Button, "undoButton", kLeft, 12, 120, 48, kPink);
   undoButton_->setIcon(PanelPiece::Icon::Undo);
   listeners_.on(undoButton_->onTap, [this](const TouchEvent&) {
     if (room_.undo && !undoButton_->dimmed()) room_.undo();
   });
-  redoButton_ = &piece(*this, Form::Button, "redoButton", kLeft + 128, 14, 120, 52, kPink);
+  redoButton_ = &piece(*this, Form::Button, "redoButton", kLeft + 128, 12, 120, 48, kPink);
   redoButton_->setIcon(PanelPiece::Icon::Redo);
   listeners_.on(redoButton_->onTap, [this](const TouchEvent&) {
     if (room_.redo && !redoButton_->dimmed()) room_.redo();
   });
-  randomButton_ = &piece(*this, Form::Button, "randomButton", kLeft, 78, kInner, 52, kLemon);
+  randomButton_ = &piece(*this, Form::Button, "randomButton", kLeft, 66, kInner, 48, kLemon);
   randomButton_->setIcon(PanelPiece::Icon::Die);
   listeners_.on(randomButton_->onTap, [this](const TouchEvent&) { onRandomTap(); });
-  locksHeading_ = &piece(*this, Form::Heading, "locksHeading", kLeft, 134, kInner, 24);
+  locksHeading_ = &piece(*this, Form::Heading, "locksHeading", kLeft, 116, kInner, 22);
   for (size_t i = 0; i < kLocks.size(); ++i) {
-    double x = kLeft + (i % 2) * 128, y = 160 + (i / 2) * 38;
-    locks_[i] = &piece(*this, Form::Button, kLocks[i].second, x, y, 120, 34, kLavender);
+    double x = kLeft + (i % 2) * 128, y = 140 + (i / 2) * 47;
+    locks_[i] = &piece(*this, Form::Button, kLocks[i].second, x, y, 120, 44, kLavender);
     listeners_.on(locks_[i]->onTap, [this, i](const TouchEvent&) { onLockTap(i); });
   }
-  albumHeading_ = &piece(*this, Form::Heading, "albumHeading", kLeft, 356, kInner, 24);
-  album_ = std::make_unique<Album>(*this, host_, room_, Rect{kLeft, 384, kInner, 272});
-  notice_ = &piece(*this, Form::Heading, "notice", kLeft, 660, kInner, 24);
+  albumHeading_ = &piece(*this, Form::Heading, "albumHeading", kLeft, 374, kInner, 22);
+  album_ = std::make_unique<Album>(*this, host_, room_, Rect{kLeft, 398, kInner, 224});
+  notice_ = &piece(*this, Form::Heading, "notice", kLeft, 624, kInner, 22);
   notice_->visible = false;
 
   auto& settings = add(std::make_unique<DisplayObject>());
   settings.name = "settings";
-  settingsHeading_ = &piece(settings, Form::Heading, "heading", kLeft, 688, kInner, 24);
-  musicVolume_ = &piece(settings, Form::Slider, "musicVolume", kLeft, 714, kInner, 50, kSky);
-  effectsVolume_ = &piece(settings, Form::Slider, "effectsVolume", kLeft, 768, kInner, 50, kSky);
+  settingsHeading_ = &piece(settings, Form::Heading, "heading", kLeft, 648, kInner, 22);
+  musicVolume_ = &piece(settings, Form::Slider, "musicVolume", kLeft, 672, kInner, 46, kSky);
+  effectsVolume_ = &piece(settings, Form::Slider, "effectsVolume", kLeft, 721, kInner, 46, kSky);
   auto slid = [this](PanelPiece* slider, int PlayerSettings::*field) {
     listeners_.on(slider->onTap, [this, slider, field](const TouchEvent& e) {
       slider->setValue(slider->valueAt(slider->globalToLocal(e.stage)));
@@ -102,23 +102,23 @@ void SidePanel::build() {
   };
   slid(musicVolume_, &PlayerSettings::musicVolume);
   slid(effectsVolume_, &PlayerSettings::effectsVolume);
-  language_ = &piece(settings, Form::Button, "language", kLeft, 822, kInner, 34, kMint);
+  language_ = &piece(settings, Form::Button, "language", kLeft, 771, kInner, 44, kMint);
   listeners_.on(language_->onTap, [this](const TouchEvent&) { onLanguageTap(); });
-  fullscreen_ = &piece(settings, Form::Switch, "fullscreen", kLeft, 859, kInner, 34, kPeach);
+  fullscreen_ = &piece(settings, Form::Switch, "fullscreen", kLeft, 818, kInner, 44, kPeach);
   listeners_.on(fullscreen_->onTap, [this](const TouchEvent&) {
     if (host_.setFullscreen) host_.setFullscreen(!(host_.fullscreen && host_.fullscreen()));
   });
-  banner_ = &piece(settings, Form::Switch, "banner", kLeft, 896, kInner, 34, kPeach);
+  banner_ = &piece(settings, Form::Switch, "banner", kLeft, 865, kInner, 44, kPeach);
   listeners_.on(banner_->onTap, [this](const TouchEvent&) {
     settings_.banner = !settings_.banner;
     changed();
   });
-  reduceMotion_ = &piece(settings, Form::Switch, "reduceMotion", kLeft, 933, kInner, 34, kPeach);
+  reduceMotion_ = &piece(settings, Form::Switch, "reduceMotion", kLeft, 912, kInner, 44, kPeach);
   listeners_.on(reduceMotion_->onTap, [this](const TouchEvent&) {
     settings_.reduceMotion = !settings_.reduceMotion;
     changed();
   });
-  selfVoicing_ = &piece(settings, Form::Switch, "selfVoicing", kLeft, 970, kInner, 34, kPeach);
+  selfVoicing_ = &piece(settings, Form::Switch, "selfVoicing", kLeft, 959, kInner, 44, kPeach);
   listeners_.on(selfVoicing_->onTap, [] { Voice::current().toggle(); });
 
   fold_ = std::make_unique<PanelTree>("fold", 140, 40);

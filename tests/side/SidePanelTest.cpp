@@ -371,5 +371,35 @@ TEST_F(SidePanelTest, ThePanelsWordsAndTheVoiceFollowTheLanguageSetting) {
   EXPECT_EQ(piece("settings.heading").text(), "Settings");
 }
 
+// Every control of the panel, a page of photos included, is at least 44 pixels wide and high,
+// inside the panel, and none lies over another.
+TEST_F(SidePanelTest, EveryControlIsAtLeast44PixelsAndNoneCoversAnother) {
+  for (int i = 0; i < 7; ++i) writePhoto("p" + std::to_string(i) + ".png", OutfitState{}, 10 + i);
+  startToHome();
+  makePanel();
+  waitForAlbum(6);
+  std::vector<std::pair<std::string, Rect>> controls;
+  std::function<void(DisplayObject&)> walk = [&](DisplayObject& d) {
+    auto* p = dynamic_cast<PanelPiece*>(&d);
+    bool control = p && p->form() != PanelPiece::Form::Backdrop && p->form() != PanelPiece::Form::Heading;
+    if (control && p->shown()) controls.push_back({p->name, p->parent()->stageMatrix().mapRect(p->bounds())});
+    for (auto& child : d.children()) walk(*child);
+  };
+  walk(*panel);
+  EXPECT_EQ(controls.size(), 29u) << "every control and a page of six photos";
+  for (size_t i = 0; i < controls.size(); ++i) {
+    auto& [name, box] = controls[i];
+    SCOPED_TRACE(name);
+    EXPECT_GE(box.width, 44);
+    EXPECT_GE(box.height, 44);
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= SidePanel::kWidth && box.bottom() <= SidePanel::kHeight);
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      const Rect& other = controls[j].second;
+      bool apart = box.right() <= other.x || other.right() <= box.x || box.bottom() <= other.y || other.bottom() <= box.y;
+      EXPECT_TRUE(apart) << "over " << controls[j].first;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kavela::testing
