@@ -1,6 +1,7 @@
 #!/bin/sh
 # Writes the translation template anew from the art's texts (kavela-words) and the game's
-# own strings (every tr("...") and N_("...") of src/, by xgettext), then merges it into every po/LANG.po,
+# own strings (every tr("...") and N_("...") of src/, by xgettext, and the items' names of
+# src/look/categories.json), then merges it into every po/LANG.po,
 # where new words arrive untranslated. Run it after adding a Japanese text to the art or the
 # game, then translate the new entries of each po/LANG.po.
 #   po/update.sh [BUILD_DIR]            (default build/debug; it needs kavela-words built)
@@ -15,9 +16,13 @@ tool="$build/kavela-words"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$tool" assets/art po/sheet-contexts.txt > "$work/art.pot"
-find src -name '*.cpp' | LC_ALL=C sort > "$work/sources"
+# The items' names of the category table, which the game reads from its data file, go in as
+# N_() lines under the table's own name, found first in the work folder.
+mkdir -p "$work/table/src/look"
+jq -r '.categories[].items[] | "N_(\(tojson));"' src/look/categories.json > "$work/table/src/look/categories.json"
+{ find src -name '*.cpp'; echo src/look/categories.json; } | LC_ALL=C sort > "$work/sources"
 xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=tr --keyword=N_ --add-location=file \
-  --files-from="$work/sources" --output="$work/game.pot"
+  --directory="$work/table" --directory=. --files-from="$work/sources" --output="$work/game.pot"
 msgcat --use-first --add-location=file "$work/art.pot" "$work/game.pot" --output="$work/kavela.pot"
 if [ "$2" = "--check" ]; then
   status=0

@@ -2,11 +2,9 @@
 
 #include <cctype>
 #include <deque>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "platform/Verify.h"
-#include "platform/text/ArtWords.h"
 
 namespace kavela {
 
@@ -15,67 +13,13 @@ extern const char* const kCategoriesJson;
 namespace {
 using O = OutfitState;
 
-// The names of the items, by their number: the words a player would use for what each card and
-// face part shows, per category in the table's order.
-constexpr const char* kHairNames[] = {
-    N_("ボブ"), N_("ぱっつんロング"), N_("ツインテール"), N_("ポニーテール"), N_("おだんご"), N_("みつあみ"), N_("ウェーブロング"), N_("ひめカット"),
-    N_("サイドテール"), N_("ショート"),
-};
-constexpr const char* kOuterNames[] = {
-    N_("なし"), N_("ブレザー"), N_("パーカー"), N_("カーディガン"), N_("トレンチコート"), N_("デニムジャケット"), N_("ダッフルコート"), N_("ボレロ"),
-    N_("ポンチョ"), N_("レインコート"),
-};
-constexpr const char* kOnepeaceNames[] = {
-    N_("なし"), N_("サンドレス"), N_("シャツワンピース"), N_("セーラーワンピース"), N_("サスペンダースカート"), N_("コルセットドレス"), N_("ロリータドレス"),
-    N_("ゆかた"), N_("みずぎ"),
-};
-constexpr const char* kTopsNames[] = {
-    N_("なし"), N_("Tシャツ"), N_("ブラウス"), N_("セーラーブラウス"), N_("キャミソール"), N_("ボーダーシャツ"), N_("セーター"), N_("パーカー"),
-    N_("オフショルダー"), N_("フリルブラウス"), N_("タンクトップ"),
-};
-constexpr const char* kBottomsNames[] = {
-    N_("なし"), N_("プリーツスカート"), N_("ジーンズ"), N_("ショートパンツ"), N_("Aラインスカート"), N_("ロングスカート"), N_("カーゴパンツ"),
-    N_("ティアードスカート"), N_("レギンス"), N_("キュロット"),
-};
-constexpr const char* kSocksNames[] = {
-    N_("なし"), N_("アンクルソックス"), N_("ハイソックス"), N_("ニーハイ"), N_("しましまソックス"), N_("フリルソックス"), N_("タイツ"), N_("ルーズソックス"),
-    N_("レッグウォーマー"), N_("レースソックス"),
-};
-constexpr const char* kShoesNames[] = {
-    N_("なし"), N_("スニーカー"), N_("ブーツ"), N_("フラットシューズ"), N_("ローファー"), N_("ストラップシューズ"), N_("サンダル"), N_("レインブーツ"),
-    N_("ハイカット"), N_("あつぞこ"), N_("スリッパ"),
-};
-constexpr const char* kEyebrowsNames[] = {
-    N_("まっすぐ"), N_("ふんわり"), N_("こまりまゆ"), N_("おこりまゆ"), N_("まろまゆ"),
-};
-constexpr const char* kEyesNames[] = {
-    N_("まんまる"), N_("キラキラ"), N_("にっこり"), N_("ウインク"), N_("びっくり"), N_("ねむそう"), N_("うるうる"), N_("ほしのめ"), N_("ハートのめ"),
-    N_("おこりめ"), N_("こまりめ"), N_("よこめ"), N_("うっとり"), N_("ぎゅっ"), N_("ぐるぐる"), N_("ねこめ"),
-};
-constexpr const char* kMouthNames[] = {
-    N_("ほほえみ"), N_("にこにこ"), N_("とがらせ"), N_("ねこぐち"), N_("おちょぼ"), N_("べー"), N_("にかっ"), N_("あわあわ"), N_("おおわらい"),
-    N_("しょんぼり"),
-};
-constexpr const char* kEffect1Names[] = {
-    N_("なし"), N_("ほんのり"), N_("まっか"), N_("どんより"),
-};
-constexpr const char* kEffect2Names[] = {
-    N_("なし"), N_("あせ"), N_("なみだ"), N_("きらきら"), N_("ハート"), N_("おこりマーク"), N_("すやすや"), N_("ほしシール"), N_("ばんそうこう"),
-    N_("おんぷ"), N_("おはな"), N_("まるメガネ"), N_("そばかす"), N_("はてな"), N_("びっくりマーク"), N_("キラーン"), N_("ねこひげ"), N_("マスク"),
-};
-
-constexpr std::span<const char* const> kItemNames[] = {
-    kHairNames,    kOuterNames, kOnepeaceNames, kTopsNames,   kBottomsNames,  kSocksNames,
-    kShoesNames,   kEyebrowsNames, kEyesNames,  kMouthNames,  kEffect1Names,  kEffect2Names,
-};
-static_assert(std::size(kItemNames) == kCategoryCount, "every category's items have their names");
-
 // The table as the game holds it, read once from the built-in categories.json: every text and
 // list the rows point into lives here as long as the game.
 struct Table {
   std::deque<std::string> words;
   std::deque<std::vector<WornLayer>> worn;
   std::deque<std::vector<StripPosition>> places;
+  std::deque<std::vector<const char*>> names;
   std::vector<CategoryInfo> rows;
 
   const char* word(const nlohmann::json& row, const char* key) {
@@ -116,12 +60,14 @@ struct Table {
     auto& strip = places.emplace_back();
     if (row.contains("places"))
       for (const auto& p : row.at("places")) strip.push_back({words.emplace_back(p.at(0)).c_str(), words.emplace_back(p.at(1)).c_str()});
+    auto& items = names.emplace_back();
+    for (const auto& name : row.at("items")) items.push_back(words.emplace_back(name.get<std::string>()).c_str());
     const int n = static_cast<int>(rows.size());
     const std::string chooser = row.at("chooser");
     KAVELA_VERIFY(chooser == "menu" || chooser == "strip", "a chooser of the built-in category table is not menu or strip");
     rows.push_back({static_cast<Category>(n), word(row, "name"), chooser == "menu" ? Chooser::ItemMenu : Chooser::FaceStrip,
                     layers, variantsOf(row.at("variants")), field(row, "variant"), word(row, "menu"), word(row, "buttons"),
-                    word(row, "strip"), field(row, "position"), strip, word(row, "title"), kItemNames[n]});
+                    word(row, "strip"), field(row, "position"), strip, word(row, "title"), items});
     KAVELA_VERIFY(rows.back().items.size() == static_cast<size_t>(rows.back().count()),
                   "every item of every category of the built-in table has its name");
   }

@@ -14,7 +14,7 @@ namespace kavela {
 // category reads the one table of them (categories()), which is data (src/look/categories.json,
 // built in, and read by the art scripts too), so a category is added, or a layer renamed, in
 // one row. The build makes the Category enum from the table's rows, in their order
-// (look/CategoryList.h); the items' names are the game's (Categories.cpp).
+// (look/CategoryList.h).
 
 // What chooses a category's item: an item menu of the tool bar, or a strip of the face editor.
 enum class Chooser { ItemMenu, FaceStrip };
