@@ -1,7 +1,9 @@
 # What the C++ needs of the category table by name, made from its rows at configure time:
 # kavela_category_list(JSON TEMPLATE OUT) writes OUT from TEMPLATE (src/look/CategoryList.h.in)
 # with the Category enum in row order, the number of rows and the look's fields the rows name
-# (each layer's item field, the variant and the strip position fields), each once.
+# (each layer's item field, the variant and the strip position fields), each once; and the
+# doll's layers back to front (the DollLayer enum, each name with a capital letter, and one
+# clip field per layer under its own name).
 
 function(kavela_category_list json template out)
   file(READ ${json} text)
@@ -32,5 +34,22 @@ function(kavela_category_list json template out)
   foreach(field ${fields})
     string(APPEND KAVELA_CATEGORY_FIELDS "    {\"${field}\", &OutfitState::${field}},\n")
   endforeach()
+  string(JSON layers LENGTH "${text}" doll)
+  set(KAVELA_DOLL_LAYER_COUNT ${layers})
+  set(enum "")
+  set(KAVELA_DOLL_FIELDS "")
+  set(bound "")
+  math(EXPR last "${layers} - 1")
+  foreach(i RANGE ${last})
+    string(JSON layer GET "${text}" doll ${i})
+    string(SUBSTRING ${layer} 0 1 first)
+    string(SUBSTRING ${layer} 1 -1 rest)
+    string(TOUPPER ${first} first)
+    list(APPEND enum ${first}${rest})
+    string(APPEND KAVELA_DOLL_FIELDS "  Clip& ${layer};\n")
+    list(APPEND bound "${layer}(*clips[${i}])")
+  endforeach()
+  list(JOIN enum ", " KAVELA_DOLL_LAYERS)
+  list(JOIN bound ", " KAVELA_DOLL_BOUND)
   configure_file(${template} ${out} @ONLY)
 endfunction()

@@ -32,29 +32,7 @@ std::array<Clip*, kDollLayers> bindAll(const Doll::BindLayer& bind) {
 
 const char* layerName(DollLayer layer) { return layerNames()[static_cast<int>(layer)].c_str(); }
 
-Doll::Doll(const BindLayer& bind)
-    : layers_(bindAll(bind)),
-      wallPaper(layer(DollLayer::WallPaper)),
-      board(layer(DollLayer::Board)),
-      hairB(layer(DollLayer::HairB)),
-      body(layer(DollLayer::Body)),
-      panty(layer(DollLayer::Panty)),
-      underwear(layer(DollLayer::Underwear)),
-      socks(layer(DollLayer::Socks)),
-      shoes(layer(DollLayer::Shoes)),
-      bottoms(layer(DollLayer::Bottoms)),
-      onepeace(layer(DollLayer::Onepeace)),
-      tops(layer(DollLayer::Tops)),
-      outer(layer(DollLayer::Outer)),
-      eyebrrows(layer(DollLayer::Eyebrrows)),
-      eyes(layer(DollLayer::Eyes)),
-      eyesB(layer(DollLayer::EyesB)),
-      eyesW(layer(DollLayer::EyesW)),
-      mouth(layer(DollLayer::Mouth)),
-      effect1(layer(DollLayer::Effect1)),
-      effect2(layer(DollLayer::Effect2)),
-      hairF(layer(DollLayer::HairF)),
-      hairBand(layer(DollLayer::HairBand)) {}
+Doll::Doll(const BindLayer& bind) : Doll(bindAll(bind)) {}
 
 Doll* dollOf(const DisplayObject& element) { return ancestorOf<Doll>(element); }
 

@@ -3,16 +3,13 @@
 #include <functional>
 #include <string>
 
+#include "look/CategoryList.h"
 #include "platform/Clip.h"
 
 namespace kavela {
 
-// The doll's layer clips, back to front, as the dress-up screen places them.
-enum class DollLayer {
-  WallPaper, Board, HairB, Body, Panty, Underwear, Socks, Shoes, Bottoms, Onepeace, Tops, Outer,
-  Eyebrrows, Eyes, EyesB, EyesW, Mouth, Effect1, Effect2, HairF, HairBand,
-};
-inline constexpr int kDollLayers = static_cast<int>(DollLayer::HairBand) + 1;
+// The doll's layers, back to front (DollLayer, kDollLayers) and their clip fields are made from the
+// look's table (categories.json) by the build: look/CategoryList.h.
 
 // The name a layer is placed under in the screen's art ("hairB"), which is also its field name.
 const char* layerName(DollLayer layer);
@@ -20,7 +17,7 @@ const char* layerName(DollLayer layer);
 // The heroine as the dress-up screen holds her: one clip per layer, bound from the screen's art.
 // The screen is a Doll; the parts placed in it (menus, choosers, strips, layer rules) find it as
 // their nearest Doll ancestor (dollOf) and never need the screen itself.
-struct Doll {
+struct Doll : DollLayerClips {
   // Binds one placed child of the holder's art by its name; a missing one is an ArtError.
   using BindLayer = std::function<Clip&(const std::string& name)>;
   explicit Doll(const BindLayer& bind);
@@ -30,30 +27,9 @@ struct Doll {
   Clip& layer(DollLayer which) const { return *layers_[static_cast<int>(which)]; }
 
  private:
-  std::array<Clip*, kDollLayers> layers_;
+  explicit Doll(const std::array<Clip*, kDollLayers>& clips) : DollLayerClips(clips), layers_(clips) {}
 
- public:
-  Clip& wallPaper;
-  Clip& board;
-  Clip& hairB;
-  Clip& body;
-  Clip& panty;
-  Clip& underwear;
-  Clip& socks;
-  Clip& shoes;
-  Clip& bottoms;
-  Clip& onepeace;
-  Clip& tops;
-  Clip& outer;
-  Clip& eyebrrows;
-  Clip& eyes;
-  Clip& eyesB;
-  Clip& eyesW;
-  Clip& mouth;
-  Clip& effect1;
-  Clip& effect2;
-  Clip& hairF;
-  Clip& hairBand;
+  std::array<Clip*, kDollLayers> layers_;
 };
 
 // The doll an element stands on or in: its nearest ancestor that is a Doll (nullptr outside one,

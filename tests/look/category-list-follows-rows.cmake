@@ -1,5 +1,6 @@
 # A category added to the table's rows reaches the C++: the enum gains it after the last row,
-# the count grows, and the look's fields it names join the field table, each field once.
+# the count grows, and the look's fields it names join the field table, each field once; the
+# doll's layers come out as an enum and clip fields bound in their order.
 #   cmake -DSOURCE=repo -DOUT=dir -P tests/look/category-list-follows-rows.cmake
 cmake_minimum_required(VERSION 3.22)
 include(${SOURCE}/cmake/CategoryList.cmake)
@@ -16,7 +17,8 @@ file(READ ${OUT}/CategoryList.h made)
 
 math(EXPR count "${rows} + 1")
 foreach(expected "Effect2, Gloves }" "kCategoryCount = ${count};" "{\"dataGl\", &OutfitState::dataGl}"
-                 "{\"ccGlFNo\", &OutfitState::ccGlFNo}" "{\"dataSEs\", &OutfitState::dataSEs}")
+                 "{\"ccGlFNo\", &OutfitState::ccGlFNo}" "{\"dataSEs\", &OutfitState::dataSEs}"
+                 "HairF, HairBand };" "  Clip& hairBand;\n" "hairBand(*clips[20])")
   string(FIND "${made}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the category list made from the rows lacks ${expected}:\n${made}")
