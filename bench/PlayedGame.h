@@ -129,6 +129,7 @@ class PlayedGame {
     stage_.tick();
     lastTickMs_ = msSince(t);
     renderer_.render(stage_);
+    stage_.rasters().frameDrawn();  // as the window does: the cache's budget follows what frames draw
     double ms = msSince(t);
     lastCpuMs_ = threadCpuMs() - cpu;
     if (!warming_) {  // as the window does: once the first frame is out, the rest of the art

@@ -25,6 +25,12 @@ void logMemory() { debugLog(memoryLine()); }
 
 void collectMemory() { malloc_trim(0); }
 
+void mapLargeBlocksApart() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
+}
+
 void runAgainWithHugePages(char** argv) {
 #ifdef __GLIBC__
   constexpr const char* kTunable = "glibc.malloc.hugetlb=1";

@@ -11,6 +11,12 @@ void logMemory();
 // Returns freed heap to the system (the game's "collect memory" request).
 void collectMemory();
 
+// Every block of memory from this size up is mapped on its own and given back to the system
+// the moment it is freed: the rasters of a screen left do not stay behind in a thread's heap.
+// (glibc otherwise raises this threshold to the largest block freed so far, and a raster of a
+// screen, made on a worker thread, then lives and dies inside that thread's heap.)
+void mapLargeBlocksApart();
+
 // Runs this program again, with the same arguments, with the C library's large blocks in huge
 // pages (glibc's malloc.hugetlb tunable, read only as a program starts), unless it runs so
 // already or cannot be run again (then it returns). For a run that draws art far larger than

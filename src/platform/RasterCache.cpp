@@ -100,6 +100,7 @@ void RasterCache::setScale(double scale) {
   scale_ = scale;
   ++generation_;
   budget_ = static_cast<size_t>(kBudgetAtScale1 * scale * scale);
+  shownMost_ = 0;
   clear();
 }
 
@@ -136,6 +137,7 @@ const Raster* RasterCache::get(const Drawing* d, double scale, const ColorTransf
   auto it = entries_.find(key);
   if (it != entries_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second.lru);
+    countShown(it->second);
     return it->second.raster.surface ? &it->second.raster : nullptr;
   }
   if (listing_) {
@@ -153,9 +155,26 @@ const Raster* RasterCache::get(const Drawing* d, double scale, const ColorTransf
   lru_.push_front(key);
   used_ += made.bytes();
   bool drawsSomething = bool(made.surface);
-  entries_[key] = Entry{std::move(made), lru_.begin()};
+  Entry& entry = entries_[key] = Entry{std::move(made), lru_.begin()};
+  countShown(entry);
   evict();
   return drawsSomething ? &entries_[key].raster : nullptr;
+}
+
+void RasterCache::countShown(Entry& entry) {
+  if (entry.frame == frame_) return;
+  entry.frame = frame_;
+  frameBytes_ += entry.raster.bytes();
+}
+
+void RasterCache::frameDrawn() {
+  if (frameBytes_ > shownMost_) {
+    shownMost_ = frameBytes_;
+    budget_ = std::max(shownMost_ * kShownTimes, kLeastBudget);
+    evict();
+  }
+  frameBytes_ = 0;
+  ++frame_;
 }
 
 void RasterCache::evict() {

@@ -46,6 +46,10 @@ class RasterCache {
   const Raster* get(const Drawing* d) { return get(d, scale_, ColorTransform{}); }
   // Tints every pixel of a raster's surface by `ct` (what the cache keeps of a tinted drawing).
   static void tintInPlace(Surface& surface, const ColorTransform& ct);
+  // A window frame has been drawn: the bytes of the rasters it drew from measure what a screen
+  // shows at this scale, and the memory budget follows the most of them.
+  void frameDrawn();
+  size_t budget() const { return budget_; }
   // Whether the drawing covers a point given in its own coordinates (at the screen's scale;
   // in a window, on the raster a frame shows until that one is made).
   bool opaqueAt(const Drawing* d, Point local);
@@ -104,7 +108,9 @@ class RasterCache {
   struct Entry {
     Raster raster;
     std::list<Key>::iterator lru;
+    uint64_t frame = UINT64_MAX;  // the last frame that drew from it
   };
+  void countShown(Entry& entry);
   const Raster* hitRaster(const Drawing* d);
   Raster rasterise(const Drawing* d, double scale);
   static Raster rasteriseSvg(const Drawing* d, double scale);
@@ -130,10 +136,18 @@ class RasterCache {
   std::thread warmer_;
   std::atomic<bool> stopWarming_{false};
 
-  // The memory budget follows the pixels of a frame: at scale 1 a screen, the art one tap can
-  // show next and a little of the screens before fit in it; what falls out loads again from the
-  // disk cache. At scale 2 it is four times as large.
+  // The memory budget follows what the screens show at the current scale: the most bytes of
+  // rasters one window frame has drawn from (the screen, its panels, the banner), times
+  // kShownTimes, so the screen shown, the art one tap shows next (made ahead) and a little of
+  // the screen before fit in it; what falls out loads again from the disk cache. Never under
+  // kLeastBudget (at the stage's own size that holds every screen of a walk: going back to a
+  // screen never waits), and until a frame has been drawn (a run without a window) the
+  // pixels of a few frames at the scale.
   static constexpr size_t kBudgetAtScale1 = 40u << 20;
+  static constexpr size_t kShownTimes = 2;
+  static constexpr size_t kLeastBudget = 40u << 20;
+  size_t shownMost_ = 0, frameBytes_ = 0;
+  uint64_t frame_ = 0;
   double scale_ = 1;
   unsigned generation_ = 0;  // counts the changes of scale
   size_t budget_ = kBudgetAtScale1;

@@ -181,8 +181,8 @@ void Renderer::drawRaster(pixman_image_t* target, const Layer& layer, const Rast
     Rect frame{0, 0, double(pixman_image_get_width(target)), double(pixman_image_get_height(target))};
     Rect whole = layer.box.intersected(frame);
     int px = static_cast<int>(whole.x), py = static_cast<int>(whole.y);
-    if (pixman_image_t* picture = pictures->get(src.id, src.image, t, px, py, static_cast<int>(whole.width),
-                                                static_cast<int>(whole.height))) {
+    if (pixman_image_t* picture = pictures->get(src.id, transformedImage(src, r), t, px, py,
+                                                static_cast<int>(whole.width), static_cast<int>(whole.height))) {
       pixman_image_composite32(PIXMAN_OP_OVER, picture, mask, target, bx - px, by - py, 0, 0, bx, by, bw, bh);
       return;
     }

@@ -8,16 +8,44 @@
 
 namespace kavela {
 
-ResampledPictures::Picture::Pages::Pages(size_t size) : bytes(size) {
-  void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  data = p == MAP_FAILED ? nullptr : static_cast<uint32_t*>(p);
+ResampledPictures::Place::~Place() {
+  if (image) pixman_image_unref(image);
+  if (pages) munmap(pages, capacity);
 }
 
-ResampledPictures::Picture::Pages::~Pages() {
-  if (data) munmap(data, bytes);
+ResampledPictures::Place::Place(Place&& o) noexcept
+    : key(o.key), held(o.held), lastUsed(o.lastUsed), pages(o.pages), capacity(o.capacity), bytes(o.bytes), image(o.image),
+      width(o.width), height(o.height) {
+  o.pages = nullptr;
+  o.image = nullptr;
+  o.capacity = 0;
 }
 
-void ResampledPictures::Picture::Unref::operator()(pixman_image_t* image) const { pixman_image_unref(image); }
+bool ResampledPictures::Place::fit(int w, int h) {
+  const size_t size = size_t(w) * h * 4;
+  if (size > capacity) {
+    if (image) pixman_image_unref(image);
+    image = nullptr;
+    if (pages) munmap(pages, capacity);
+    void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    pages = p == MAP_FAILED ? nullptr : static_cast<uint32_t*>(p);
+    capacity = pages ? size : 0;
+    if (!pages) return false;
+  }
+  if (!image || width != w || height != h) {
+    if (image) pixman_image_unref(image);
+    image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, pages, w * 4);
+    width = image ? w : 0;
+    height = image ? h : 0;
+  }
+  bytes = size;
+  return image != nullptr;
+}
+
+void ResampledPictures::Place::letGo() {
+  held = false;
+  if (pages) madvise(pages, capacity, MADV_DONTNEED);
+}
 
 bool ResampledPictures::Key::operator==(const Key& o) const {
   return raster == o.raster && std::memcmp(t, o.t, sizeof t) == 0 && bx == o.bx && by == o.by && bw == o.bw && bh == o.bh;
@@ -32,15 +60,21 @@ uint64_t ResampledPictures::hashOf(const Key& k) {
   return h | 1;  // 0 marks an empty slot
 }
 
+void ResampledPictures::forget(Place& p) {
+  bytes_ -= p.bytes;
+  --held_;
+  p.letGo();
+}
+
 pixman_image_t* ResampledPictures::get(uint64_t rasterId, pixman_image_t* raster, const pixman_transform& toRaster, int bx,
                                        int by, int bw, int bh) {
   Key key{rasterId, {toRaster.matrix[0][0], toRaster.matrix[0][1], toRaster.matrix[0][2], toRaster.matrix[1][0],
                      toRaster.matrix[1][1], toRaster.matrix[1][2]},
           bx, by, bw, bh};
-  for (auto& p : pictures_)
-    if (p->key == key) {
-      p->lastUsed = render_;
-      return p->image.get();
+  for (Place& p : places_)
+    if (p.held && p.key == key) {
+      p.lastUsed = render_;
+      return p.image;
     }
   // Made on the second sighting within the while a picture is kept.
   const uint64_t h = hashOf(key);
@@ -52,36 +86,37 @@ pixman_image_t* ResampledPictures::get(uint64_t rasterId, pixman_image_t* raster
   seenAt_[slot] = render_;
   const size_t size = size_t(bw) * bh * 4;
   if (!again || bw <= 0 || bh <= 0 || bytes_ + size > budget_) return nullptr;
-  auto p = std::make_unique<Picture>();
-  p->key = key;
-  p->pixels = std::make_unique<Picture::Pages>(size);
-  if (!p->pixels->data) return nullptr;
-  p->image.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, bw, bh, p->pixels->data, bw * 4));
-  if (!p->image) return nullptr;
-  pixman_image_set_transform(raster, &toRaster);
-  pixman_image_composite32(PIXMAN_OP_SRC, raster, nullptr, p->image.get(), bx, by, 0, 0, 0, 0, bw, bh);
-  pixman_image_set_transform(raster, nullptr);
-  p->lastUsed = render_;
-  bytes_ += size;
-  pictures_.push_back(std::move(p));
-  return pictures_.back()->image.get();
+  // A free place: one whose image has this size, else one with room enough, else a new one.
+  Place* place = nullptr;
+  for (Place& p : places_)
+    if (!p.held && p.width == bw && p.height == bh) place = &p;
+  for (size_t i = 0; !place && i < places_.size(); ++i)
+    if (!places_[i].held && places_[i].capacity >= size) place = &places_[i];
+  if (!place && places_.size() < kMostPictures) place = &places_.emplace_back();
+  for (size_t i = 0; !place && i < places_.size(); ++i)
+    if (!places_[i].held) place = &places_[i];
+  if (!place || !place->fit(bw, bh)) return nullptr;
+  place->key = key;
+  place->held = true;
+  place->lastUsed = render_;
+  bytes_ += place->bytes;
+  ++held_;
+  pixman_image_set_transform(raster, &toRaster);  // left on: the raster's transformed image always has one
+  pixman_image_composite32(PIXMAN_OP_SRC, raster, nullptr, place->image, bx, by, 0, 0, 0, 0, bw, bh);
+  return place->image;
 }
 
 void ResampledPictures::endRender() {
   ++render_;
-  if (render_ % 16 != 0 || pictures_.empty()) return;
-  auto old = [this](const std::unique_ptr<Picture>& p) { return render_ - p->lastUsed > kForgetAfter; };
-  for (auto& p : pictures_)
-    if (old(p)) bytes_ -= p->pixels->bytes;
-  pictures_.erase(std::remove_if(pictures_.begin(), pictures_.end(), old), pictures_.end());
+  if (render_ % 16 != 0 || held_ == 0) return;
+  for (Place& p : places_)
+    if (p.held && render_ - p.lastUsed > kForgetAfter) forget(p);
 }
 
 void ResampledPictures::setBudget(size_t bytes) {
   budget_ = bytes;
-  while (bytes_ > budget_ && !pictures_.empty()) {
-    bytes_ -= pictures_.back()->pixels->bytes;
-    pictures_.pop_back();
-  }
+  for (size_t i = places_.size(); bytes_ > budget_ && i-- > 0;)
+    if (places_[i].held) forget(places_[i]);
 }
 
 }  // namespace kavela

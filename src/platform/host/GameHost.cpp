@@ -21,6 +21,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Facilities.h"
 #include "platform/MainQueue.h"
+#include "platform/Memory.h"
 #include "platform/PanelTree.h"
 #include "platform/RasterCache.h"
 #include "platform/Renderer.h"
@@ -340,8 +341,11 @@ class Screen {
     }
     if (tick == 0) trace("side drawn");
     window_.present(frames);
+    RasterCache& rasters = stage_.rasters();
+    rasters.frameDrawn();
     if (traceRender_ && tick % 30 == 0)
-      std::fprintf(stderr, "tick %ld: composited %.0f px\n", tick, renderer_.lastDrawnArea());
+      std::fprintf(stderr, "tick %ld: composited %.0f px, rasters %.1f MiB of a budget of %.1f MiB\n", tick,
+                   renderer_.lastDrawnArea(), rasters.bytesUsed() / 1048576.0, rasters.budget() / 1048576.0);
   }
 
  private:
@@ -608,6 +612,7 @@ int runGame(int argc, char** argv, const Game& game) {
       return game.render(o);
     }
     if (game.readOptions) game.readOptions(o);
+    mapLargeBlocksApart();
     return play(o, game);
   } catch (const ArtError& e) {
     std::fprintf(stderr, "kavela: art error: %s\n", e.what());
