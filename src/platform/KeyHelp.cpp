@@ -25,6 +25,7 @@ KeyHelp::KeyHelp()
                "コメント：Shift+やじるし・Ctrl+A / C / X / V\n"
                "F11 / Alt+Enter　フルスクリーン\n"
                "Ctrl+Q　おわる\n"
+               "F6　よこの パネルへ / ステージへ\n"
                "F1　このヘルプ")) {
   if (padConnected_)
     text_ += tr("\nパッド：十字キー / スティック　えらぶ\n"

@@ -21,7 +21,7 @@ bool KeyPlay::helpShown() const { return help_ != nullptr; }
 
 void KeyPlay::press(const KeyPress& key) {
   const std::string& k = key.key;
-  if (key.ctrl || key.alt) return;  // shortcuts belong to the game's screens
+  if (key.ctrl || key.alt || keysBeside_) return;  // shortcuts belong to the game's screens
   if (k == "Tab") key.shift ? ring_.previous() : ring_.next();
   else if (key.shift) return;
   else if (k == "Up") ring_.toward(Toward::Up);

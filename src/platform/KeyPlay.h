@@ -25,6 +25,9 @@ class KeyPlay {
   void press(const KeyPress& key);
   FocusRing& ring() { return ring_; }
   bool helpShown() const;
+  // While the keys play the panel beside the stage, the ring and the help leave them alone.
+  static void setKeysBeside(bool beside) { keysBeside_ = beside; }
+  static bool keysBeside() { return keysBeside_; }
 
  private:
   void toggleHelp();
@@ -35,6 +38,7 @@ class KeyPlay {
   FocusRing ring_;
   KeyHelp* help_ = nullptr;
   Connection keys_, helpGone_;
+  static inline bool keysBeside_ = false;
 };
 
 }  // namespace kavela

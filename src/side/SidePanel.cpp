@@ -12,6 +12,7 @@
 #include "platform/speech/Voice.h"
 #include "side/Album.h"
 #include "side/LookArt.h"
+#include "side/PanelKeys.h"
 #include "side/PanelTips.h"
 #include "side/RandomLook.h"
 #include "side/SideWords.h"
@@ -48,6 +49,7 @@ SidePanel::SidePanel(const SideHost& host, DressingRoomLink room)
     changed();
   });
   tips_ = std::make_unique<PanelTips>(*this, [this](DisplayObject& d) { return nameOf(d); });
+  keys_ = std::make_unique<PanelKeys>(*this, *tips_, PanelKeys::Window{host_.sideShown, host_.unfoldSide, [this] { unfolded(); }});
   listeners_.on(onTap, [this](const TouchEvent& e) { sayWhatChanged(e.target); });
 }
 

@@ -16,6 +16,7 @@
 namespace kavela {
 
 class Album;
+class PanelKeys;
 class PanelTips;
 
 // The panel beside the stage: undo and redo of the dressing room, randomise with a lock per
@@ -45,6 +46,7 @@ class SidePanel : public PanelTree {
   // A control's name, as its tooltip shows it and self-voicing says it ("Music, 30").
   std::optional<ElementName> nameOf(DisplayObject& element) const;
   const PanelTips& tips() const { return *tips_; }
+  const PanelKeys& keys() const { return *keys_; }
 
  private:
   PanelPiece& piece(DisplayObject& parent, PanelPiece::Form form, const std::string& name, double x, double y,
@@ -72,6 +74,7 @@ class SidePanel : public PanelTree {
   PanelPiece *fullscreen_ = nullptr, *banner_ = nullptr, *reduceMotion_ = nullptr, *selfVoicing_ = nullptr;
   SpeechStatus speechShown_ = SpeechStatus::Opening;
   std::unique_ptr<PanelTips> tips_;
+  std::unique_ptr<PanelKeys> keys_;
   std::unique_ptr<Album> album_;
   long noticeTicks_ = 0;
   // The look the next press of randomise puts on, drawn ahead so that its art is made before

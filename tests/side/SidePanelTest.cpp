@@ -13,6 +13,7 @@
 #include "platform/settings/PlayerSettings.h"
 #include "platform/ArtLibrary.h"
 #include "platform/Clip.h"
+#include "platform/KeyPlay.h"
 #include "platform/Motion.h"
 #include "platform/Services.h"
 #include "platform/Tooltip.h"
@@ -20,6 +21,7 @@
 #include "platform/speech/Voice.h"
 #include "platform/text/Keyboard.h"
 #include "platform/text/Language.h"
+#include "side/PanelKeys.h"
 #include "side/PanelTips.h"
 #include "side/SidePanel.h"
 
@@ -399,6 +401,55 @@ TEST_F(SidePanelTest, EveryControlIsAtLeast44PixelsAndNoneCoversAnother) {
       EXPECT_TRUE(apart) << "over " << controls[j].first;
     }
   }
+}
+
+// The keyboard in the panel: F6 takes the keys from the stage, Tab moves the panel's ring in
+// reading order, Enter taps, Shift+Left moves a slider, Esc gives the keys back.
+TEST_F(SidePanelTest, F6TakesTheKeysToThePanelWhereTheyMoveTapAndSlide) {
+  Services::current().setSpeech(&speech);
+  startToHome();
+  makePanel();
+  Voice::current().setOn(true);
+  auto key = [&](const std::string& name) {
+    Keyboard::current().key(name);
+    tick();
+  };
+  auto focused = [&] { return panel->keys().focused() ? panel->keys().focused()->name : ""; };
+  key("Tab");
+  DisplayObject* onStage = root->keys->ring().focused();
+  ASSERT_NE(onStage, nullptr);
+  key("F6");
+  EXPECT_TRUE(KeyPlay::keysBeside());
+  EXPECT_EQ(focused(), "undoButton");
+  key("Tab");
+  EXPECT_EQ(focused(), "redoButton");
+  EXPECT_EQ(root->keys->ring().focused(), onStage) << "the stage's ring stays where it was";
+  key("Shift+Tab");
+  EXPECT_EQ(focused(), "undoButton");
+  key("Up");
+  EXPECT_EQ(focused(), "selfVoicing") << "round to the last";
+  for (int i = 0; i < 6 && focused() != "lockHair"; ++i) key("Tab");
+  ASSERT_EQ(focused(), "lockHair");
+  ASSERT_NE(shownTip(), nullptr) << "the ring shows the name";
+  EXPECT_EQ(shownTip()->text(), "Hair, unlocked");
+  auto* ring = dynamic_cast<const DisplayObject*>(panel->childByName("focusRing"));
+  ASSERT_NE(ring, nullptr);
+  EXPECT_TRUE(ring->visible);
+  key("Return");
+  EXPECT_EQ(piece("lockHair").label(), "locked");
+  EXPECT_EQ(shownTip()->text(), "Hair, locked");
+  EXPECT_EQ(speech.said.back(), "Hair, locked");
+  for (int i = 0; i < 40 && focused() != "musicVolume"; ++i) key("Tab");
+  ASSERT_EQ(focused(), "musicVolume");
+  key("Shift+Left");
+  EXPECT_EQ(*piece("settings.musicVolume").value(), 90);
+  EXPECT_EQ(soundLevels().music, 0.9);
+  key("Escape");
+  EXPECT_FALSE(KeyPlay::keysBeside());
+  key("Tab");
+  EXPECT_NE(root->keys->ring().focused(), onStage) << "the keys are the stage's again";
+  EXPECT_FALSE(ring->visible);
+  EXPECT_FALSE(panel->keys().hasKeys());
 }
 
 }  // namespace

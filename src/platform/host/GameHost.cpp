@@ -496,6 +496,12 @@ std::unique_ptr<PanelTree> makeSide(const Options& o, const Game& game, DisplayO
     if (window) window->setFullscreen(on);
   };
   host.drawBanner = [&ads](bool drawn) { ads.strip().visible = drawn; };
+  host.sideShown = [window] { return !window || window->sidePlace() == SidePlace::Beside || window->sidePlace() == SidePlace::Unfolded; };
+  host.unfoldSide = [window] {
+    if (!window || window->sidePlace() != SidePlace::Folded) return false;
+    window->setUnfolded(true);
+    return true;
+  };
   host.showArtWordsIn = [&screen, &root](const std::string& language) {
     if (screen) screen->showArtWordsIn(language);
     else if (Stage* stage = root.stage()) showArtWordsOnStage(*stage, language);

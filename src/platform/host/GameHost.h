@@ -37,6 +37,10 @@ struct SideHost {
   std::function<void(bool)> drawBanner;
   // The art's words shown in another language at once, the screen staying as it is.
   std::function<void(const std::string& language)> showArtWordsIn;
+  // Whether the window shows the panel (beside the stage or opened over it), and opening a
+  // folded panel over the stage (true when it opened it now).
+  std::function<bool()> sideShown;
+  std::function<bool()> unfoldSide;
 };
 
 // What the game gives the host: its data, its document root, and its shared state for

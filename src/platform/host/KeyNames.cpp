@@ -17,6 +17,7 @@ const char* namedKey(int keycode) {
     case SDLK_TAB: return "Tab";
     case SDLK_SPACE: return "space";
     case SDLK_F1: return "F1";
+    case SDLK_F6: return "F6";
     case SDLK_DELETE: return "Delete";
     case SDLK_HOME: return "Home";
     case SDLK_END: return "End";

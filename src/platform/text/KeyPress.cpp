@@ -6,7 +6,7 @@
 namespace kavela {
 
 namespace {
-constexpr const char* kNamedKeys[] = {"Return", "BackSpace", "Escape", "Left", "Right", "Up", "Down", "Tab", "space", "F1", "Delete", "Home", "End"};
+constexpr const char* kNamedKeys[] = {"Return", "BackSpace", "Escape", "Left", "Right", "Up", "Down", "Tab", "space", "F1", "F6", "Delete", "Home", "End"};
 }
 
 std::optional<KeyPress> KeyPress::parse(const std::string& name) {
