@@ -16,10 +16,10 @@ tool="$build/kavela-words"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$tool" assets/art po/sheet-contexts.txt > "$work/art.pot"
-# The items' names of the category table, which the game reads from its data file, go in as
+# The titles and items' names of the category table, which the game reads from its data file, go in as
 # N_() lines under the table's own name, found first in the work folder.
 mkdir -p "$work/table/src/look"
-jq -r '.categories[].items[] | "N_(\(tojson));"' src/look/categories.json > "$work/table/src/look/categories.json"
+jq -r '.categories[] | .title, .items[] | "N_(\(tojson));"' src/look/categories.json > "$work/table/src/look/categories.json"
 { find src -name '*.cpp'; echo src/look/categories.json; } | LC_ALL=C sort > "$work/sources"
 xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=tr --keyword=N_ --add-location=file \
   --directory="$work/table" --directory=. --files-from="$work/sources" --output="$work/game.pot"

@@ -16,7 +16,8 @@
 namespace kavela {
 
 namespace {
-// The buttons that say what they are, by their names (the tool bar's say their own labels).
+// The buttons that say what they are, by their names (the tool bar's say their own labels; an
+// item menu's button says its category's title).
 const std::vector<std::pair<const char*, const char*>>& buttons() {
   static const std::vector<std::pair<const char*, const char*>> b{
       {"startButton", N_("スタート")},      {"kigaeruButton", N_("きせかえ")},  {"onedariButton", N_("おへや")},
@@ -24,9 +25,7 @@ const std::vector<std::pair<const char*, const char*>>& buttons() {
       {"light", N_("ライト")},              {"pc", N_("パソコン")},             {"ipod", N_("おんがく")},
       {"landscape", N_("まど")},            {"nextButton1", N_("つぎへ")},      {"nextButton2", N_("つぎへ")},
       {"backButton1", N_("もどる")},        {"backButton2", N_("もどる")},      {"closeStudy", N_("とじる")},
-      {"closeHTP", N_("とじる")},           {"hairButton", N_("ヘア")},         {"outerButton", N_("アウター")},
-      {"onepeaceButton", N_("ワンピース")}, {"topsButton", N_("トップス")},     {"bottomsButton", N_("ボトムス")},
-      {"socksButton", N_("くつした")},      {"shoesButton", N_("くつ")},        {"faceButton", N_("かお")},
+      {"closeHTP", N_("とじる")},           {"faceButton", N_("かお")},
       {"colorButton", N_("いろ")},          {"wallButton", N_("かべがみ")},     {"cameraButton", N_("カメラ")},
       {"faceCameraButton", N_("アップ")},   {"cmtBoxButton", N_("ひとこと")},   {"back1Button", N_("もどる")},
       {"inputComment", N_("ひとこと")},
@@ -104,6 +103,8 @@ std::optional<ElementName> nameElement(DisplayObject& d) {
   if (d.name.rfind("_close", 0) == 0) return same(tr("とじる"));
   for (auto& [name, words] : buttons())
     if (d.name == name) return same(tr(words));
+  for (const CategoryInfo& c : categories())
+    if (c.button && d.name == c.button) return same(categoryTitle(c.category));
   if (auto card = itemCard(d)) return card;
   if (auto arrow = faceArrow(d)) return arrow;
   return colourButton(d);

@@ -67,7 +67,7 @@ struct Table {
     KAVELA_VERIFY(chooser == "menu" || chooser == "strip", "a chooser of the built-in category table is not menu or strip");
     rows.push_back({static_cast<Category>(n), word(row, "name"), chooser == "menu" ? Chooser::ItemMenu : Chooser::FaceStrip,
                     layers, variantsOf(row.at("variants")), field(row, "variant"), word(row, "menu"), word(row, "buttons"),
-                    word(row, "strip"), field(row, "position"), strip, word(row, "title"), items});
+                    word(row, "strip"), field(row, "position"), strip, word(row, "title"), items, word(row, "button")});
     KAVELA_VERIFY(rows.back().items.size() == static_cast<size_t>(rows.back().count()),
                   "every item of every category of the built-in table has its name");
   }

@@ -55,6 +55,7 @@ struct CategoryInfo {
   // words: tr() gives them in the language shown.
   const char* title;
   std::span<const char* const> items;
+  const char* button;  // an item menu's button on the tool bar ("hairButton"), or nullptr
 
   const WornLayer& layer() const { return worn.front(); }
   int count() const { return layer().count; }

@@ -96,6 +96,7 @@ TEST_F(Voicing, ThePointersRestKeepsTheScreenAwakeOnlyUntilTheNameShows) {
   EXPECT_FALSE(stage.still()) << "half a second to count";
   EXPECT_TRUE(settle());
   EXPECT_EQ(tooltips().named(), find("home.atChange.menuBs.topsButton"));
+  EXPECT_EQ(tooltips().label()->text(), "Tops") << "an item menu's button says its category";
 }
 
 // The chooser's tooltip names the colour with the variant's mark, the same mark the chooser's

@@ -312,10 +312,12 @@ void dressingRoomSheets(HeadlessDressingRoom& room, const std::filesystem::path&
   auto panelOpen = [](AtChange& s) { return s.idle() && s.escCloseButton() != nullptr; };
   std::vector<View> views = {{"idle", nullptr, [](AtChange& s) { return s.idle(); }}};
   MenuBs& bar = screen.menuBs;
-  Clip* menuButtons[] = {&bar.hairButton, &bar.outerButton,  &bar.onepeaceButton, &bar.topsButton,
-                         &bar.bottomsButton, &bar.socksButton, &bar.shoesButton};
-  for (Category category : wardrobeCategories())
-    views.push_back({std::string(categoryInfo(category).menu) + " menu", menuButtons[int(category)], panelOpen});
+  for (Category category : wardrobeCategories()) {
+    const CategoryInfo& info = categoryInfo(category);
+    auto* button = dynamic_cast<Clip*>(bar.childByName(info.button));
+    if (!button) throw std::runtime_error(std::string("the tool bar has no ") + info.button);
+    views.push_back({std::string(info.menu) + " menu", button, panelOpen});
+  }
   views.push_back({"face photo", &bar.faceCameraButton, [](AtChange& s) { return s.childByName("faceScope") != nullptr; }});
   views.push_back({"face editor", &bar.faceButton, panelOpen});
   views.push_back({"colour editor", &bar.colorButton, panelOpen});
