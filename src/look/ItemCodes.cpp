@@ -39,12 +39,12 @@ std::string hairBackFor(int hairItem) {
   return itemCode(categoryInfo(Category::Hair).worn[1], hairItem == 9 ? 0 : hairItem);
 }
 
-// The eyebrows, eyes and mouth have item 00 at both ends ("seb00L", "seb00R"); the effects
-// have it among the others.
+// The eyebrows, eyes and mouth have item 00 at both ends ("seb00L", "seb00R"), so their strips
+// have one place more than items; the effects have it among the others.
 std::vector<std::string> positionLabels(Category face) {
   const CategoryInfo& info = categoryInfo(face);
   const std::string prefix = info.layer().prefix;
-  const bool hasEnds = face == Category::Eyebrows || face == Category::Eyes || face == Category::Mouth;
+  const bool hasEnds = info.positions.size() == static_cast<size_t>(info.count()) + 1;
   std::vector<std::string> labels;
   if (hasEnds) labels.push_back("s" + prefix + "00L");
   for (int i = hasEnds ? 1 : 0; i < info.count(); ++i) labels.push_back("s" + itemCode(info.layer(), i));
