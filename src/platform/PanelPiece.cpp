@@ -127,6 +127,12 @@ void PanelPiece::setText(const std::string& text) {
   redraw();
 }
 
+void PanelPiece::setWordsSize(double size) {
+  if (size == wordsSize_) return;
+  wordsSize_ = size;
+  redraw();
+}
+
 void PanelPiece::setIcon(Icon icon) {
   if (icon == icon_) return;
   icon_ = icon;
@@ -328,7 +334,7 @@ void PanelPiece::draw(cairo_t* cr) const {
       if (form_ == Form::Backdrop) break;
       double left = 12;
       if (icon_ != Icon::None) {
-        double s = std::min(height_ - 14, 30.0);
+        double s = wordsSize_ > 0 ? wordsSize_ * 1.4 : std::min(height_ - 14, 30.0);
         source(cr, kInk);
         bool alone = text_.empty();
         double cx = alone ? width_ / 2 : 10 + s / 2;
@@ -338,7 +344,7 @@ void PanelPiece::draw(cairo_t* cr) const {
       double room = width_ - left - 10 - (form_ == Form::Switch ? 60 : 0);
       double y = form_ == Form::Slider ? height_ * 0.3 : height_ / 2 - 1;
       bool centred = form_ == Form::Button && icon_ == Icon::None;
-      drawWords(cr, left, y, room, std::min(17.0, height_ * 0.42), centred);
+      drawWords(cr, left, y, room, wordsSize_ > 0 ? wordsSize_ : std::min(17.0, height_ * 0.42), centred);
       if (form_ == Form::Slider) drawSlider(cr);
       if (form_ == Form::Switch) drawSwitch(cr);
     }

@@ -23,6 +23,8 @@ class PanelPiece : public SelfDrawn {
   void setText(const std::string& text);
   const std::string& text() const { return text_; }
   void setIcon(Icon icon);
+  // The words' size in pixels, and the icon's with them (0: as the piece's height gives).
+  void setWordsSize(double size);
   // Dimmed: drawn faded (nothing to do); it still takes taps, which do nothing.
   void setDimmed(bool dimmed);
   bool dimmed() const { return dimmed_; }
@@ -63,6 +65,7 @@ class PanelPiece : public SelfDrawn {
   Icon icon_ = Icon::None;
   bool dimmed_ = false, on_ = false, marked_ = false;
   int value_ = 0;
+  double wordsSize_ = 0;
   Bitmap picture_;
 };
 

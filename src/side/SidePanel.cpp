@@ -83,6 +83,7 @@ void SidePanel::build() {
   for (size_t i = 0; i < kLocks.size(); ++i) {
     double x = kLeft + (i % 2) * 128, y = 140 + (i / 2) * 47;
     locks_[i] = &piece(*this, Form::Button, kLocks[i].second, x, y, 120, 44, kLavender);
+    locks_[i]->setWordsSize(14.5);  // a category's name fits beside its lock in both languages
     listeners_.on(locks_[i]->onTap, [this, i](const TouchEvent&) { onLockTap(i); });
   }
   albumHeading_ = &piece(*this, Form::Heading, "albumHeading", kLeft, 374, kInner, 22);
