@@ -140,12 +140,11 @@ class RasterCache {
   // rasters one window frame has drawn from (the screen, its panels, the banner), times
   // kShownTimes, so the screen shown, the art one tap shows next (made ahead) and a little of
   // the screen before fit in it; what falls out loads again from the disk cache. Never under
-  // kLeastBudget (at the stage's own size that holds every screen of a walk: going back to a
-  // screen never waits), and until a frame has been drawn (a run without a window) the
-  // pixels of a few frames at the scale.
+  // kLeastBudget, and until a frame has been drawn (a run without a window) the pixels of a
+  // few frames at the scale.
   static constexpr size_t kBudgetAtScale1 = 40u << 20;
   static constexpr size_t kShownTimes = 2;
-  static constexpr size_t kLeastBudget = 40u << 20;
+  static constexpr size_t kLeastBudget = 16u << 20;
   size_t shownMost_ = 0, frameBytes_ = 0;
   uint64_t frame_ = 0;
   double scale_ = 1;
