@@ -3,17 +3,25 @@
 # with the Category enum in row order, the number of rows and the look's fields the rows name
 # (each layer's item field, the variant and the strip position fields), each once; and the
 # doll's layers back to front (the DollLayer enum, each name with a capital letter, and one
-# clip field per layer under its own name).
+# clip field per layer under its own name); and for each category chosen from an item menu the
+# dress-up screen's three fields of its open panel (changeHair, _closeHair, _mHair).
 
 function(kavela_category_list json template out)
   file(READ ${json} text)
   string(JSON count LENGTH "${text}" categories)
   set(names "")
   set(fields "")
+  set(KAVELA_PANEL_FIELDS "")
+  set(KAVELA_PANEL_ROWS "")
   math(EXPR last "${count} - 1")
   foreach(i RANGE ${last})
     string(JSON name GET "${text}" categories ${i} name)
     list(APPEND names ${name})
+    string(JSON chooser GET "${text}" categories ${i} chooser)
+    if(chooser STREQUAL "menu")
+      string(APPEND KAVELA_PANEL_FIELDS "  Clip* change${name} = nullptr;\n  Clip* _close${name} = nullptr;\n  Clip* _m${name} = nullptr;\n")
+      string(APPEND KAVELA_PANEL_ROWS "    {Category::${name}, &ItemPanelFields::change${name}, &ItemPanelFields::_close${name}, &ItemPanelFields::_m${name}},\n")
+    endif()
     string(JSON layers LENGTH "${text}" categories ${i} layers)
     math(EXPR lastLayer "${layers} - 1")
     foreach(l RANGE ${lastLayer})

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +32,10 @@ struct OutfitState;
 // face, colour and comment editors, step the wallpaper, take photos, and save the look on the
 // way back to the home room. One action runs at a time: every tap locks the whole tool bar
 // until its action is over. The screen is the Doll: its layer clips, from `wallPaper` to
-// `hairBand`, are the doll's, and the parts placed in it reach them through the Doll alone.
-class AtChange : public Clip, public Doll, public EscCloses {
+// `hairBand`, are the doll's, and the parts placed in it reach them through the Doll alone. The
+// fields of an open item panel (changeHair, _closeHair, _mHair, ...) come with the category
+// table (ItemPanelFields).
+class AtChange : public Clip, public Doll, public ItemPanelFields, public EscCloses {
  public:
   AtChange();
   ~AtChange() override;
@@ -212,15 +213,6 @@ class AtChange : public Clip, public Doll, public EscCloses {
   bool _historyBegun = false;
   bool _draftLooked = false;  // the visit looked for a draft on its first tick
 
-  // The open wardrobe panel: its backdrop, close button and item menu, named after the category
-  // as the table calls it ("changeHair", "_closeHair", "_mHair"); none while every one is closed.
-  struct ItemPanel {
-    Category category;
-    Clip* backdrop = nullptr;
-    Clip* close = nullptr;
-    Clip* itemMenu = nullptr;
-  };
-  std::optional<ItemPanel> _itemPanel;
   // Its variant chooser, for a garment.
   Clip* _clothCCAll = nullptr;  // outerwear, one-piece, tops, bottoms or socks
   Clip* _clothCCSH = nullptr;   // shoes

@@ -2,6 +2,10 @@
 // and, for a garment, its colour-variant chooser. Every opening makes them anew; closing
 // removes them all.
 #include "dressup/AtChange.h"
+
+#include <algorithm>
+#include <iterator>
+
 #include "platform/DebugLog.h"
 #include "platform/Memory.h"
 #include "platform/Verify.h"
@@ -16,11 +20,22 @@ Clip*& AtChange::chooserField(VariantKind variants) {
   return variants == VariantKind::Shoes ? _clothCCSH : _clothCCAll;
 }
 
-bool AtChange::itemPanelOpen(Category category) const { return _itemPanel && _itemPanel->category == category; }
+namespace {
+// Where the screen keeps a menu category's open panel.
+const ItemPanelFieldsOf& panelFields(Category category) {
+  const auto* found = std::find_if(std::begin(kItemPanelFields), std::end(kItemPanelFields),
+                                   [category](const ItemPanelFieldsOf& fields) { return fields.category == category; });
+  KAVELA_VERIFY(found != std::end(kItemPanelFields), "only a category chosen from a menu has an item panel");
+  return *found;
+}
+}  // namespace
+
+bool AtChange::itemPanelOpen(Category category) const { return this->*panelFields(category).backdrop != nullptr; }
 
 // One panel or editor is open at a time.
 DisplayObject* AtChange::escCloseButton() {
-  if (_itemPanel) return _itemPanel->close;
+  for (const ItemPanelFieldsOf& fields : kItemPanelFields)
+    if (Clip* close = this->*fields.close) return close;
   for (Clip* close : {_closeFaceEditer, _closeColorEditer, _closeCmtBox})
     if (close) return close;
   return nullptr;
@@ -57,10 +72,10 @@ void AtChange::openItemPanel(Category category, Clip& button, Handler wiggled) {
     chooser = made(makeVariantChooser(info.variants, layer(info.layer().layer), hub().*info.variant), chooserName,
                    kChooserY);
   }
-  ItemPanel& panel = _itemPanel.emplace(ItemPanel{category});
-  panel.backdrop = &clipAdded(std::move(backdrop));
-  panel.close = &clipAdded(std::move(close));
-  panel.itemMenu = &clipAdded(std::move(menu));
+  const ItemPanelFieldsOf& fields = panelFields(category);
+  this->*fields.backdrop = &clipAdded(std::move(backdrop));
+  this->*fields.close = &clipAdded(std::move(close));
+  this->*fields.itemMenu = &clipAdded(std::move(menu));
   if (chooser) chooserField(info.variants) = &clipAdded(std::move(chooser));
   wiggle(button, wiggled);
 }
@@ -70,19 +85,17 @@ void AtChange::itemPanelShown(Category category, Clip& button, Handler onClose) 
   KAVELA_VERIFY(itemPanelOpen(category), "a wardrobe panel is shown only after its button opened it");
   wiggleOver(button);
   menuBs.visible = false;
-  _closeTap = _itemPanel->close->onTap.connect([this, onClose](const TouchEvent&) { (this->*onClose)(); });
+  _closeTap = (this->*panelFields(category).close)->onTap.connect([this, onClose](const TouchEvent&) { (this->*onClose)(); });
   collectMemory();
   logMemory();
 }
 
 void AtChange::closeItemPanel(Category category) {
   const VariantKind variants = categoryInfo(category).variants;
-  if (itemPanelOpen(category)) {
-    removeElement(_itemPanel->backdrop);
-    removeElement(_itemPanel->close);
-    removeElement(_itemPanel->itemMenu);
-    _itemPanel.reset();
-  }
+  const ItemPanelFieldsOf& fields = panelFields(category);
+  removeElement(this->*fields.backdrop);
+  removeElement(this->*fields.close);
+  removeElement(this->*fields.itemMenu);
   if (variants != VariantKind::None) removeElement(chooserField(variants));
   _closeTap.reset();
   menuBs.visible = true;

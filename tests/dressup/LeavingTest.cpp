@@ -137,7 +137,7 @@ TEST_F(Leaving, NothingReachesTheScreenAfterItsTeardown) {
   s.menuBs.hairButton.onTap.emit(touch);
   EXPECT_DOUBLE_EQ(s.menuBs.wallButton.rotation, 0);
   EXPECT_EQ(hub().wall, wall);
-  EXPECT_EQ(s.childByName("changeHair"), nullptr);
+  EXPECT_EQ(s.changeHair, nullptr);
   ticks(1);
 }
 

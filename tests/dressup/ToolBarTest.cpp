@@ -115,8 +115,8 @@ TEST_F(ToolBar, TwoQuickTapsOpenOnlyTheFirstPanel) {
   ticks(1);
   tapAt(ox, oy);
   ticks(5);
-  EXPECT_NE(screenPart("changeHair"), nullptr);
-  EXPECT_EQ(screenPart("changeOuter"), nullptr);
+  EXPECT_NE(atChange().changeHair, nullptr);
+  EXPECT_EQ(atChange().changeOuter, nullptr);
   EXPECT_EQ(screenPart("_clothCCAll"), nullptr);
   EXPECT_EQ(plays("Select02"), 1);
 }
@@ -129,12 +129,12 @@ TEST_F(ToolBar, CloseDuringTheWiggleWaitsForItsEnd) {
   ASSERT_TRUE(tap("home.atChange.menuBs.topsButton"));
   for (int t = 0; t < 3; ++t) {
     ASSERT_TRUE(tap("home.atChange._closeTops"));
-    EXPECT_NE(screenPart("changeTops"), nullptr) << "tick " << t;
+    EXPECT_NE(s.changeTops, nullptr) << "tick " << t;
     ticks(1);
   }
   EXPECT_FALSE(s.menuBs.shown());
   ASSERT_TRUE(tap("home.atChange._closeTops"));
-  EXPECT_EQ(screenPart("changeTops"), nullptr);
+  EXPECT_EQ(s.changeTops, nullptr);
   EXPECT_TRUE(s.menuBs.shown());
   EXPECT_TRUE(toolBarAnswers());
 }

@@ -32,10 +32,10 @@ class Undo : public DressUpFixture {
   void expectPanelsFollow(const std::string& step) {
     AtChange& s = atChange();
     if (auto* chooser = dynamic_cast<Clip*>(screenPart("_clothCCAll")))
-      for (auto [backdrop, field] : {std::pair{"changeOuter", &OutfitState::ccOtFNo}, {"changeOnepeace", &OutfitState::ccOnFNo},
-                                     {"changeTops", &OutfitState::ccTFNo}, {"changeBottoms", &OutfitState::ccBFNo},
-                                     {"changeSocks", &OutfitState::ccSoFNo}})
-        if (screenPart(backdrop)) { EXPECT_EQ(chooser->currentLabel(), hub().*field) << step; }
+      for (auto [backdrop, field] : {std::pair{s.changeOuter, &OutfitState::ccOtFNo}, {s.changeOnepeace, &OutfitState::ccOnFNo},
+                                     {s.changeTops, &OutfitState::ccTFNo}, {s.changeBottoms, &OutfitState::ccBFNo},
+                                     {s.changeSocks, &OutfitState::ccSoFNo}})
+        if (backdrop) { EXPECT_EQ(chooser->currentLabel(), hub().*field) << step; }
     if (auto* chooser = dynamic_cast<Clip*>(screenPart("_clothCCSH"))) { EXPECT_EQ(chooser->currentLabel(), hub().ccShFNo) << step; }
     EXPECT_EQ(s.faceEditer.sctEyebrrows.currentLabel(), hub().dataSEb) << step;
     EXPECT_EQ(s.faceEditer.sctEyes.currentLabel(), hub().dataSEs) << step;

@@ -100,8 +100,9 @@ void RandomPlayer::addDressingRoomChecks() {
     AtChange* room = visit();
     if (!room) return "";
     int backdrops = 0, menus = 0, closes = 0, choosers = 0, open = 0;
-    for (Category category : wardrobeCategories())
-      open += room->childByName(std::string("change") + categoryInfo(category).name) != nullptr;
+    for (Clip* backdrop : {room->changeHair, room->changeOuter, room->changeOnepeace, room->changeTops,
+                           room->changeBottoms, room->changeSocks, room->changeShoes})
+      open += backdrop != nullptr;
     for (auto& child : room->children()) {
       std::string kind = child->kind();
       backdrops += kind == "ItemMenu";
@@ -114,7 +115,7 @@ void RandomPlayer::addDressingRoomChecks() {
     if (open > 1) return std::to_string(open) + " wardrobe panels open at once";
     if (backdrops != open) return std::to_string(backdrops) + " panel backdrops with " + std::to_string(open) + " panels open";
     if (menus != open) return std::to_string(menus) + " item menus with " + std::to_string(open) + " panels open";
-    if (choosers > open || (choosers == 1 && room->childByName("changeHair"))) return "a variant chooser without its garment's panel";
+    if (choosers > open || (choosers == 1 && room->changeHair)) return "a variant chooser without its garment's panel";
     bool editorOpen = room->faceEditer.visible || room->colorEditer.visible || room->commentBox.visible;
     if (closes > 1) return std::to_string(closes) + " close buttons";
     if (closes == 1 && !open && !editorOpen) return "a close button with no panel open";
@@ -130,8 +131,8 @@ void RandomPlayer::addDressingRoomChecks() {
     watch->stillTicks = pose == watch->lastPose ? watch->stillTicks + 1 : 0;
     watch->lastPose = pose;
     bool editorOpen = room->faceEditer.visible || room->colorEditer.visible || room->commentBox.visible;
-    bool panelOpen = false;
-    for (Category category : wardrobeCategories()) panelOpen = panelOpen || room->itemPanelOpen(category);
+    bool panelOpen = room->changeHair || room->changeOuter || room->changeOnepeace || room->changeTops ||
+                     room->changeBottoms || room->changeSocks || room->changeShoes;
     bool added = room->children().size() > watch->placedChildren;
     if (editorOpen || panelOpen || added || watch->stillTicks < 4) return "";
     // No action runs.
