@@ -63,6 +63,10 @@ void PanelKeys::press(const KeyPress& key) {
   else if (k == "Escape") giveBack();
 }
 
+void PanelKeys::follow() {
+  if (focused_ && window_.shown && !window_.shown()) giveBack();
+}
+
 void PanelKeys::move(int by) {
   auto all = controls();
   if (all.empty()) return;

@@ -29,6 +29,9 @@ class PanelKeys {
 
   bool hasKeys() const { return focused_ != nullptr; }
   PanelPiece* focused() const { return focused_; }
+  // Once a tick: a panel folded away while it had the keys (the window's Esc) gives them back
+  // at once, so the next key is the stage's.
+  void follow();
 
  private:
   void press(const KeyPress& key);

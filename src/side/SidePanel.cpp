@@ -285,6 +285,7 @@ void SidePanel::update() {
   album_->update();
   if (Services::current().speech().status() != speechShown_) showVoiceWords();
   if (noticeTicks_ > 0 && --noticeTicks_ == 0) notice_->visible = false;
+  if (keys_) keys_->follow();  // made after the first update
 }
 
 }  // namespace kavela

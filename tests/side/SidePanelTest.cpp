@@ -36,8 +36,9 @@ class SidePanelTest : public DressUpFixture {
     Voice::current().setOn(false);
     Services::current().setSpeech(nullptr);
   }
-  SidePanel& makePanel() {
+  SidePanel& makePanel(std::function<bool()> shown = {}) {
     SideHost host;
+    host.sideShown = std::move(shown);
     host.dataFolder = data.path();
     host.photosFolder = pictures.path();
     host.thumbnailsFolder = cache.path();
@@ -401,6 +402,24 @@ TEST_F(SidePanelTest, EveryControlIsAtLeast44PixelsAndNoneCoversAnother) {
       EXPECT_TRUE(apart) << "over " << controls[j].first;
     }
   }
+}
+
+// The window's Esc folds an opened-over panel that has the keys: the keys are the stage's again
+// at once, and the next key is not spent on giving them back.
+TEST_F(SidePanelTest, APanelFoldedAwayGivesTheKeysBackAtOnce) {
+  startToHome();
+  bool shown = true;
+  makePanel([&shown] { return shown; });
+  Keyboard::current().key("F6");
+  tick();
+  ASSERT_TRUE(KeyPlay::keysBeside());
+  shown = false;
+  tick();
+  EXPECT_FALSE(KeyPlay::keysBeside());
+  EXPECT_FALSE(panel->keys().hasKeys());
+  Keyboard::current().key("Tab");
+  tick();
+  EXPECT_NE(root->keys->ring().focused(), nullptr) << "the first key after the fold moves the stage's ring";
 }
 
 // The keyboard in the panel: F6 takes the keys from the stage, Tab moves the panel's ring in
