@@ -163,12 +163,10 @@ Surface renderGrid(const std::function<void(cairo_t*)>& draw, const SheetGrid& g
   return full;
 }
 
-// Renders the box (px, py, w, h) of the sheet's grid with `draw` and crops it to the pixels
-// it covers.
-ArtSheet::Cropped renderBox(const std::function<void(cairo_t*)>& draw, const SheetGrid& grid, double scale, int px,
-                            int py, int w, int h) {
+// Crops `full`, the box of the sheet's grid at (px, py), to the pixels it covers.
+ArtSheet::Cropped cropToInk(const Surface& full, const SheetGrid& grid, double scale, int px, int py) {
   ArtSheet::Cropped out;
-  Surface full = renderGrid(draw, grid, scale, px, py, Surface(w, h));
+  int w = full.width(), h = full.height();
   int x0 = w, y0 = h, x1 = -1, y1 = -1;
   for (int y = 0; y < h; ++y) {
     const uint32_t* row = full.row(y);
@@ -192,6 +190,13 @@ ArtSheet::Cropped renderBox(const std::function<void(cairo_t*)>& draw, const She
     cairo_surface_flush(out.surface.get());
   }
   return out;
+}
+
+// Renders the box (px, py, w, h) of the sheet's grid with `draw` and crops it to the pixels
+// it covers.
+ArtSheet::Cropped renderBox(const std::function<void(cairo_t*)>& draw, const SheetGrid& grid, double scale, int px,
+                            int py, int w, int h) {
+  return cropToInk(renderGrid(draw, grid, scale, px, py, Surface(w, h)), grid, scale, px, py);
 }
 }  // namespace
 
@@ -297,6 +302,44 @@ RsvgHandle* ArtSheet::handle() {
 ArtSheet::Reading::Reading(ArtSheet& sheet)
     : sheet_(sheet), handle_(parseSheet(sheet.path_, translatedText(sheet.path_, readFile(sheet.path_), sheet.words_))) {
   readViewBox(handle_, viewBox_);
+  std::copy(viewBox_, viewBox_ + 4, viewport_);
+}
+
+namespace {
+// The sheet's text with its root's viewBox `height` user units tall from `top`, and the
+// viewBox it had.
+std::string bandText(std::string text, double top, double height, double viewBox[4]) {
+  size_t root = text.find("<svg");
+  size_t end = text.find('>', root);
+  size_t at = text.find("viewBox=\"", root);
+  if (root == std::string::npos || at == std::string::npos || at > end) throw std::runtime_error("sheet without a viewBox");
+  at += 9;
+  size_t close = text.find('"', at);
+  if (std::sscanf(text.c_str() + at, "%lf %lf %lf %lf", &viewBox[0], &viewBox[1], &viewBox[2], &viewBox[3]) != 4)
+    throw std::runtime_error("sheet with an unreadable viewBox");
+  char cut[128];
+  std::snprintf(cut, sizeof cut, "%.17g %.17g %.17g %.17g", viewBox[0], top, viewBox[2], height);
+  return text.replace(at, close - at, cut);
+}
+}  // namespace
+
+// librsvg composes a group in a surface over the viewport: a render of the whole box composes
+// only the rows the viewBox covers. The band's viewBox covers the band's part of those rows,
+// its edges whole pixels from the viewBox's, so it composes the same pixels.
+ArtSheet::Reading::Reading(ArtSheet& sheet, const GridBox& box, double scale, int from, int to)
+    : sheet_(sheet), handle_(nullptr) {
+  std::string text = readFile(sheet.path_);
+  std::string translated = translatedText(sheet.path_, text, sheet.words_);
+  if (!translated.empty()) text = std::move(translated);
+  double whole[4];
+  bandText(text, 0, 1, whole);
+  double top = whole[3] * kMargin * scale - box.py;  // the viewBox's top, in the box's rows
+  int composed = static_cast<int>(std::ceil(whole[3] * scale));
+  int first = std::clamp(static_cast<int>(std::floor(from - top)) - 2, 0, composed - 1);
+  int last = std::clamp(static_cast<int>(std::ceil(to - top)) + 2, first + 1, composed);
+  handle_ = parseSheet(sheet.path_, bandText(std::move(text), whole[1] + first / scale, (last - first - 0.5) / scale,
+                                             viewBox_));
+  readViewBox(handle_, viewport_);
 }
 
 ArtSheet::Reading::~Reading() { g_object_unref(handle_); }
@@ -346,6 +389,30 @@ ArtSheet::Cropped ArtSheet::Reading::render(const std::string& id, double scale)
   if (!b) return {};
   return renderBox([&](cairo_t* cr) { renderLayer(handle_, viewBox_, cr, id); }, sheetGrid(viewBox_, scale), scale,
                    (*b)[0], (*b)[1], (*b)[2], (*b)[3]);
+}
+
+ArtSheet::GridBox ArtSheet::Reading::boxOf(const std::string& id, double scale) {
+  auto b = box(id, scale);
+  if (!b) return {};
+  SheetGrid grid = sheetGrid(viewBox_, scale);
+  auto [px, py, w, h] = *b;
+  return {px, py, w, h, grid.ax + px / scale, grid.ay + py / scale};
+}
+
+// The band's rows are a surface of their own over the whole box's pixels, its grid moved by
+// whole pixels: each pixel is rendered as in a render of the whole box.
+void ArtSheet::Reading::renderRows(const std::string& id, double scale, const GridBox& box, int from, int to,
+                                   const Surface& whole) {
+  Surface rows = Surface::adopt(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(whole.row(from)),
+                                                                    CAIRO_FORMAT_ARGB32, box.w, to - from,
+                                                                    whole.stride()));
+  renderGrid([&](cairo_t* cr) { renderLayer(handle_, viewport_, cr, id); }, sheetGrid(viewBox_, scale), scale, box.px,
+             box.py + from, std::move(rows));
+}
+
+ArtSheet::Cropped ArtSheet::Reading::crop(const Surface& whole, double scale, const GridBox& box) {
+  whole.markDirty();
+  return cropToInk(whole, sheetGrid(viewBox_, scale), scale, box.px, box.py);
 }
 
 namespace {

@@ -76,12 +76,24 @@ class ArtSheet {
   class Reading {
    public:
     explicit Reading(ArtSheet& sheet);
+    // A reading for renderRows() of the rows [from, to) of `box` only (a group's box at
+    // `scale`): its viewBox is cut to those rows, so its opacity groups are composed in
+    // surfaces the band's size, not the whole sheet's (librsvg makes them the size of the
+    // viewport). Measures and renders nothing else.
+    Reading(ArtSheet& sheet, const GridBox& box, double scale, int from, int to);
     ~Reading();
     Reading(const Reading&) = delete;
     Reading& operator=(const Reading&) = delete;
     Cropped render(const std::string& id, double scale);
     // The bytes render() draws the group into before it crops (its ink box at `scale`).
     size_t scratchBytes(const std::string& id, double scale);
+    // A large drawing in bands, each rendered by a reading of its own: the box render() draws
+    // the group in (empty when it draws nothing); the rows [from, to) of it into `whole`, a
+    // surface the box's size shared by the bands; and `whole`, every band in, cropped as
+    // render() crops. The same pixels as render().
+    GridBox boxOf(const std::string& id, double scale);
+    void renderRows(const std::string& id, double scale, const GridBox& box, int from, int to, const Surface& whole);
+    Cropped crop(const Surface& whole, double scale, const GridBox& box);
 
    private:
     // The box of the sheet's grid the group is rendered in, if it draws anything.
@@ -90,6 +102,7 @@ class ArtSheet {
     ArtSheet& sheet_;
     RsvgHandle* handle_;
     double viewBox_[4] = {0, 0, 640, 960};
+    double viewport_[4] = {0, 0, 640, 960};  // the band's part of the viewBox, else all of it
   };
 
  private:

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/Drawing.h"
@@ -133,20 +134,122 @@ void RasterCache::makeTogether(const std::function<void()>& listing) {
     }
     scratchFreed.notify_all();
   };
+  // A large drawing (the title's background) would hold up the frame on one thread: it is
+  // rendered in bands of rows, each by a thread with a reading of its own cut to the band,
+  // into one surface, and cropped by the thread that renders its last band.
+  struct Banded {
+    Surface whole;
+    ArtSheet::GridBox box;
+    int bands = 0;
+    std::atomic<int> left{0};
+    std::atomic<bool> failed{false};
+  };
+  std::vector<std::unique_ptr<Banded>> banded(jobs.size());
+  std::mutex bandsMutex;
+  std::condition_variable bandsQueued;
+  std::vector<std::pair<size_t, int>> bands;  // (job, band), under bandsMutex
+  size_t nextBand = 0;                        // under bandsMutex
+  size_t splitting = 0;  // threads with a drawing that may be split, under bandsMutex
+  // The next band; with `wait`, a thread out of drawings waits for the bands of those still
+  // being looked at.
+  auto takeBand = [&](bool wait) -> std::optional<std::pair<size_t, int>> {
+    std::unique_lock lock(bandsMutex);
+    if (wait) bandsQueued.wait(lock, [&] { return nextBand < bands.size() || splitting == 0; });
+    if (nextBand == bands.size()) return std::nullopt;
+    return bands[nextBand++];
+  };
+  auto looked = [&] {
+    {
+      std::lock_guard lock(bandsMutex);
+      --splitting;
+    }
+    bandsQueued.notify_all();
+  };
+  auto renderBand = [&](size_t j, int band) {
+    Banded& b = *banded[j];
+    std::optional<ArtSheet::Reading> reading;
+    try {
+      int from = b.box.h * band / b.bands, to = b.box.h * (band + 1) / b.bands;
+      reading.emplace(jobs[j].drawing->sheet(), b.box, jobs[j].scale, from, to);
+      reading->renderRows(jobs[j].drawing->id(), jobs[j].scale, b.box, from, to, b.whole);
+    } catch (...) {
+      b.failed = true;
+    }
+    if (--b.left > 0) return;
+    size_t scratch = b.whole.bytes();
+    if (!b.failed && reading) {
+      try {
+        ArtSheet::Cropped c = reading->crop(b.whole, jobs[j].scale, b.box);
+        made[j] = Raster{std::move(c.surface), c.originX, c.originY, jobs[j].scale};
+        disk_.save(jobs[j].drawing, jobs[j].scale, *made[j]);
+      } catch (...) {
+        made[j].reset();
+      }
+    }
+    b.whole = Surface();
+    giveScratch(scratch);
+  };
+  // Queues the bands of a drawing large enough to share; false when it is better whole.
+  constexpr size_t kBandedBytes = 1u << 20;
+  constexpr int kBandRows = 96;
+  int mostBands = static_cast<int>(std::min(cores, 8u));
+  auto splitInBands = [&](ArtSheet::Reading& reading, size_t j) {
+    ArtSheet::GridBox box = reading.boxOf(jobs[j].drawing->id(), jobs[j].scale);
+    int count = std::min(mostBands, box.h / kBandRows);
+    if (box.empty() || size_t(box.w) * size_t(box.h) * 4 < kBandedBytes || count < 2) return false;
+    size_t bytes = size_t(box.w) * size_t(box.h) * 4;
+    takeScratch(bytes);
+    auto b = std::make_unique<Banded>();
+    try {
+      b->whole = Surface(box.w, box.h);
+    } catch (...) {
+      giveScratch(bytes);
+      throw;
+    }
+    b->box = box;
+    b->bands = count;
+    b->left = count;
+    banded[j] = std::move(b);
+    {
+      std::lock_guard lock(bandsMutex);
+      for (int band = 0; band < count; ++band) bands.emplace_back(j, band);
+    }
+    bandsQueued.notify_all();
+    return true;
+  };
   // Each thread renders the drawings of a sheet with its own reading of it (parsing costs
   // more than most renders, so a sheet is read by a second thread only where it has drawings
-  // enough to share). A drawing that fails is left for get(), which reports the error as it
-  // always does.
-  together(toRender.size(), [&] {
+  // enough to share), a band queued first; out of drawings, it renders the bands of those the
+  // others are still looking at. A drawing that fails is left for get(), which reports the
+  // error as it always does. A thread takes a drawing only when no band is left, so one that
+  // waits for scratch pixels never waits for bands nobody renders.
+  together(toRender.empty() ? 0 : toRender.size() + size_t(mostBands), [&] {
     std::optional<ArtSheet::Reading> reading;
     SheetQueues::Taken taken;
-    while ((taken = queues.take(taken.sheet))) {
+    for (;;) {
+      if (auto band = takeBand(false)) {
+        renderBand(band->first, band->second);
+        continue;
+      }
+      {
+        std::lock_guard lock(bandsMutex);
+        if (!(taken = queues.take(taken.sheet))) break;
+        ++splitting;
+      }
       const Key& job = jobs[taken.job];
+      bool split = false;
       try {
         if (taken.newSheet || !reading) {
           reading.reset();
           reading.emplace(job.drawing->sheet());
         }
+        split = splitInBands(*reading, taken.job);
+      } catch (...) {
+        split = true;  // failed: left for get()
+      }
+      looked();
+      if (split) continue;
+      try {
         size_t scratch = reading->scratchBytes(job.drawing->id(), job.scale);
         takeScratch(scratch);
         ArtSheet::Cropped c;
@@ -163,6 +266,7 @@ void RasterCache::makeTogether(const std::function<void()>& listing) {
         made[taken.job].reset();
       }
     }
+    while (auto band = takeBand(true)) renderBand(band->first, band->second);
   });
   for (size_t i = 0; i < jobs.size(); ++i)
     if (made[i]) keep(jobs[i], std::move(*made[i]));

@@ -155,5 +155,42 @@ TEST(SheetReading, RendersWhatTheSheetRenders) {
   }
 }
 
+// The title's background (opacity groups, clipped parts) and title rendered in bands of rows,
+// each by a reading cut to its band, into one surface: byte for byte the drawing rendered
+// whole, size and origin too, at a 960 px and a 1890 px window's scale.
+TEST(SheetReading, BandsRenderWhatTheWholeRenders) {
+  Stage stage{test::kTestStage};
+  ArtLibrary art(ArtLibrary::defaultDir());
+  for (std::string id : {"sp_bg", "sp_title"}) {
+    const Drawing* d = nullptr;
+    for (const Drawing* each : art.drawingsInOrder({"StartPage"}))
+      if (each->id() == id) d = each;
+    ASSERT_NE(d, nullptr) << id;
+    ArtSheet::Reading whole(d->sheet());
+    for (double scale : {960.0 / 1010, 1890.0 / 1010}) {
+      SCOPED_TRACE(id + " at " + std::to_string(scale));
+      ArtSheet::GridBox box = whole.boxOf(id, scale);
+      ASSERT_FALSE(box.empty());
+      ArtSheet::Cropped expected = whole.render(id, scale);
+      Surface rows(box.w, box.h);
+      std::vector<int> cuts{0, 1, box.h / 3, box.h / 3 + 97, box.h - 5, box.h};
+      for (size_t i = 0; i + 1 < cuts.size(); ++i) {
+        ArtSheet::Reading band(d->sheet(), box, scale, cuts[i], cuts[i + 1]);
+        band.renderRows(id, scale, box, cuts[i], cuts[i + 1], rows);
+      }
+      ArtSheet::Cropped banded = whole.crop(rows, scale, box);
+      ASSERT_TRUE(expected.surface);
+      ASSERT_EQ(banded.surface.width(), expected.surface.width());
+      ASSERT_EQ(banded.surface.height(), expected.surface.height());
+      EXPECT_EQ(banded.originX, expected.originX);
+      EXPECT_EQ(banded.originY, expected.originY);
+      for (int y = 0; y < expected.surface.height(); ++y)
+        ASSERT_TRUE(std::equal(banded.surface.row(y), banded.surface.row(y) + banded.surface.width(),
+                               expected.surface.row(y)))
+            << "row " << y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kavela
