@@ -206,6 +206,7 @@ ArtSheet::ArtSheet(std::string path, const ArtWords* words) : path_(std::move(pa
   if (!translated_.empty()) text = translated_;
   ids_ = scanIds(text);
   fingerprint_ = std::hash<std::string>{}(text);
+  textBytes_ = text.size();
 }
 
 void ArtSheet::loadLibrary() { rsvg(); }

@@ -31,6 +31,8 @@ class ArtSheet {
   // over: what follows loads from the disk cache, and a sheet needed again is parsed again).
   static void letParsesGo();
   const std::string& path() const { return path_; }
+  // The length of the sheet's text: what a reading of it costs to parse, about.
+  size_t textBytes() const { return textBytes_; }
   // Changes whenever the sheet's text changes.
   size_t fingerprint() const { return fingerprint_; }
   // Translates the sheet's words again (its words were changed to another language): false
@@ -119,6 +121,7 @@ class ArtSheet {
   bool parsedBefore_ = false;  // under mutex_
   std::set<std::string> ids_;
   size_t fingerprint_ = 0;
+  size_t textBytes_ = 0;
   RsvgHandle* handle_ = nullptr;
   double viewBox_[4] = {0, 0, 640, 960};
   std::mutex mutex_;

@@ -189,15 +189,19 @@ void RasterCache::makeTogether(const std::function<void()>& listing) {
     b.whole = Surface();
     giveScratch(scratch);
   };
-  // Queues the bands of a drawing large enough to share; false when it is better whole.
+  // Queues the bands of a drawing large enough to share; false when it is better whole. Each
+  // band parses the sheet again: only a drawing whose pixels far outweigh its sheet's text
+  // (the title's background, not a doll's layer) is worth it.
   constexpr size_t kBandedBytes = 1u << 20;
+  constexpr size_t kPixelBytesPerTextByte = 24;
   constexpr int kBandRows = 96;
   int mostBands = static_cast<int>(std::min(cores, 8u));
   auto splitInBands = [&](ArtSheet::Reading& reading, size_t j) {
     ArtSheet::GridBox box = reading.boxOf(jobs[j].drawing->id(), jobs[j].scale);
     int count = std::min(mostBands, box.h / kBandRows);
-    if (box.empty() || size_t(box.w) * size_t(box.h) * 4 < kBandedBytes || count < 2) return false;
-    size_t bytes = size_t(box.w) * size_t(box.h) * 4;
+    size_t bytes = box.empty() ? 0 : size_t(box.w) * size_t(box.h) * 4;
+    if (bytes < kBandedBytes || bytes < kPixelBytesPerTextByte * jobs[j].drawing->sheet().textBytes() || count < 2)
+      return false;
     takeScratch(bytes);
     auto b = std::make_unique<Banded>();
     try {
