@@ -191,17 +191,17 @@ void RasterCache::makeTogether(const std::function<void()>& listing) {
   };
   // Queues the bands of a drawing large enough to share; false when it is better whole. Each
   // band parses the sheet again: only a drawing whose pixels far outweigh its sheet's text
-  // (the title's background, not a doll's layer) is worth it.
-  constexpr size_t kBandedBytes = 1u << 20;
+  // (the title's background, not a doll's layer) is worth it, in bands of 2 MB at least (a
+  // smaller band saves less than its parse costs).
+  constexpr size_t kBandBytes = 2u << 20;
   constexpr size_t kPixelBytesPerTextByte = 24;
   constexpr int kBandRows = 96;
   int mostBands = static_cast<int>(std::min(cores, 8u));
   auto splitInBands = [&](ArtSheet::Reading& reading, size_t j) {
     ArtSheet::GridBox box = reading.boxOf(jobs[j].drawing->id(), jobs[j].scale);
-    int count = std::min(mostBands, box.h / kBandRows);
     size_t bytes = box.empty() ? 0 : size_t(box.w) * size_t(box.h) * 4;
-    if (bytes < kBandedBytes || bytes < kPixelBytesPerTextByte * jobs[j].drawing->sheet().textBytes() || count < 2)
-      return false;
+    int count = std::min({mostBands, box.h / kBandRows, static_cast<int>(bytes / kBandBytes)});
+    if (count < 2 || bytes < kPixelBytesPerTextByte * jobs[j].drawing->sheet().textBytes()) return false;
     takeScratch(bytes);
     auto b = std::make_unique<Banded>();
     try {

@@ -61,9 +61,10 @@ struct TitleStage : ::testing::Test {
 
 // The first frame made from rasters made together, side by side, is the picture made one
 // drawing after the other (within the one level a gradient may round), at the scales of the
-// usual screens; nothing is left for the frame to rasterise itself.
+// usual screens and of a tall one (its background made in bands); nothing is left for the
+// frame to rasterise itself.
 TEST_F(TitleStage, ArtMadeTogetherDrawsTheSamePicture) {
-  for (double scale : {1.0, 0.875, 0.75}) {
+  for (double scale : {1.0, 0.875, 0.75, 1890.0 / 1010}) {
     SCOPED_TRACE("scale " + std::to_string(scale));
     RasterCache alone, together;
     alone.setScale(scale);
