@@ -146,7 +146,9 @@ HostAdapters openAdapters(const Options& o, const StageSetup& stage) {
     f.speech = std::make_unique<SpeechdSpeech>(shownLanguage());
     auto late = std::make_unique<LateSoundDevice>([]() -> std::unique_ptr<SoundDevice> {
       auto mixer = MixerSoundDevice::open();
-      if (mixer) mixer->startDecoding();
+      if (!mixer) return mixer;
+      mixer->keepTuneCopies(cacheFolder("tunes"));
+      mixer->startDecoding();
       return mixer;
     });
     f.lateSound = late.get();

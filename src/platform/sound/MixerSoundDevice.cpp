@@ -15,6 +15,7 @@
 #include "platform/sound/AudioLibraryLog.h"
 #include "platform/MainQueue.h"
 #include "platform/sound/SoundLength.h"
+#include "platform/sound/TuneCopy.h"
 
 namespace kavela {
 
@@ -318,13 +319,16 @@ void MixerSoundDevice::startDecoding() {
 // it here if the worker has not come to it). Tunes are never decoded whole.
 void MixerSoundDevice::decodeAll() {
   std::error_code ec;
-  std::vector<std::string> assets;
+  std::vector<std::string> assets, tunes;
   for (auto& entry : std::filesystem::directory_iterator(dir_, ec))
     if (entry.path().extension() == ".ogg") assets.push_back(entry.path().stem().string());
   for (const std::string& asset : assets) {
     if (stopDecoding_) return;
     std::string path = dir_ + "/" + asset + ".ogg";
-    if (oggLengthMs(path) > kStreamAboveMs) continue;
+    if (oggLengthMs(path) > kStreamAboveMs) {
+      tunes.push_back(asset);
+      continue;
+    }
     {
       std::lock_guard lock(soundsMutex_);
       if (sounds_.count(asset)) continue;
@@ -337,6 +341,18 @@ void MixerSoundDevice::decodeAll() {
       decoding_.clear();
     }
     decodedOne_.notify_all();
+  }
+  copyTunes(tunes);
+}
+
+// Each tune without a fitting copy is decoded once into one; the next playback reads it.
+void MixerSoundDevice::copyTunes(const std::vector<std::string>& tunes) {
+  if (copies_.empty()) return;
+  for (const std::string& tune : tunes) {
+    if (stopDecoding_) return;
+    std::string ogg = dir_ + "/" + tune + ".ogg";
+    if (!tuneCopyFits(ogg, copyOf(tune)) && !writeTuneCopy(ogg, copyOf(tune), stopDecoding_) && !stopDecoding_)
+      debugLog("no decoded copy of " + tune + " in " + copies_);
   }
 }
 
@@ -381,7 +397,12 @@ std::shared_ptr<SoundChannel> MixerSoundDevice::play(const std::string& asset, d
 
 std::unique_ptr<PcmCursor> MixerSoundDevice::cursorFor(const Channel& channel) {
   long from = framesOfMs(channel.clock.positionMs(nowMs()));
-  if (streamed(channel.asset())) return streamTune(dir_ + "/" + channel.asset() + ".ogg", from, channel.playThroughs);
+  if (streamed(channel.asset())) {
+    std::string ogg = dir_ + "/" + channel.asset() + ".ogg";
+    if (!copies_.empty())
+      if (auto copy = playTuneCopy(ogg, copyOf(channel.asset()), from, channel.playThroughs)) return copy;
+    return streamTune(ogg, from, channel.playThroughs);
+  }
   auto sound = decoded(channel.asset());
   return sound ? playDecoded(std::move(sound), from, channel.playThroughs) : nullptr;
 }

@@ -39,6 +39,10 @@ class MixerSoundDevice : public SoundDevice {
   // sound ready; until then (and for one the worker has not reached) playing a sound decodes
   // it on the spot.
   void startDecoding();
+  // The folder where the tunes' decoded copies are kept between runs (see TuneCopy): the
+  // worker makes the missing ones after the short sounds, and a tune with its copy plays from
+  // it. Set before startDecoding; none set, the tunes are decoded as they play.
+  void keepTuneCopies(std::string folder) { copies_ = std::move(folder); }
   // Whether an audio device is open now (each closes while nothing of its own is heard).
   bool audioOpen() const { return audioOpen_ || tunesOpen_; }
   // How long the device stays open in silence before it closes (tests shorten it).
@@ -77,10 +81,13 @@ class MixerSoundDevice : public SoundDevice {
   std::shared_ptr<const DecodedSound> decoded(const std::string& asset);
   bool streamed(const std::string& asset) { return lengthMs(asset) > kStreamAboveMs; }
   void decodeAll();
+  void copyTunes(const std::vector<std::string>& tunes);
+  std::string copyOf(const std::string& asset) const { return copies_ + "/" + asset + ".pcm"; }
 
   static constexpr double kStreamAboveMs = 5000;  // longer sounds are read as they play
 
   std::string dir_;
+  std::string copies_;
   bool paused_ = false;
   bool audioOpen_ = false;
   bool tunesOpen_ = false;

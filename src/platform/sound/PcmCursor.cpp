@@ -7,9 +7,6 @@
 
 namespace kavela {
 
-namespace {
-
-// Interleaved samples of `channels` channels into stereo frames (a mono sound on both sides).
 void toStereo(const int16_t* in, int channels, long frames, int16_t* out) {
   if (channels == 2) {
     std::memcpy(out, in, static_cast<size_t>(frames) * 4);
@@ -17,6 +14,8 @@ void toStereo(const int16_t* in, int channels, long frames, int16_t* out) {
   }
   for (long i = 0; i < frames; ++i) out[2 * i] = out[2 * i + 1] = in[i];
 }
+
+namespace {
 
 class DecodedCursor : public PcmCursor {
  public:

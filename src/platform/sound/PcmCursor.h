@@ -32,6 +32,9 @@ std::unique_ptr<PcmCursor> playDecoded(std::shared_ptr<const DecodedSound> sound
 // cannot be opened or is not at 44.1 kHz.
 std::unique_ptr<PcmCursor> streamTune(const std::string& path, long from, int playThroughs);
 
+// Interleaved samples of `channels` channels into stereo frames (a mono sound on both sides).
+void toStereo(const int16_t* in, int channels, long frames, int16_t* out);
+
 constexpr int kSoundRate = 44100;
 inline long framesOfMs(double ms) { return static_cast<long>(ms * kSoundRate / 1000 + 0.5); }
 

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "platform/MainQueue.h"
 #include "platform/sound/MixerSoundDevice.h"
 #include "platform/sound/PcmCursor.h"
 #include "platform/sound/PlaybackClock.h"
+#include "platform/sound/TuneCopy.h"
 
 namespace kavela {
 namespace {
@@ -31,26 +37,63 @@ std::vector<int16_t> expected(const DecodedSound& sound, long from, int throughs
   return out;
 }
 
-// The tune read as it plays is the tune decoded whole, sample for sample: from its start and
-// from the middle, over the seam between two play-throughs, in mixing buffers of any size,
-// and silence once the last play-through is out.
+// A folder of its own for a test's files, removed after it.
+struct Scratch {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("kavela-tunes-" + std::to_string(getpid()) + "-" +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  Scratch() { std::filesystem::create_directories(dir); }
+  ~Scratch() { std::filesystem::remove_all(dir); }
+  std::string at(const std::string& name) const { return (dir / name).string(); }
+};
+
+// The tune read as it plays, from its file or from its decoded copy, is the tune decoded
+// whole, sample for sample: from its start and from the middle, over the seam between two
+// play-throughs, in mixing buffers of any size, and silence once the last play-through is out.
 TEST(StreamedTune, PlaysTheSameSamplesAsTheWholeDecodedTune) {
   std::string path = soundDir() + "/Music03.ogg";
   auto whole = decodeSound(path);
   ASSERT_TRUE(whole);
   long length = whole->frames();
   ASSERT_GT(length, 40L * kSoundRate);
-  struct Case { long from; int piece; };
-  for (Case c : {Case{0, 1024}, Case{length - 3000, 777}, Case{length / 2, 4096}}) {
-    auto cursor = streamTune(path, c.from, 2);
-    ASSERT_TRUE(cursor);
-    long frames = std::min<long>(12000, 2 * length - c.from + 500);
-    EXPECT_EQ(drain(*cursor, frames, c.piece), expected(*whole, c.from, 2, frames)) << "from " << c.from;
+  Scratch scratch;
+  std::string copy = scratch.at("Music03.pcm");
+  ASSERT_TRUE(writeTuneCopy(path, copy, std::atomic<bool>{false}));
+  struct Reader { const char* name; std::function<std::unique_ptr<PcmCursor>(long, int)> open; };
+  for (const Reader& reader : {Reader{"file", [&](long from, int n) { return streamTune(path, from, n); }},
+                               Reader{"copy", [&](long from, int n) { return playTuneCopy(path, copy, from, n); }}}) {
+    struct Case { long from; int piece; };
+    for (Case c : {Case{0, 1024}, Case{length - 3000, 777}, Case{length / 2, 4096}}) {
+      auto cursor = reader.open(c.from, 2);
+      ASSERT_TRUE(cursor) << reader.name;
+      long frames = std::min<long>(12000, 2 * length - c.from + 500);
+      EXPECT_EQ(drain(*cursor, frames, c.piece), expected(*whole, c.from, 2, frames)) << reader.name << " from " << c.from;
+    }
+    auto last = reader.open(2 * length - 100, 2);
+    std::vector<int16_t> tail(2 * 400);
+    EXPECT_FALSE(last->fill(tail.data(), 400)) << reader.name << ": the end is written";
+    EXPECT_EQ(std::vector<int16_t>(tail.begin() + 200, tail.end()), std::vector<int16_t>(600, 0)) << reader.name;
   }
-  auto last = streamTune(path, 2 * length - 100, 2);
-  std::vector<int16_t> tail(2 * 400);
-  EXPECT_FALSE(last->fill(tail.data(), 400)) << "the end is written";
-  EXPECT_EQ(std::vector<int16_t>(tail.begin() + 200, tail.end()), std::vector<int16_t>(600, 0));
+}
+
+// A copy is played only while it is whole and its tune's file is the one it was made from.
+TEST(TuneCopy, AStaleOrDamagedCopyIsNotPlayed) {
+  Scratch scratch;
+  std::string ogg = scratch.at("Music03.ogg"), copy = scratch.at("Music03.pcm");
+  std::filesystem::copy_file(soundDir() + "/Music03.ogg", ogg);
+  EXPECT_FALSE(playTuneCopy(ogg, copy, 0, 1)) << "no copy yet";
+  ASSERT_TRUE(writeTuneCopy(ogg, copy, std::atomic<bool>{false}));
+  EXPECT_TRUE(tuneCopyFits(ogg, copy));
+  std::filesystem::last_write_time(ogg, std::filesystem::last_write_time(ogg) + std::chrono::seconds(5));
+  EXPECT_FALSE(tuneCopyFits(ogg, copy)) << "the tune changed since";
+  EXPECT_FALSE(playTuneCopy(ogg, copy, 0, 1));
+  ASSERT_TRUE(writeTuneCopy(ogg, copy, std::atomic<bool>{false}));
+  std::filesystem::resize_file(copy, std::filesystem::file_size(copy) - 4);
+  EXPECT_FALSE(tuneCopyFits(ogg, copy)) << "cut short";
+  std::atomic<bool> stop{true};
+  EXPECT_FALSE(writeTuneCopy(ogg, copy, stop)) << "stopped half way";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.dir), {}), 2) << "nothing half-written is left";
+  EXPECT_FALSE(writeTuneCopy(scratch.at("NoSuchTune.ogg"), scratch.at("NoSuchTune.pcm"), std::atomic<bool>{false}));
 }
 
 TEST(DecodedSound, MonoPlaysOnBothSidesAndLoopsItsPlayThroughs) {
@@ -108,6 +151,32 @@ TEST(MixerSound, MutedTheDeviceClosesAndTheTuneStillEndsOnTime) {
   EXPECT_LT(ms, 2 * device->lengthMs("Start01") + 300);
   runMainQueue([&] { return !device->audioOpen(); }, 1000);
   EXPECT_FALSE(device->audioOpen()) << "closed again once the tune has played out";
+}
+
+// Given a folder, the device's worker leaves a fitting copy of every tune there, and a tune
+// played meanwhile or after it still plays and ends.
+TEST(MixerSound, TheWorkerCopiesEveryTuneOnce) {
+  auto device = MixerSoundDevice::open();
+  if (!device) GTEST_SKIP() << "no audio driver";
+  Scratch scratch;
+  device->keepTuneCopies(scratch.dir.string());
+  device->startDecoding();
+  auto tune = device->play("Music03", 0, 1, {1});
+  std::vector<std::string> tunes = {"Music02", "Music03", "MusicE"};
+  auto copied = [&] {
+    return std::all_of(tunes.begin(), tunes.end(), [&](const std::string& t) {
+      return tuneCopyFits(soundDir() + "/" + t + ".ogg", scratch.at(t + ".pcm"));
+    });
+  };
+  runMainQueue(copied, 60000);
+  EXPECT_TRUE(copied());
+  int ends = 0;
+  tune->stop();
+  auto again = device->play("Music03", device->lengthMs("Music03") - 300, 1, {1});
+  Connection c = again->onSoundComplete.connect([&] { ++ends; });
+  runMainQueue([&] { return ends > 0; }, 3000);
+  EXPECT_EQ(ends, 1) << "played from its copy to its end";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.dir), {}), long(tunes.size()));
 }
 
 // Away, a playback holds where it stands: its end comes that much later.
