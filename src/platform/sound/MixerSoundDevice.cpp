@@ -174,6 +174,7 @@ MixerSoundDevice::~MixerSoundDevice() {
   alarm_.cancel();
   closeTunes();
   closeAudio();
+  awaitClosing();
   if (openDevice == this) openDevice = nullptr;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -186,6 +187,7 @@ bool MixerSoundDevice::openAudio() {
   if (audioOpen_) return true;
   double now = nowMs();
   if (failedAtMs_ >= 0 && now - failedAtMs_ < 5000) return false;
+  awaitClosing();
   // The game's own format, whatever the device's: SDL converts, so the cursors need not.
   if (mix->openAudioDevice(kSoundRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
     if (failedAtMs_ < 0) debugLog(std::string("no audio device: ") + SDL_GetError());
@@ -203,13 +205,20 @@ void MixerSoundDevice::closeAudio() {
     if ((*slots_)[i].cursor) haltSlot(i);
   for (auto& channel : live_)
     if (channel->slot < kMixerChannels) channel->slot = -1;
-  mix->closeAudio();
+  if (closing_[0].joinable()) closing_[0].join();
+  closing_[0] = std::thread(mix->closeAudio);
   audioOpen_ = false;
+}
+
+void MixerSoundDevice::awaitClosing() {
+  for (std::thread& closing : closing_)
+    if (closing.joinable()) closing.join();
 }
 
 bool MixerSoundDevice::openTunes() {
   if (tunesOpen_) return true;
   if (tunesRefused_) return false;
+  awaitClosing();
   SDL_AudioSpec want{}, got{};
   want.freq = kSoundRate;
   want.format = AUDIO_S16SYS;
@@ -234,7 +243,8 @@ void MixerSoundDevice::closeTunes() {
     if ((*slots_)[i].cursor) haltSlot(i);
   for (auto& channel : live_)
     if (channel->slot >= kMixerChannels) channel->slot = -1;
-  SDL_CloseAudioDevice(tuneDevice_);
+  if (closing_[1].joinable()) closing_[1].join();
+  closing_[1] = std::thread(SDL_CloseAudioDevice, tuneDevice_);
   tuneDevice_ = 0;
   tunesOpen_ = false;
 }

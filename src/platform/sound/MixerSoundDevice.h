@@ -60,6 +60,9 @@ class MixerSoundDevice : public SoundDevice {
   // The tunes' device, with its large buffers; its mixing runs on its audio thread.
   bool openTunes();
   void closeTunes();
+  // SDL's PulseAudio driver takes up to its next request to close a device (seconds, on an idle
+  // sound server), so a device is closed on a thread of its own; the next opening waits for it.
+  void awaitClosing();
   static void mixTunes(void* self, uint8_t* stream, int bytes);
   // A slot of either device by its index (the tunes' come after the mixer's channels): what it
   // plays starts, changes its volume or halts.
@@ -101,6 +104,7 @@ class MixerSoundDevice : public SoundDevice {
   std::condition_variable decodedOne_;
   std::string decoding_;  // the sound the worker is decoding now
   std::thread decoder_;
+  std::thread closing_[2];  // the mixer's and the tunes' device, closing
   std::atomic<bool> stopDecoding_{false};
   std::map<std::string, double> lengths_;
   std::vector<std::shared_ptr<Channel>> live_;  // playing, heard or not
