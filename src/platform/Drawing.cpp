@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "platform/DrawingText.h"
 #include "platform/text/ArtWords.h"
 
 namespace kavela {
@@ -302,6 +303,23 @@ RsvgHandle* ArtSheet::handle() {
 
 ArtSheet::Reading::Reading(ArtSheet& sheet)
     : sheet_(sheet), handle_(parseSheet(sheet.path_, translatedText(sheet.path_, readFile(sheet.path_), sheet.words_))) {
+  readViewBox(handle_, viewBox_);
+  std::copy(viewBox_, viewBox_ + 4, viewport_);
+}
+
+namespace {
+// The sheet's text as it is shown (its words translated where they are).
+std::string shownText(const std::string& path, const ArtWords* words) {
+  std::string text = readFile(path);
+  std::string translated = translatedText(path, text, words);
+  return translated.empty() ? text : translated;
+}
+}  // namespace
+
+ArtSheet::Reading::Reading(ArtSheet& sheet, const std::string& id) : sheet_(sheet), handle_(nullptr) {
+  std::string text = shownText(sheet.path_, sheet.words_);
+  std::string own = drawingText(text, id);
+  handle_ = parseSheet(sheet.path_, own.empty() ? text : own);
   readViewBox(handle_, viewBox_);
   std::copy(viewBox_, viewBox_ + 4, viewport_);
 }

@@ -78,6 +78,9 @@ class ArtSheet {
   class Reading {
    public:
     explicit Reading(ArtSheet& sheet);
+    // A reading of one drawing only, parsed from its own text where the sheet allows (see
+    // drawingText): measures and renders that drawing as a reading of the whole sheet does.
+    Reading(ArtSheet& sheet, const std::string& id);
     // A reading for renderRows() of the rows [from, to) of `box` only (a group's box at
     // `scale`): its viewBox is cut to those rows, so its opacity groups are composed in
     // surfaces the band's size, not the whole sheet's (librsvg makes them the size of the

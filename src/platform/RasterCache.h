@@ -71,8 +71,8 @@ class RasterCache {
 
   // Makes at once, on several threads, the rasters a frame is about to ask for: `listing` is
   // run with every raster not yet held only listed (get() returns nullptr meanwhile), then the
-  // listed drawings are read from the disk cache or rendered side by side, each thread with its
-  // own reading of the sheet. For the first frame on an empty cache, which would otherwise
+  // listed drawings are read from the disk cache or rendered side by side, each from a reading
+  // of its own text. For the first frame on an empty cache, which would otherwise
   // rasterise its art one drawing after the other.
   void makeTogether(const std::function<void()>& listing);
 

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -16,65 +15,6 @@
 #include "platform/RasterCache.h"
 
 namespace kavela {
-
-namespace {
-// The drawings left to render, by sheet. A thread keeps to its sheet while it has drawings,
-// then takes a sheet nobody reads yet (the one with most drawings first), else shares the one
-// with the most drawings left per reader, where at least two are left for each.
-class SheetQueues {
- public:
-  struct Taken {
-    size_t sheet = SIZE_MAX, job = 0;
-    bool newSheet = false;
-    explicit operator bool() const { return sheet != SIZE_MAX; }
-  };
-
-  SheetQueues(const std::vector<const ArtSheet*>& sheetOf, const std::vector<size_t>& jobs) {
-    std::map<const ArtSheet*, size_t> index;
-    for (size_t j : jobs) {
-      auto [it, added] = index.emplace(sheetOf[j], queues_.size());
-      if (added) queues_.emplace_back();
-      queues_[it->second].jobs.push_back(j);
-    }
-    std::stable_sort(queues_.begin(), queues_.end(),
-                     [](const Queue& a, const Queue& b) { return a.jobs.size() > b.jobs.size(); });
-  }
-
-  // The next drawing for a thread that read `current` last (SIZE_MAX: none yet); none when
-  // every drawing is taken or is better left to the sheets' readers.
-  Taken take(size_t current) {
-    std::lock_guard lock(mutex_);
-    if (current != SIZE_MAX) {
-      if (queues_[current].left() > 0) return takeFrom(current, false);
-      --queues_[current].readers;
-    }
-    size_t best = SIZE_MAX;
-    for (size_t q = 0; q < queues_.size() && best == SIZE_MAX; ++q)
-      if (queues_[q].readers == 0 && queues_[q].left() > 0) best = q;
-    double most = 0;
-    for (size_t q = 0; q < queues_.size() && best == SIZE_MAX; ++q) {
-      const Queue& queue = queues_[q];
-      double perReader = double(queue.left()) / queue.readers;
-      if (queue.left() >= 2 * queue.readers && perReader > most) most = perReader, best = q;
-    }
-    if (best == SIZE_MAX) return {};
-    ++queues_[best].readers;
-    return takeFrom(best, true);
-  }
-
- private:
-  struct Queue {
-    std::vector<size_t> jobs;
-    size_t next = 0;
-    size_t readers = 0;
-    size_t left() const { return jobs.size() - next; }
-  };
-  Taken takeFrom(size_t q, bool newSheet) { return {q, queues_[q].jobs[queues_[q].next++], newSheet}; }
-
-  std::mutex mutex_;
-  std::vector<Queue> queues_;
-};
-}  // namespace
 
 void RasterCache::makeTogether(const std::function<void()>& listing) {
   if (hasPrepared_) adoptPrepared();
@@ -113,9 +53,7 @@ void RasterCache::makeTogether(const std::function<void()>& listing) {
   std::vector<size_t> toRender;
   for (size_t i = 0; i < jobs.size(); ++i)
     if (!made[i]) toRender.push_back(i);
-  std::vector<const ArtSheet*> sheetOf;
-  for (const Key& k : jobs) sheetOf.push_back(&k.drawing->sheet());
-  SheetQueues queues(sheetOf, toRender);
+  size_t nextToRender = 0;  // under bandsMutex
   // A render draws the whole sheet before it crops (28 MB at a 4K screen's scale): the renders
   // at work at once stay within a budget of scratch pixels, one always allowed.
   constexpr size_t kScratchBudget = 96u << 20;
@@ -221,33 +159,31 @@ void RasterCache::makeTogether(const std::function<void()>& listing) {
     bandsQueued.notify_all();
     return true;
   };
-  // Each thread renders the drawings of a sheet with its own reading of it (parsing costs
-  // more than most renders, so a sheet is read by a second thread only where it has drawings
-  // enough to share), a band queued first; out of drawings, it renders the bands of those the
-  // others are still looking at. A drawing that fails is left for get(), which reports the
-  // error as it always does. A thread takes a drawing only when no band is left, so one that
-  // waits for scratch pixels never waits for bands nobody renders.
+  // Each thread renders one drawing after another, each with a reading of its own text (a
+  // drawing's text parses in a fraction of its sheet's), a band queued first; out of drawings,
+  // it renders the bands of those the others are still looking at. A drawing that fails is
+  // left for get(), which reports the error as it always does. A thread takes a drawing only
+  // when no band is left, so one that waits for scratch pixels never waits for bands nobody
+  // renders.
   together(toRender.empty() ? 0 : toRender.size() + size_t(mostBands), [&] {
-    std::optional<ArtSheet::Reading> reading;
-    SheetQueues::Taken taken;
     for (;;) {
       if (auto band = takeBand(false)) {
         renderBand(band->first, band->second);
         continue;
       }
+      size_t taken;
       {
         std::lock_guard lock(bandsMutex);
-        if (!(taken = queues.take(taken.sheet))) break;
+        if ((taken = nextToRender++) >= toRender.size()) break;
+        taken = toRender[taken];
         ++splitting;
       }
-      const Key& job = jobs[taken.job];
+      const Key& job = jobs[taken];
+      std::optional<ArtSheet::Reading> reading;
       bool split = false;
       try {
-        if (taken.newSheet || !reading) {
-          reading.reset();
-          reading.emplace(job.drawing->sheet());
-        }
-        split = splitInBands(*reading, taken.job);
+        reading.emplace(job.drawing->sheet(), job.drawing->id());
+        split = splitInBands(*reading, taken);
       } catch (...) {
         split = true;  // failed: left for get()
       }
@@ -264,10 +200,10 @@ void RasterCache::makeTogether(const std::function<void()>& listing) {
           throw;
         }
         giveScratch(scratch);
-        made[taken.job] = Raster{std::move(c.surface), c.originX, c.originY, job.scale};
-        disk_.save(job.drawing, job.scale, *made[taken.job]);
+        made[taken] = Raster{std::move(c.surface), c.originX, c.originY, job.scale};
+        disk_.save(job.drawing, job.scale, *made[taken]);
       } catch (...) {
-        made[taken.job].reset();
+        made[taken].reset();
       }
     }
     while (auto band = takeBand(true)) renderBand(band->first, band->second);

@@ -120,17 +120,22 @@ TEST_F(TitleStage, ListingMakesNothing) {
   EXPECT_EQ(cache.bytesUsed(), made->bytes()) << "the listed drawing is held, once";
 }
 
-// A reading of a sheet of its own renders a drawing as the sheet renders it within the
-// measured ink box, pixel for pixel (measuring the ink itself on an empty measure), and with
-// the size and origin of a render over the whole sheet.
+// A reading of a drawing's own text renders it as the sheet renders it within the measured
+// ink box, pixel for pixel (measuring the ink itself on an empty measure), and with the size
+// and origin of a render over the whole sheet: the title's drawings, and doll layers of sheets
+// with many drawings (definitions shared by the sheet, gradients and clips of their own).
 TEST(SheetReading, RendersWhatTheSheetRenders) {
   Stage stage{test::kTestStage};
   ArtLibrary art(ArtLibrary::defaultDir());
   std::vector<const Drawing*> all = art.drawingsInOrder({"StartPage", "SoundOnOff", "HouseBanner"});
   ASSERT_GT(all.size(), 12u);
-  for (size_t i = 0; i < 12; ++i) {
-    const Drawing* d = all[i];
-    ArtSheet::Reading reading(d->sheet());
+  std::vector<const Drawing*> drawings(all.begin(), all.begin() + 12);
+  for (const Drawing* d : all)
+    for (const char* id : {"hairB_h01b", "hairF_h05f", "eyes_es01", "tops_t01", "body_skin"})
+      if (d->id() == id && std::find(drawings.begin(), drawings.end(), d) == drawings.end()) drawings.push_back(d);
+  ASSERT_EQ(drawings.size(), 17u);
+  for (const Drawing* d : drawings) {
+    ArtSheet::Reading reading(d->sheet(), d->id());
     for (double scale : {0.875, 2.25}) {
       SCOPED_TRACE(d->id() + " at " + std::to_string(scale));
       size_t scratch = reading.scratchBytes(d->id(), scale);
