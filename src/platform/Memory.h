@@ -17,6 +17,20 @@ void collectMemory();
 // screen, made on a worker thread, then lives and dies inside that thread's heap.)
 void mapLargeBlocksApart();
 
+// While one lives (once large blocks are mapped apart), large blocks come from the threads'
+// heaps and stay there when freed, and zeroed blocks are written at once: a burst of
+// rasterising, whose librsvg layers are fresh blocks the size of the sheet, maps each page of
+// its scratch memory once instead of on every layer. Once the last one is gone, large blocks
+// are mapped apart again; what the burst freed stays in the heaps until the next
+// giveBackFreedMemory().
+class LargeBlocksReused {
+ public:
+  LargeBlocksReused();
+  ~LargeBlocksReused();
+  LargeBlocksReused(const LargeBlocksReused&) = delete;
+  LargeBlocksReused& operator=(const LargeBlocksReused&) = delete;
+};
+
 // Runs this program again, with the same arguments, with the C library's large blocks in huge
 // pages (glibc's malloc.hugetlb tunable, read only as a program starts), unless it runs so
 // already or cannot be run again (then it returns). For a run that draws art far larger than

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Drawing.h"
+#include "platform/Memory.h"
 #include "platform/RasterCache.h"
 
 namespace kavela {
@@ -165,6 +166,8 @@ void RasterCache::makeTogether(const std::function<void()>& listing) {
   // left for get(), which reports the error as it always does. A thread takes a drawing only
   // when no band is left, so one that waits for scratch pixels never waits for bands nobody
   // renders.
+  std::optional<LargeBlocksReused> reused;
+  if (!toRender.empty()) reused.emplace();
   together(toRender.empty() ? 0 : toRender.size() + size_t(mostBands), [&] {
     for (;;) {
       if (auto band = takeBand(false)) {
