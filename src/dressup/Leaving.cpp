@@ -7,6 +7,7 @@
 #include "platform/RasterCache.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
+#include "rooms/AtHome.h"
 #include "rooms/GameRoot.h"
 #include "rooms/ScreenHub.h"
 
@@ -27,6 +28,7 @@ void AtChange::onBack1ButtonTap() {
 
   // While the button springs back, the home room's art is made ready for its first frame.
   Stage::current().rasters().prepare(ArtLibrary::current().drawingsShownBy("AtHome"));
+  AtHome::makeArtAhead(hub(), hub());  // the heroine as the room shows her, in the look just saved
   _cameraFl->addTo(*this, 0, 0);
   Clip& flash = _cameraFl->clip();
   Clip& back = menuBs.back1Button;

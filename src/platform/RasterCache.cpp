@@ -137,11 +137,11 @@ const Raster* RasterCache::get(const Drawing* d, double scale, const ColorTransf
   auto it = entries_.find(key);
   if (it != entries_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second.lru);
-    countShown(it->second);
+    if (!listingAhead_) countShown(it->second);
     return it->second.raster.surface ? &it->second.raster : nullptr;
   }
-  if (listing_) {
-    listed_.push_back({d, scale, ColorTransform{}});
+  if (listing_ || listingAhead_) {
+    listed_.push_back({d, scale, listingAhead_ ? ct : ColorTransform{}});
     return nullptr;
   }
   Raster made;
@@ -152,6 +152,7 @@ const Raster* RasterCache::get(const Drawing* d, double scale, const ColorTransf
     if (!plain) return nullptr;
     made = tint(*plain, ct);
   }
+  ++madeWhenAsked_;
   lru_.push_front(key);
   used_ += made.bytes();
   bool drawsSomething = bool(made.surface);

@@ -40,6 +40,9 @@ class RasterCache {
   void setScale(double scale);
   double scale() const { return scale_; }
   size_t bytesUsed() const { return used_; }  // pixels held in memory
+  // Rasters get() has made on the thread that asked, rasterised, loaded or tinted (for tests
+  // and benchmarks: what a frame waited for).
+  size_t madeWhenAsked() const { return madeWhenAsked_; }
 
   // nullptr for a drawing that draws nothing.
   const Raster* get(const Drawing* d, double scale, const ColorTransform& ct);
@@ -89,6 +92,10 @@ class RasterCache {
   // At another scale than the screen's (a picture taken at the stage's size); what is made
   // joins the cache while the screen's scale stays the same.
   void prepare(const std::vector<Wanted>& wanted, double scale);
+  // Makes ahead, on the worker, what `listing` asks the cache for, each raster at the scale and
+  // in the colours asked (nothing is made meanwhile; get() returns nullptr for what is not
+  // held, and what is held stays in): the art a screen not yet shown draws at its first frame.
+  void prepareListed(const std::function<void()>& listing);
   void setPreparing(bool on) { preparingOn_ = on; }
   // Whether the worker still has drawings to make; made ones join the cache at its next use
   // (for benchmarks and tests).
@@ -130,7 +137,9 @@ class RasterCache {
   bool prepBusy_ = false, stopPreparing_ = false;
 
   bool listing_ = false;
+  bool listingAhead_ = false;  // inside prepareListed: tints listed as asked, nothing counted as shown
   std::vector<Key> listed_;
+  void queue(const std::vector<Key>& keys);
 
   RasterDiskStore disk_;
   std::thread warmer_;
@@ -151,6 +160,7 @@ class RasterCache {
   unsigned generation_ = 0;  // counts the changes of scale
   size_t budget_ = kBudgetAtScale1;
   size_t used_ = 0;
+  size_t madeWhenAsked_ = 0;
   std::map<Key, Entry> entries_;
   std::list<Key> lru_;
 };

@@ -18,6 +18,36 @@ void RasterCache::prepare(const std::vector<Wanted>& wanted, double scale) {
     Key key{w.drawing, scale, w.ct, generation_};
     if (!entries_.count(key)) keys.push_back(key);
   }
+  queue(keys);
+}
+
+void RasterCache::prepareListed(const std::function<void()>& listing) {
+  if (!preparingOn_) return;
+  if (hasPrepared_) adoptPrepared();
+  listingAhead_ = true;
+  listed_.clear();
+  try {
+    listing();
+  } catch (...) {
+    listingAhead_ = false;
+    throw;
+  }
+  listingAhead_ = false;
+  std::vector<Key> keys;
+  for (Key k : listed_) {
+    k.generation = generation_;
+    if (std::none_of(keys.begin(), keys.end(), [&](const Key& q) { return !(q < k) && !(k < q); })) keys.push_back(k);
+  }
+  listed_.clear();
+  // A drawing's tints next to one another: the worker reads it once for all of them.
+  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    return a.drawing != b.drawing ? a.drawing < b.drawing : a.scale < b.scale;
+  });
+  queue(keys);
+}
+
+void RasterCache::queue(const std::vector<Key>& keys) {
+  if (keys.empty()) return;
   {
     std::lock_guard lock(prepMutex_);
     prepQueue_.insert(prepQueue_.begin(), keys.begin(), keys.end());
@@ -53,6 +83,7 @@ void RasterCache::prepareLoop() {
   lowerThisThreadsPriority();
   Raster plain;
   const Drawing* plainOf = nullptr;
+  double plainScale = 0;
   for (;;) {
     Key key;
     {
@@ -69,8 +100,9 @@ void RasterCache::prepareLoop() {
       prepQueue_.pop_front();
       prepBusy_ = true;
     }
-    // A drawing's tints follow one another in the list: it is read once for all of them.
-    if (plainOf != key.drawing) {
+    // A drawing's tints follow one another in the list: it is read once for all of them (at
+    // each scale it is asked at).
+    if (plainOf != key.drawing || plainScale != key.scale) {
       std::optional<Raster> kept = disk_.load(key.drawing, key.scale);
       if (kept) {
         plain = std::move(*kept);
@@ -79,6 +111,7 @@ void RasterCache::prepareLoop() {
         disk_.save(key.drawing, key.scale, plain);
       }
       plainOf = key.drawing;
+      plainScale = key.scale;
     }
     Raster made;
     if (key.ct.isIdentity()) {

@@ -6,6 +6,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Memory.h"
 #include "platform/RasterCache.h"
+#include "platform/Renderer.h"
 #include "platform/Services.h"
 #include "platform/SetUpLog.h"
 #include "platform/Stage.h"
@@ -31,6 +32,18 @@ AtHome::AtHome()
       leftButton(bind<Clip>("leftButton")),
       rightButton(bind<Clip>("rightButton")),
       sound_atHome(bind<SoundOnOff>("sound_atHome")) {}
+
+void AtHome::makeArtAhead(const OutfitState& look, const DisplayObject& hub) {
+  std::unique_ptr<DisplayObject> room = ArtLibrary::create("AtHome");  // as it will be added, never shown
+  static_cast<AtHome&>(*room).homeMenu.heroine.show(look);
+  RasterCache& rasters = Stage::current().rasters();
+  const double s = rasters.scale();
+  rasters.prepareListed([&] {
+    std::vector<Renderer::Layer> layers;
+    Renderer::collect(*room, Matrix{s, 0, 0, s, 0, 0} * hub.stageMatrix() * room->localMatrix(), 1, ColorTransform{},
+                      rasters, s, layers);
+  });
+}
 
 void AtHome::setUp() {
   logSetUp("atHome初期化", Collect::AfterMemoryLine);

@@ -12,6 +12,7 @@
 namespace kavela {
 
 class ScreenHub;
+struct OutfitState;
 class SoundOnOff;
 
 // The home room: a strip of three views panned with two arrow buttons. Its menu buttons
@@ -25,6 +26,10 @@ class AtHome : public Clip {
   static constexpr double kRightView = -479;
 
   AtHome();
+  // Makes ready in the background the art the room's first frame will draw under `hub` with the
+  // heroine in `look`, each drawing at the scale and in the colours it shows in: a way back
+  // from another screen shows the room without rasterising on its first tick.
+  static void makeArtAhead(const OutfitState& look, const DisplayObject& hub);
   HomeMenu& homeMenu;
   Clip& leftButton;
   Clip& rightButton;

@@ -6,6 +6,7 @@
 
 #include "DressUpFixture.h"
 #include "platform/ArtLibrary.h"
+#include "platform/Renderer.h"
 
 namespace kavela::testing {
 namespace {
@@ -73,6 +74,35 @@ TEST_F(ArtAheadTest, TheNextWallpaperIsReadyNotAllOfThem) {
   ASSERT_TRUE(tap("home.atChange.menuBs.wallButton"));
   settle();
   EXPECT_TRUE(ready(wall, labelOf(frame + 2))) << "one step on, the one after is made ready";
+}
+
+}  // namespace
+}  // namespace kavela::testing
+
+namespace kavela::testing {
+namespace {
+
+// The way back home after a change of look: while the back button springs, the heroine is made
+// as the home room shows her (smaller, in her colours), so the room's first frame rasterises
+// nothing.
+TEST_F(ArtAheadTest, TheWayHomeFindsTheHeroineInHerNewLookReady) {
+  Renderer frame(stage.rasters(), gameConfig().stage.background);
+  frame.resize(stage.stageWidth(), stage.stageHeight());
+  ASSERT_TRUE(tap("home.atChange.menuBs.hairButton"));
+  settle();
+  const std::string worn = atChange().hairF.currentLabel();
+  ASSERT_TRUE(tap(worn == "h04f" ? "home.atChange._mHair.mh05" : "home.atChange._mHair.mh04"));
+  ASSERT_TRUE(tap("home.atChange._closeHair"));
+  settle();
+  frame.render(stage);
+  ASSERT_NE(atChange().hairF.currentLabel(), worn);
+
+  ASSERT_TRUE(tap("home.atChange.menuBs.back1Button"));
+  for (int i = 0; i < 6000 && stage.rasters().preparing(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_GE(tickUntil([&] { return hub().atHome != nullptr; }), 0);
+  const size_t made = stage.rasters().madeWhenAsked();
+  frame.render(stage);
+  EXPECT_EQ(stage.rasters().madeWhenAsked(), made) << "the home room's first frame waited for its art";
 }
 
 }  // namespace

@@ -131,3 +131,33 @@ TEST(RasterPrepare, APointerOverArtShownAtAnotherScaleWaitsForNothing) {
 
 }  // namespace
 }  // namespace kavela
+
+namespace kavela {
+namespace {
+
+// What a listing asks for is made ahead just as asked, each scale of a drawing its own raster
+// and each colour its own tint; the listing itself makes nothing.
+TEST(RasterPrepare, AListingIsMadeAheadAtEveryScaleAndColourItAsksFor) {
+  Stage stage{test::kTestStage};
+  ArtLibrary art(ArtLibrary::defaultDir());
+  const Drawing* drawing = art.symbol("SoundOnOff").items.front().drawing;
+  const ColorTransform tint = ColorTransform::rgb(-0.7, -0.7, -0.7, 240, 240, 230);
+  RasterCache ahead;
+  ahead.setPreparing(true);
+  ahead.prepareListed([&] {
+    EXPECT_EQ(ahead.get(drawing, 1.0, ColorTransform{}), nullptr);
+    EXPECT_EQ(ahead.get(drawing, 0.5, tint), nullptr);
+    EXPECT_EQ(ahead.get(drawing, 0.5, ColorTransform{}), nullptr);
+  });
+  ASSERT_TRUE(waitUntilMade(ahead));
+  RasterCache whenShown;
+  for (auto [scale, ct] : {std::pair{1.0, ColorTransform{}}, {0.5, tint}, {0.5, ColorTransform{}}}) {
+    const Raster* made = ahead.get(drawing, scale, ct);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(pixelsOf(*made), pixelsOf(*whenShown.get(drawing, scale, ct))) << scale;
+  }
+  EXPECT_EQ(ahead.madeWhenAsked(), 0u) << "all of it was made ahead";
+}
+
+}  // namespace
+}  // namespace kavela
