@@ -84,6 +84,7 @@ struct ShmBuffer {
 };
 
 struct ShmPresent::X {
+  using Part = ShmPresent::Part;
   const XCalls& x;
   Display* display = nullptr;
   Window window = 0;
@@ -146,6 +147,47 @@ struct ShmPresent::X {
     return true;
   }
 
+  // The part `i` of `partAt` (a Part) within a window of this size: where it goes, and its
+  // frame's first pixel there. False when none of it shows.
+  template <typename PartAt>
+  static bool placed(const PartAt& partAt, int i, const SDL_Rect& whole, SDL_Rect& to, const char*& from) {
+    const Part p = partAt(i);
+    const SDL_Rect wanted{p.toX, p.toY, p.w, p.h};
+    if (!SDL_IntersectRect(&wanted, &whole, &to)) return false;
+    from = static_cast<const char*>(p.pixels) + size_t(p.y + to.y - p.toY) * p.pitch + size_t(p.x + to.x - p.toX) * 4;
+    return true;
+  }
+
+  // Copies each part into the next buffer and hands them to the server, which answers after
+  // the last. False when no buffer of the window's size can be made.
+  template <typename PartAt>
+  bool send(int w, int h, int n, const PartAt& partAt) {
+    ShmBuffer& b = buffers[next];
+    waitFor(b);
+    if (!b.image || b.image->width != w || b.image->height != h) {
+      if (!make(b, w, h)) return false;
+    }
+    const SDL_Rect whole{0, 0, w, h};
+    SDL_Rect to;
+    const char* from;
+    int last = -1;
+    for (int i = 0; i < n; ++i)
+      if (placed(partAt, i, whole, to, from)) last = i;
+    for (int i = 0; i <= last; ++i) {
+      if (!placed(partAt, i, whole, to, from)) continue;
+      const int pitch = partAt(i).pitch;
+      char* into = b.image->data + size_t(to.y) * b.image->bytes_per_line + size_t(to.x) * 4;
+      for (int y = 0; y < to.h; ++y)
+        std::memcpy(into + size_t(y) * b.image->bytes_per_line, from + size_t(y) * pitch, size_t(to.w) * 4);
+      x.shmPutImage(display, window, gc, b.image, to.x, to.y, to.x, to.y, to.w, to.h, i == last);
+    }
+    if (last < 0) return true;
+    b.sent = true;
+    x.flush(display);
+    next = 1 - next;
+    return true;
+  }
+
   // Until the server has answered for this buffer's last rectangles.
   void waitFor(ShmBuffer& b) {
     while (b.sent) {
@@ -185,31 +227,14 @@ ShmPresent::ShmPresent(std::unique_ptr<X> x) : x_(std::move(x)) {}
 ShmPresent::~ShmPresent() = default;
 
 bool ShmPresent::show(SDL_Surface* shown, const SDL_Rect* rects, int n) {
-  X& x = *x_;
-  ShmBuffer& b = x.buffers[x.next];
-  x.waitFor(b);
-  if (!b.image || b.image->width != shown->w || b.image->height != shown->h) {
-    if (!x.make(b, shown->w, shown->h)) return false;
-  }
-  const SDL_Rect whole{0, 0, shown->w, shown->h};
-  int last = -1;
-  for (int i = 0; i < n; ++i) {
-    SDL_Rect r;
-    if (SDL_IntersectRect(&rects[i], &whole, &r)) last = i;
-  }
-  for (int i = 0; i <= last; ++i) {
-    SDL_Rect r;
-    if (!SDL_IntersectRect(&rects[i], &whole, &r)) continue;
-    for (int y = r.y; y < r.y + r.h; ++y)
-      std::memcpy(b.image->data + size_t(y) * b.image->bytes_per_line + size_t(r.x) * 4,
-                  static_cast<const char*>(shown->pixels) + size_t(y) * shown->pitch + size_t(r.x) * 4, size_t(r.w) * 4);
-    x.x.shmPutImage(x.display, x.window, x.gc, b.image, r.x, r.y, r.x, r.y, r.w, r.h, i == last);
-  }
-  if (last < 0) return true;
-  b.sent = true;
-  x.x.flush(x.display);
-  x.next = 1 - x.next;
-  return true;
+  return x_->send(shown->w, shown->h, n, [&](int i) {
+    const SDL_Rect& r = rects[i];
+    return Part{shown->pixels, shown->pitch, r.x, r.y, r.w, r.h, r.x, r.y};
+  });
+}
+
+bool ShmPresent::show(int windowW, int windowH, const Part* parts, int n) {
+  return x_->send(windowW, windowH, n, [&](int i) { return parts[i]; });
 }
 
 }  // namespace kavela

@@ -24,6 +24,16 @@ class ShmPresent {
   // Sends these rectangles of `shown` (the window's surface, whole) to the window. False
   // when it cannot (then SDL shows them).
   bool show(SDL_Surface* shown, const SDL_Rect* rects, int n);
+  // A rectangle of a frame (XRGB pixels, `pitch` bytes a row) and where it goes in the window.
+  struct Part {
+    const void* pixels;
+    int pitch;
+    int x, y, w, h;  // in the frame
+    int toX, toY;    // its top left in the window
+  };
+  // Sends these parts straight from their frames to a window of this size (the window's
+  // surface is not read). False when it cannot.
+  bool show(int windowW, int windowH, const Part* parts, int n);
 
  private:
   struct X;

@@ -260,6 +260,7 @@ bool Window::onFold(Point window) const { return inside(foldRect(), window.x * w
 bool Window::writeShot(const std::string& file) {
   SDL_Surface* shown = SDL_GetWindowSurface(window_);
   if (!shown) return false;
+  if (surfaceBehind_ && lastFrames_) drawWhole(*lastFrames_, shown);  // what the screen shows
   SDL_Surface* copy = SDL_ConvertSurfaceFormat(shown, SDL_PIXELFORMAT_ARGB8888, 0);
   if (!copy) return false;
   cairo_surface_t* png = cairo_image_surface_create_for_data(static_cast<unsigned char*>(copy->pixels), CAIRO_FORMAT_RGB24,
@@ -525,6 +526,16 @@ constexpr int kMaxChanged = Renderer::kMaxDirty;  // the renderer never changes 
 constexpr Uint32 kOpaqueFrameFormat = SDL_PIXELFORMAT_RGB888;  // XRGB8888: the alpha byte is ignored
 }
 
+struct Window::ChangedParts {
+  struct Part {
+    Renderer* frame;
+    SDL_Rect from;
+    int toX, toY;
+  };
+  Part at[kMaxChanged + 4];
+  int n = 0;
+};
+
 // The SDL view of the renderer's frame, made again only when the frame is a new one, so a
 // steady present allocates nothing of its own. The frame is always opaque, so it is viewed as
 // XRGB, the window surface's own format: a present copies rows instead of converting pixels.
@@ -559,55 +570,111 @@ void Window::present(Renderer& renderer, bool changed, Renderer* strip, bool str
   present(WindowFrames{renderer, changed, strip, stripChanged});
 }
 
-// The stage's changed rectangles, the strip below it, and the side panel and its folded button
-// where they show; the panel unfolded over the stage is laid over again whenever the stage
-// below it changed.
+// What changed of the frames to the window (all of them after an exposure).
 void Window::present(const WindowFrames& f) {
   SDL_Rect side = sideRect(), fold = foldRect();
   Renderer* sideFrame = side.w > 0 ? f.side : nullptr;
   Renderer* foldFrame = fold.w > 0 ? f.fold : nullptr;
   bool anything = f.stageChanged || f.stripChanged || (sideFrame && f.sideChanged) || (foldFrame && f.foldChanged);
+  lastFrames_.emplace(f);
   if (!anything && !exposed_) return;
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (!target) return;
   SDL_Surface* source = frameSurface(f.stage);
   if (!source) return;
+  if (!exposed_ && showChangedParts(f, target)) return;
+  if (surfaceBehind_) exposed_ = true;  // the shared memory stopped working: all again, through SDL
   if (exposed_) {
-    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, FrameColour::r, FrameColour::g, FrameColour::b));
-    SDL_Rect dst{viewX_, viewY_, f.stage.width(), f.stage.height()};
-    SDL_BlitSurface(source, nullptr, target, &dst);
-    if (f.strip) blitFrame(*f.strip, target, viewX_, viewY_ + viewH_);
-    if (foldFrame) blitFrame(*foldFrame, target, fold.x, fold.y);
-    if (sideFrame) blitFrame(*sideFrame, target, side.x, side.y);
+    drawWhole(f, target);
     SDL_Rect all{0, 0, target->w, target->h};
     update(target, &all, 1);
   } else {
     SDL_Rect rects[kMaxChanged + 4];
-    int n = 0;
-    if (f.strip && f.stripChanged) rects[n++] = blitFrame(*f.strip, target, viewX_, viewY_ + viewH_);
-    if (foldFrame && (f.foldChanged || (f.strip && f.stripChanged))) rects[n++] = blitFrame(*foldFrame, target, fold.x, fold.y);
-    for (int i = 0; f.stageChanged && i < f.stage.changedCount(); ++i) {  // at most kMaxChanged
-      const Rect& r = f.stage.changedRect(i);
-      SDL_Rect from{int(r.x), int(r.y), int(r.width), int(r.height)};
-      SDL_Rect to{viewX_ + from.x, viewY_ + from.y, from.w, from.h};
-      SDL_BlitSurface(source, &from, target, &to);
-      rects[n++] = to;
+    ChangedParts parts = changedParts(f);
+    for (int i = 0; i < parts.n; ++i) {
+      const ChangedParts::Part& p = parts.at[i];
+      if (p.frame == &f.stage) {
+        SDL_Rect to{p.toX, p.toY, p.from.w, p.from.h};
+        SDL_BlitSurface(source, &p.from, target, &to);
+        rects[i] = to;
+      } else {
+        rects[i] = blitFrame(*p.frame, target, p.toX, p.toY);
+      }
     }
-    bool under = sidePlace() == SidePlace::Unfolded && (f.stageChanged || f.stripChanged);
-    if (sideFrame && (f.sideChanged || under)) rects[n++] = blitFrame(*sideFrame, target, side.x, side.y);
-    if (n > 0) update(target, rects, n);
+    if (parts.n > 0) update(target, rects, parts.n);
   }
   exposed_ = false;
+}
+
+// Every frame into the window surface, the frame colour around them.
+void Window::drawWhole(const WindowFrames& f, SDL_Surface* target) {
+  SDL_Rect side = sideRect(), fold = foldRect();
+  SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, FrameColour::r, FrameColour::g, FrameColour::b));
+  if (SDL_Surface* source = frameSurface(f.stage)) {
+    SDL_Rect dst{viewX_, viewY_, f.stage.width(), f.stage.height()};
+    SDL_BlitSurface(source, nullptr, target, &dst);
+  }
+  if (f.strip) blitFrame(*f.strip, target, viewX_, viewY_ + viewH_);
+  if (fold.w > 0 && f.fold) blitFrame(*f.fold, target, fold.x, fold.y);
+  if (side.w > 0 && f.side) blitFrame(*f.side, target, side.x, side.y);
+  surfaceBehind_ = false;
+}
+
+// What changed of the window: the strip below the stage, the side panel and its folded button
+// where they show, and the stage's changed rectangles; the panel unfolded over the stage is laid
+// over again whenever the stage below it changed.
+Window::ChangedParts Window::changedParts(const WindowFrames& f) {
+  SDL_Rect side = sideRect(), fold = foldRect();
+  Renderer* sideFrame = side.w > 0 ? f.side : nullptr;
+  Renderer* foldFrame = fold.w > 0 ? f.fold : nullptr;
+  ChangedParts parts;
+  auto whole = [&](Renderer& frame, int x, int y) { parts.at[parts.n++] = {&frame, {0, 0, frame.width(), frame.height()}, x, y}; };
+  if (f.strip && f.stripChanged) whole(*f.strip, viewX_, viewY_ + viewH_);
+  if (foldFrame && (f.foldChanged || (f.strip && f.stripChanged))) whole(*foldFrame, fold.x, fold.y);
+  for (int i = 0; f.stageChanged && i < f.stage.changedCount(); ++i) {  // at most kMaxChanged
+    const Rect& r = f.stage.changedRect(i);
+    SDL_Rect from{int(r.x), int(r.y), int(r.width), int(r.height)};
+    parts.at[parts.n++] = {&f.stage, from, viewX_ + from.x, viewY_ + from.y};
+  }
+  bool under = sidePlace() == SidePlace::Unfolded && (f.stageChanged || f.stripChanged);
+  if (sideFrame && (f.sideChanged || under)) whole(*sideFrame, side.x, side.y);
+  return parts;
+}
+
+// The changed parts straight from the frames into the X server's shared memory, where it has
+// that: one copy of what changed, none into the window surface, which is left behind until the
+// next exposure (or this stops working) draws it whole. False where it has not.
+bool Window::showChangedParts(const WindowFrames& f, SDL_Surface* target) {
+  openSharedPresent();
+  if (!shm_) return false;
+  ChangedParts changed = changedParts(f);
+  ShmPresent::Part parts[kMaxChanged + 4];
+  for (int i = 0; i < changed.n; ++i) {
+    const ChangedParts::Part& c = changed.at[i];
+    cairo_surface_t* frame = c.frame->frame();
+    parts[i] = {cairo_image_surface_get_data(frame), cairo_image_surface_get_stride(frame), c.from.x, c.from.y, c.from.w,
+                c.from.h, c.toX, c.toY};
+  }
+  if (changed.n == 0 || shm_->show(target->w, target->h, parts, changed.n)) {
+    surfaceBehind_ = surfaceBehind_ || changed.n > 0;
+    return true;
+  }
+  shm_.reset();
+  return false;
+}
+
+void Window::openSharedPresent() {
+  if (presented_ && !shmTried_) {
+    shmTried_ = true;
+    shm_ = ShmPresent::open(window_);
+  }
 }
 
 // The window surface's changed rectangles to the screen: through the X server's shared memory
 // without waiting for it where it has that (from the second frame on: the first is out
 // sooner through SDL), else through SDL.
 void Window::update(SDL_Surface* shown, const SDL_Rect* rects, int n) {
-  if (presented_ && !shmTried_) {
-    shmTried_ = true;
-    shm_ = ShmPresent::open(window_);
-  }
+  openSharedPresent();
   presented_ = true;
   if (shm_) {
     if (shm_->show(shown, rects, n)) return;

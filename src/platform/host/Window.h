@@ -203,6 +203,11 @@ class Window {
   SDL_Rect foldRect() const;
   SDL_Rect blitFrame(Renderer& frame, SDL_Surface* target, int x, int y);
   void update(SDL_Surface* shown, const SDL_Rect* rects, int n);
+  struct ChangedParts;  // the changed rectangles of the frames, each with its place in the window
+  ChangedParts changedParts(const WindowFrames& f);
+  bool showChangedParts(const WindowFrames& f, SDL_Surface* target);
+  void openSharedPresent();
+  void drawWhole(const WindowFrames& f, SDL_Surface* target);
   void sideMoved();
 
   Gamepad gamepad_;  // its presses come in as keys
@@ -214,6 +219,8 @@ class Window {
   // The X server's own way to the window, opened after the first frame (SDL's where none opens).
   std::unique_ptr<ShmPresent> shm_;
   bool shmTried_ = false, presented_ = false;
+  bool surfaceBehind_ = false;  // changes went to the screen past the window surface
+  std::optional<WindowFrames> lastFrames_;  // what the window shows, for a shot of it
   unsigned lastResize_ = 0;
   int handled_ = 0;  // events the last poll handled
   int viewX_ = 0, viewY_ = 0, viewW_ = 0, viewH_ = 0;  // device pixels
