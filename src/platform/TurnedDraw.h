@@ -14,7 +14,10 @@ namespace kavela {
 // raster can reach and skips where it is clear, where pixman's general path reads every pixel
 // of the box and clears its scanline buffers at every call. The target's first row is device
 // row `targetTop` (a band of a larger picture).
+// The walk goes eight pixels at a time where the processor has AVX2 (`Best`), else one by one;
+// both lay the same pixels.
+enum class TurnedWalk { Best, OneByOne };
 void drawTurned(pixman_image_t* target, pixman_image_t* raster, const pixman_transform& toRaster, int alpha, int bx, int by,
-                int bw, int bh, int targetTop = 0);
+                int bw, int bh, int targetTop = 0, TurnedWalk walk = TurnedWalk::Best);
 
 }  // namespace kavela

@@ -1,5 +1,6 @@
 // Turned and slanted rasters are drawn by their own walk: its pixels equal pixman's bilinear
-// OVER of the same raster, transform and alpha, wherever the raster lands.
+// OVER of the same raster, transform and alpha, wherever the raster lands, whether it goes
+// eight pixels at a time or one by one.
 #include <gtest/gtest.h>
 #include <pixman.h>
 
@@ -73,25 +74,30 @@ TEST_P(TurnedDrawing, EqualsPixmansBilinearOver) {
   pixman_image_composite32(PIXMAN_OP_OVER, raster, mask, want, 0, 0, 0, 0, 0, 0, tw, th);
   pixman_image_set_transform(raster, nullptr);
 
-  pixman_image_t* target = pixman_image_create_bits(PIXMAN_a8r8g8b8, tw, th, drawn.data(), tw * 4);
-  drawTurned(target, raster, toRaster, level, 0, 0, tw, th);
+  for (TurnedWalk walk : {TurnedWalk::Best, TurnedWalk::OneByOne}) {
+    const char* how = walk == TurnedWalk::Best ? " (eight at a time where it can)" : " (one by one)";
+    drawn = frame;
+    pixman_image_t* target = pixman_image_create_bits(PIXMAN_a8r8g8b8, tw, th, drawn.data(), tw * 4);
+    drawTurned(target, raster, toRaster, level, 0, 0, tw, th, 0, walk);
+    int differing = 0;
+    for (size_t i = 0; i < frame.size(); ++i) differing += drawn[i] != expected[i];
+    EXPECT_EQ(differing, 0) << c.what << how;
+    EXPECT_NE(drawn, frame) << c.what << how << ": something is drawn";
 
-  int differing = 0;
-  for (size_t i = 0; i < frame.size(); ++i) differing += drawn[i] != expected[i];
-  EXPECT_EQ(differing, 0) << c.what;
-  EXPECT_NE(drawn, frame) << c.what << ": something is drawn";
-
-  // Inside a box only: nothing outside it changes, inside it the same pixels.
-  std::vector<uint32_t> boxed = frame;
-  pixman_image_t* boxTarget = pixman_image_create_bits(PIXMAN_a8r8g8b8, tw, th, boxed.data(), tw * 4);
-  drawTurned(boxTarget, raster, toRaster, level, 30, 20, 40, 35);
-  for (int y = 0; y < th; ++y)
-    for (int x = 0; x < tw; ++x) {
-      bool inside = x >= 30 && x < 70 && y >= 20 && y < 55;
-      size_t i = size_t(y) * tw + x;
-      ASSERT_EQ(boxed[i], inside ? expected[i] : frame[i]) << c.what << " at " << x << "," << y;
-    }
-  for (pixman_image_t* image : {raster, want, target, boxTarget}) pixman_image_unref(image);
+    // Inside a box only: nothing outside it changes, inside it the same pixels.
+    std::vector<uint32_t> boxed = frame;
+    pixman_image_t* boxTarget = pixman_image_create_bits(PIXMAN_a8r8g8b8, tw, th, boxed.data(), tw * 4);
+    drawTurned(boxTarget, raster, toRaster, level, 30, 20, 37, 35, 0, walk);
+    for (int y = 0; y < th; ++y)
+      for (int x = 0; x < tw; ++x) {
+        bool inside = x >= 30 && x < 67 && y >= 20 && y < 55;
+        size_t i = size_t(y) * tw + x;
+        ASSERT_EQ(boxed[i], inside ? expected[i] : frame[i]) << c.what << how << " at " << x << "," << y;
+      }
+    pixman_image_unref(target);
+    pixman_image_unref(boxTarget);
+  }
+  for (pixman_image_t* image : {raster, want}) pixman_image_unref(image);
   if (mask) pixman_image_unref(mask);
 }
 
