@@ -78,8 +78,8 @@ extern "C" void* __libc_malloc(size_t size);  // not `malloc`: a compiler makes 
 // layer's pixels before it writes them: each page is then mapped twice, first to the shared
 // page of zeros and then to a page of its own, and the second mapping stops every thread of
 // the game to forget the first. Written first, a page is mapped once. Always zeros, whichever
-// moment another thread asks.
-extern "C" void* calloc(size_t count, size_t size) noexcept {
+// moment another thread asks. Weak: a benchmark's allocation counter stands in for it.
+extern "C" __attribute__((weak)) void* calloc(size_t count, size_t size) noexcept {
   if (kavela::reusers.load(std::memory_order_relaxed) == 0) return __libc_calloc(count, size);
   size_t bytes;
   if (__builtin_mul_overflow(count, size, &bytes)) {
