@@ -41,7 +41,7 @@ test: debug
 # empty SDL window), then one table of every speed goal beside its figure. Start-up needs a
 # display: on CI-like machines it starts its own Xvfb when xvfb-run is there.
 bench: release
-	cmake --build --preset release --target render_bench dressup_bench screens_bench walk_bench cache_bench side_bench kavela_empty_window
+	cmake --build --preset release --target render_bench dressup_bench screens_bench walk_bench cache_bench side_bench kavela_empty_window tune_latency_bench
 	bench/run-all.sh build/release
 
 # Contact sheets of the heroine's art (every frame of every doll layer, the doll in every

@@ -22,6 +22,7 @@ else echo "real-game memory benchmark skipped: no display and no xvfb-run" | tee
 if command -v xvfb-run >/dev/null; then run xvfb-run -a bench/with-sound.sh bench/still-cpu.sh "$BUILD"
 elif [ -n "$DISPLAY" ]; then run bench/with-sound.sh bench/still-cpu.sh "$BUILD"
 else echo "still-screen CPU benchmark skipped: no display and no xvfb-run" | tee -a "$REPORT"; fi
+run bench/with-sound.sh "$BUILD/bench/tune_latency_bench"
 # Start-up in windows up to 1890 px tall, with the game's sound: an Xvfb screen of its own
 # where xvfb-run is there (the display as it is otherwise).
 if command -v xvfb-run >/dev/null; then run xvfb-run -a -s "-screen 0 2560x2100x24" bench/with-sound.sh bench/startup.sh "$BUILD"

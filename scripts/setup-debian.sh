@@ -3,7 +3,7 @@
 # and check its installation; with --deb, to build its Debian package), when any is missing. Without root and without sudo it prints
 # the command to run as root and stops.
 set -e
-PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-mixer-dev libx11-dev libxext-dev libcairo2-dev librsvg2-dev
+PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-mixer-dev libpulse-dev libx11-dev libxext-dev libcairo2-dev librsvg2-dev
 libpango1.0-dev libpixman-1-dev libspeechd-dev libvorbis-dev nlohmann-json3-dev libcli11-dev fonts-motoya-l-maruberi
 fluidsynth fluidr3mono-gm-soundfont vorbis-tools gettext xdg-utils zlib1g-dev libpng-dev fonts-noto-color-emoji"
 TEST_PACKAGES="libgtest-dev groff-base jq desktop-file-utils appstream python3"

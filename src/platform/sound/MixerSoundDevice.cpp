@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
 #include <filesystem>
 #include <type_traits>
 #include <sys/resource.h>
@@ -21,9 +23,6 @@ namespace kavela {
 
 namespace {
 MixerSoundDevice* openDevice = nullptr;
-// The tunes' device mixes this many frames at a time (186 ms): a tune starts and stops a
-// little late, which no player hears as a delay, and its audio thread wakes a few times a second.
-constexpr int kTuneFrames = 8192;
 
 // What every mixer channel plays: a loop of silence, overwritten by its slot's cursor (the
 // channel's effect), so a tune needs no more memory than one mixing buffer.
@@ -86,6 +85,8 @@ struct MixerSoundDevice::Slot {
   Channel* channel = nullptr;         // the playback heard here, while it plays
   unsigned generation = 0;
   bool drainPosted = false;
+  long startFrame = 0;  // a tune's: the frame its cursor started from, at frame startedAt of the output's stream
+  long startedAt = 0;
 
   // Audio thread: the next frames of the cursor; once it has played out, the main thread is
   // told to free the mixer channel.
@@ -216,59 +217,69 @@ void MixerSoundDevice::awaitClosing() {
 }
 
 bool MixerSoundDevice::openTunes() {
-  if (tunesOpen_) return true;
+  if (tunes_) return true;
   if (tunesRefused_) return false;
   awaitClosing();
-  SDL_AudioSpec want{}, got{};
-  want.freq = kSoundRate;
-  want.format = AUDIO_S16SYS;
-  want.channels = 2;
-  want.samples = kTuneFrames;
-  want.callback = &MixerSoundDevice::mixTunes;
-  want.userdata = this;
-  tuneDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);  // SDL converts to the device's format
-  if (!tuneDevice_) {
-    debugLog(std::string("no audio device of their own for the tunes: ") + SDL_GetError());
-    tunesRefused_ = true;
-    return false;
-  }
-  tunesOpen_ = true;
-  SDL_PauseAudioDevice(tuneDevice_, 0);
-  return true;
+  framesMixed_ = 0;
+  // Through PulseAudio, a stream of their own that can take back what it queued; SDL's own
+  // second device elsewhere.
+  const char* driver = SDL_GetCurrentAudioDriver();
+  if (tuneOpener_) tunes_ = tuneOpener_(*this);
+  else if (!pulseRefused_ && driver && std::string_view(driver) == "pulseaudio")
+    pulseRefused_ = !(tunes_ = openPulseTunes(*this));
+  if (!tunes_) tunesRefused_ = !(tunes_ = openSdlTunes(*this));
+  return tunes_ != nullptr;
 }
 
 void MixerSoundDevice::closeTunes() {
-  if (!tunesOpen_) return;
-  for (int i = kMixerChannels; i < kMixerChannels + kTuneSlots; ++i)
-    if ((*slots_)[i].cursor) haltSlot(i);
+  if (!tunes_) return;
+  tunes_->lock();
+  for (int i = kMixerChannels; i < kMixerChannels + kTuneSlots; ++i) {
+    Slot& slot = (*slots_)[i];
+    slot = Slot{nullptr, nullptr, slot.generation, false};
+  }
+  tunes_->unlock();
   for (auto& channel : live_)
     if (channel->slot >= kMixerChannels) channel->slot = -1;
   if (closing_[1].joinable()) closing_[1].join();
-  closing_[1] = std::thread(SDL_CloseAudioDevice, tuneDevice_);
-  tuneDevice_ = 0;
-  tunesOpen_ = false;
+  closing_[1] = std::thread([tunes = std::move(tunes_)]() mutable { tunes.reset(); });
 }
 
-// The tunes' audio thread: each tune's next frames at its volume, added as SDL_mixer adds its
-// channels.
-void MixerSoundDevice::mixTunes(void* self, uint8_t* stream, int bytes) {
-  auto& device = *static_cast<MixerSoundDevice*>(self);
-  auto* out = reinterpret_cast<int16_t*>(stream);
-  const int samples = bytes / 2;
+// The tunes' output's thread: each tune's next frames at its volume, added as SDL_mixer adds
+// its channels.
+void MixerSoundDevice::mixTunes(int16_t* out, int frames) {
+  constexpr int kPiece = 8192;
+  const int samples = frames * 2;
   std::fill_n(out, samples, int16_t{0});
-  static int16_t own[kTuneFrames * 2];
+  static int16_t own[kPiece * 2];
   for (int t = 0; t < kTuneSlots; ++t) {
     const int index = kMixerChannels + t;
-    Slot& slot = (*device.slots_)[index];
+    Slot& slot = (*slots_)[index];
     if (!slot.cursor) continue;
-    for (int done = 0; done < samples; done += kTuneFrames * 2) {
-      const int n = std::min(samples - done, kTuneFrames * 2);
+    for (int done = 0; done < samples; done += kPiece * 2) {
+      const int n = std::min(samples - done, kPiece * 2);
       Slot::fill(index, own, n * 2, &slot);
-      const int volume = device.tuneVolumes_[t];
+      const int volume = tuneVolumes_[t];
       for (int i = 0; i < n; ++i)
         out[done + i] = static_cast<int16_t>(std::clamp(out[done + i] + own[i] * volume / MIX_MAX_VOLUME, -32768, 32767));
     }
   }
+  framesMixed_ += frames;
+}
+
+// Each tune goes back to the frame it played when the output's stream was at `frame` (one
+// started after it starts there), and its end is looked for anew.
+void MixerSoundDevice::heardFrom(long frame) {
+  for (int index = kMixerChannels; index < kMixerChannels + kTuneSlots; ++index) {
+    Slot& slot = (*slots_)[index];
+    if (!slot.cursor) continue;
+    slot.startFrame += std::max(0L, frame - slot.startedAt);
+    slot.startedAt = frame;
+    slot.cursor->seek(slot.startFrame);
+    slot.drainPosted = false;
+    ++slot.generation;
+  }
+  framesMixed_ = frame;
 }
 
 bool MixerSoundDevice::startSlot(int index, int volume) {
@@ -286,9 +297,11 @@ void MixerSoundDevice::setSlotVolume(int index, int volume) {
     mix->volume(index, volume);
     return;
   }
-  SDL_LockAudioDevice(tuneDevice_);
+  if (tuneVolumes_[index - kMixerChannels] == volume) return;
+  tunes_->lock();
   tuneVolumes_[index - kMixerChannels] = volume;
-  SDL_UnlockAudioDevice(tuneDevice_);
+  tunes_->remix();
+  tunes_->unlock();
 }
 
 int MixerSoundDevice::slotVolume(int index) const {
@@ -303,9 +316,10 @@ void MixerSoundDevice::haltSlot(int index) {
     slot = Slot{nullptr, nullptr, slot.generation, false};
     return;
   }
-  SDL_LockAudioDevice(tuneDevice_);
+  tunes_->lock();
   slot = Slot{nullptr, nullptr, slot.generation, false};
-  SDL_UnlockAudioDevice(tuneDevice_);
+  if (!silent(true)) tunes_->remix();  // the others heard on at once without it
+  tunes_->unlock();
 }
 
 bool MixerSoundDevice::silent(bool tunes) const {
@@ -405,8 +419,7 @@ std::shared_ptr<SoundChannel> MixerSoundDevice::play(const std::string& asset, d
   return channel;
 }
 
-std::unique_ptr<PcmCursor> MixerSoundDevice::cursorFor(const Channel& channel) {
-  long from = framesOfMs(channel.clock.positionMs(nowMs()));
+std::unique_ptr<PcmCursor> MixerSoundDevice::cursorFor(const Channel& channel, long from) {
   if (streamed(channel.asset())) {
     std::string ogg = dir_ + "/" + channel.asset() + ".ogg";
     if (!copies_.empty())
@@ -435,19 +448,23 @@ void MixerSoundDevice::place(Channel& channel) {
   auto first = slots.begin() + (tune ? kMixerChannels : 0), last = tune ? slots.end() : slots.begin() + kMixerChannels;
   auto free = std::find_if(first, last, [](const Slot& s) { return !s.cursor; });
   if (free == last) return;
-  std::unique_ptr<PcmCursor> cursor = cursorFor(channel);
+  const long from = framesOfMs(channel.clock.positionMs(nowMs()));
+  std::unique_ptr<PcmCursor> cursor = cursorFor(channel, from);
   if (!cursor) {
     channel.heardOut = true;
     return;
   }
   int index = static_cast<int>(free - slots.begin());
-  if (tune) SDL_LockAudioDevice(tuneDevice_);  // the tunes' thread sees the slot whole
+  if (tune) tunes_->lock();  // the tunes' thread sees the slot whole
   free->cursor = std::move(cursor);
   free->channel = &channel;
   free->drainPosted = false;
+  free->startFrame = from;
+  free->startedAt = framesMixed_;
   ++free->generation;
   bool started = startSlot(index, volume);
-  if (tune) SDL_UnlockAudioDevice(tuneDevice_);
+  if (tune && started) tunes_->remix();  // heard now, not after what is queued
+  if (tune) tunes_->unlock();
   if (!started) {
     debugLog("sound " + channel.asset() + " could not start");
     *free = Slot{nullptr, nullptr, free->generation, false};
@@ -480,6 +497,11 @@ void MixerSoundDevice::stopped(Channel& channel) {
 void MixerSoundDevice::drained(int index, unsigned generation) {
   Slot& slot = (*slots_)[index];
   if (!slot.cursor || slot.generation != generation) return;
+  if (slot.channel && index >= kMixerChannels && tunes_->rewritable()) {
+    // Its end is mixed but still queued, most of a second ahead: the slot goes when its clock ends.
+    slot.channel->heardOut = true;
+    return;
+  }
   if (Channel* channel = slot.channel) {
     channel->heardOut = true;
     leaveMixer(*channel);
@@ -499,8 +521,13 @@ void MixerSoundDevice::wake() {
     if (channel->clock.ended(now)) due.push_back(channel);
   std::erase_if(live_, [now](const auto& c) { return c->clock.ended(now); });
   for (auto& channel : due) {
-    if (channel->slot >= 0) (*slots_)[channel->slot].channel = nullptr;
-    channel->slot = -1;
+    const int index = std::exchange(channel->slot, -1);
+    if (index < 0) continue;
+    Slot& slot = (*slots_)[index];
+    slot.channel = nullptr;
+    if (!slot.drainPosted) continue;  // it is let go once it has played out
+    haltSlot(index);
+    afterHalt(index >= kMixerChannels);
   }
   for (auto& channel : due) channel->end();
   if (audioOpen_ && silent(false) && now - silentSince_ >= graceMs_) closeAudio();

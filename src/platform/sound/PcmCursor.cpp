@@ -35,6 +35,7 @@ class DecodedCursor : public PcmCursor {
     std::memset(out, 0, static_cast<size_t>(frames) * 4);
     return at_ < end_;
   }
+  void seek(long frame) override { at_ = std::max(frame, 0L); }
 
  private:
   std::shared_ptr<const DecodedSound> sound_;
@@ -56,10 +57,10 @@ class StreamCursor : public PcmCursor {
     length_ = ov_pcm_total(&file_, -1);
     if (!info || info->rate != kSoundRate || info->channels < 1 || info->channels > 2 || length_ <= 0) return false;
     channels_ = info->channels;
-    at_ = from;
     end_ = length_ * playThroughs;
-    return at_ >= end_ || ov_pcm_seek(&file_, at_ % length_) == 0;
+    return goTo(from);
   }
+  void seek(long frame) override { goTo(std::max(frame, 0L)); }
 
   bool fill(int16_t* out, int frames) override {
     while (frames > 0 && at_ < end_) {
@@ -82,6 +83,11 @@ class StreamCursor : public PcmCursor {
   }
 
  private:
+  bool goTo(long frame) {
+    at_ = frame;
+    return at_ >= end_ || ov_pcm_seek(&file_, at_ % length_) == 0;
+  }
+
   static constexpr long kPiece = 2048;
   OggVorbis_File file_{};
   bool open_ = false;

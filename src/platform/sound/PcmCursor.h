@@ -23,6 +23,8 @@ class PcmCursor {
   virtual ~PcmCursor() = default;
   // Writes `frames` frames, silence past the end; false once the end has been written.
   virtual bool fill(int16_t* stereo, int frames) = 0;
+  // Goes on from frame `frame` of the playback (play-throughs counted), as if it had started there.
+  virtual void seek(long frame) = 0;
 };
 
 // A decoded sound played `playThroughs` times in a row, from frame `from` of the first one on

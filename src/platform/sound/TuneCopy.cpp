@@ -92,6 +92,7 @@ class CopyCursor : public PcmCursor {
     std::memset(out, 0, static_cast<size_t>(frames) * 4);
     return at_ < end_;
   }
+  void seek(long frame) override { at_ = std::max(frame, 0L); }
 
  private:
   static constexpr long kPiece = 2048;
