@@ -513,7 +513,8 @@ void MixerSoundDevice::drained(int index, unsigned generation) {
 }
 
 // A playback whose clock has run out ends now, heard or not. One still heard keeps its mixer
-// channel until it has played out (the device is a little behind the clock).
+// channel until it has played out (the device is a little behind the clock), but for a tune on
+// an output that takes back its queue.
 void MixerSoundDevice::wake() {
   double now = nowMs();
   std::vector<std::shared_ptr<Channel>> due;
@@ -523,11 +524,10 @@ void MixerSoundDevice::wake() {
   for (auto& channel : due) {
     const int index = std::exchange(channel->slot, -1);
     if (index < 0) continue;
-    Slot& slot = (*slots_)[index];
-    slot.channel = nullptr;
-    if (!slot.drainPosted) continue;  // it is let go once it has played out
-    haltSlot(index);
-    afterHalt(index >= kMixerChannels);
+    (*slots_)[index].channel = nullptr;  // its slot is let go once it has played out
+    if (index < kMixerChannels || !tunes_->rewritable()) continue;
+    haltSlot(index);  // a queue taken back on each change is heard on time: its end is now
+    afterHalt(true);
   }
   for (auto& channel : due) channel->end();
   if (audioOpen_ && silent(false) && now - silentSince_ >= graceMs_) closeAudio();
