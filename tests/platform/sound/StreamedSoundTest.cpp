@@ -13,6 +13,7 @@
 #include "platform/sound/PcmCursor.h"
 #include "platform/sound/PlaybackClock.h"
 #include "platform/sound/TuneCopy.h"
+#include "RunMainQueue.h"
 
 namespace kavela {
 namespace {
@@ -118,16 +119,6 @@ TEST(PlaybackClock, StandsStillWhileHeldAndEndsAfterItsLength) {
   EXPECT_DOUBLE_EQ(clock.endsAtMs(), 8000);
   EXPECT_TRUE(clock.ended(8000));
   EXPECT_DOUBLE_EQ(clock.positionMs(9999), 1100);
-}
-
-// Drains the main queue until `done` or `ms` have passed.
-template <typename Done>
-void runMainQueue(Done done, int ms) {
-  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (!done() && std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    MainQueue::current().drain();
-  }
 }
 
 // Muted, the device closes once its grace has passed and the tune plays on by its clock:

@@ -7,6 +7,7 @@
 #include "platform/MainQueue.h"
 #include "platform/sound/MixerSoundDevice.h"
 #include "platform/sound/PcmCursor.h"
+#include "RunMainQueue.h"
 
 namespace kavela {
 namespace {
@@ -115,16 +116,6 @@ TEST_F(Rewritable, ASecondTuneStartsAndStopsAtTheFrameHeard) {
   out.heard = 25000;
   second->stop();
   EXPECT_EQ(framesOf(out.stream, 25000, 5000), tuneFrames(*tune, from + 25000, 5000)) << "the first alone again";
-}
-
-// Drains the main queue until `done` or `ms` have passed.
-template <typename Done>
-void runMainQueue(Done done, int ms) {
-  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (!done() && std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    MainQueue::current().drain();
-  }
 }
 
 // A tune whose end is mixed but still queued keeps its output until its clock ends, so the
