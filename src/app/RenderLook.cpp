@@ -61,9 +61,10 @@ std::string refusedOutput(const std::string& path) {
 }
 
 // A band of the picture holds about this many bytes: a picture many times the stage's size is
-// drawn and encoded a band at a time. Drawings are kept whole across bands within the second.
+// drawn and encoded a band at a time. The pieces its drawings are rendered in are kept while
+// the bands cross them, within the second.
 constexpr size_t kBandBytes = 24u << 20;
-constexpr size_t kKeptDrawingBytes = 24u << 20;
+constexpr size_t kKeptPieceBytes = 48u << 20;
 
 // The PNG rows of a band are encoded on a thread of their own while the next band is drawn.
 class EncodedAside {
@@ -107,7 +108,7 @@ bool writePicture(const std::string& path, AtChange& screen, const Options::Rend
   PngRows png(width, height, !render.transparent, lookAsJson(look), [&file](std::string_view bytes) { return file.write(bytes); });
   const int bandRows = static_cast<int>(std::max<size_t>(1, kBandBytes / (size_t(std::max(width, 1)) * 4)));
   EncodedAside encoder(png, width);
-  bool drawn = lookPictureInBands(screen, render.face, render.transparent, render.scale, {bandRows, kKeptDrawingBytes},
+  bool drawn = lookPictureInBands(screen, render.face, render.transparent, render.scale, {bandRows, kKeptPieceBytes},
                                   [&encoder](const uint32_t* pixels, int, int rows) { return encoder.put(pixels, rows); });
   drawn = encoder.wait() && drawn;
   if (drawn && png.finish() && file.commit()) return true;

@@ -1,8 +1,10 @@
+#include <cairo.h>
 #include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "platform/DisplayObject.h"
 #include "platform/Drawing.h"
@@ -23,11 +25,11 @@ std::pair<int, int> rowsReached(const Renderer::Layer& layer, const ArtSheet::Gr
   return {from, std::clamp(to, from, box.h)};
 }
 
-// The layers of a picture drawn band after band. A drawing small enough is rendered whole
-// once and kept until the bands have passed it: the pixels of a whole render, to the byte. A
-// larger one is rendered for each band's rows only, into one scratch buffer; a gradient it
-// fills across a band's edge may round one level apart from the whole render there, as Cairo
-// places a gradient by the middle of the part it fills.
+// The layers of a picture drawn band after band. A drawing is rendered in the pieces its sheet
+// renders it in (ArtSheet::tileOf: its whole box, or tiles of a very large one), each on a
+// surface of its own, so every pixel is the whole render's to the byte. A piece is kept while
+// the bands cross it, within a budget of bytes; one that does not fit is rendered again for
+// each band that needs it.
 class BandLayers {
  public:
   BandLayers(size_t keptBytes) : keptBudget_(keptBytes) {}
@@ -40,19 +42,31 @@ class BandLayers {
       Renderer::drawRaster(band, layer, *layer.own, area, nullptr, atBand);
       return;
     }
-    if (const Raster* whole = kept(layer)) {
-      Renderer::drawRaster(band, layer, *whole, area, nullptr, atBand);
-      return;
-    }
     ArtSheet& sheet = layer.drawing->sheet();
     const ArtSheet::GridBox box = sheet.boxOf(layer.drawing->id(), layer.rasterScale);
     auto [from, to] = rowsReached(layer, box, reached);
     if (from >= to) return;
+    letGoAbove(layer, from);
+    const Tile& first = tile(layer, box, from);
+    if (first.bottom >= to) {
+      Renderer::drawRaster(band, layer, first.raster, area, nullptr, {first.top, atBand.targetTop});
+      return;
+    }
+    // The rows reach into further tiles: they are put together in one piece, so that a scaled
+    // drawing's taps across a tile's edge find its neighbour's pixels.
     const size_t need = size_t(box.w) * (to - from);
-    if (scratch_.size() < need) std::vector<uint32_t>(need).swap(scratch_);
-    Raster piece{sheet.renderRows(layer.drawing->id(), layer.rasterScale, box, from, to, scratch_.data()), box.originX,
-                 box.originY, layer.rasterScale};
-    if (!layer.ct.isIdentity()) RasterCache::tintInPlace(piece.surface, layer.ct);
+    if (together_.size() < need) std::vector<uint32_t>(need).swap(together_);
+    for (int row = from; row < to;) {
+      const Tile& t = row == from ? first : tile(layer, box, row);
+      const int last = std::min(t.bottom, to);
+      for (int r = row; r < last; ++r)
+        std::copy(t.raster.surface.row(r - t.top), t.raster.surface.row(r - t.top) + box.w,
+                  together_.data() + size_t(r - from) * box.w);
+      row = last;
+    }
+    Raster piece{Surface::adopt(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(together_.data()),
+                                                                    CAIRO_FORMAT_ARGB32, box.w, to - from, box.w * 4)),
+                 box.originX, box.originY, layer.rasterScale};
     Renderer::drawRaster(band, layer, piece, area, nullptr, {from, atBand.targetTop});
   }
 
@@ -60,7 +74,7 @@ class BandLayers {
   void passed(int top) {
     for (auto it = kept_.begin(); it != kept_.end();) {
       if (it->first->box.bottom() <= top) {
-        keptBytes_ -= it->second.bytes();
+        for (const Tile& t : it->second) keptBytes_ -= t.raster.surface.bytes();
         it = kept_.erase(it);
       } else {
         ++it;
@@ -69,24 +83,50 @@ class BandLayers {
   }
 
  private:
-  // The layer's whole raster, rendered on its first band, or nullptr when it is too large.
-  const Raster* kept(const Renderer::Layer& layer) {
-    auto it = kept_.find(&layer);
-    if (it != kept_.end()) return &it->second;
+  struct Tile {
+    int top, bottom;  // rows of the drawing's box
+    Raster raster;
+  };
+
+  // The tile of the layer's drawing holding the row `row` of its box: kept, else rendered (and
+  // kept when it fits, else in the spare tile, good until the next call).
+  const Tile& tile(const Renderer::Layer& layer, const ArtSheet::GridBox& box, int row) {
+    std::vector<Tile>& kept = kept_[&layer];
+    for (const Tile& t : kept)
+      if (t.top <= row && row < t.bottom) return t;
     ArtSheet& sheet = layer.drawing->sheet();
-    const ArtSheet::GridBox box = sheet.boxOf(layer.drawing->id(), layer.rasterScale);
-    const size_t bytes = size_t(box.w) * box.h * 4;
-    if (keptBytes_ + bytes > keptBudget_) return nullptr;
-    Raster whole{sheet.renderRows(layer.drawing->id(), layer.rasterScale, box, 0, box.h), box.originX, box.originY,
-                 layer.rasterScale};
-    if (!layer.ct.isIdentity()) RasterCache::tintInPlace(whole.surface, layer.ct);
+    auto [top, bottom] = sheet.tileOf(box, layer.rasterScale, row);
+    const size_t bytes = size_t(box.w) * (bottom - top) * 4;
+    const bool keep = keptBytes_ + bytes <= keptBudget_;
+    uint32_t* pixels = nullptr;
+    if (!keep) {
+      if (spare_.size() < bytes / 4) std::vector<uint32_t>(bytes / 4).swap(spare_);
+      pixels = spare_.data();
+    }
+    Tile made{top, bottom,
+              Raster{sheet.renderRows(layer.drawing->id(), layer.rasterScale, box, top, bottom, pixels), box.originX,
+                     box.originY, layer.rasterScale}};
+    if (!layer.ct.isIdentity()) RasterCache::tintInPlace(made.raster.surface, layer.ct);
+    if (!keep) return spareTile_ = std::move(made);
     keptBytes_ += bytes;
-    return &kept_.emplace(&layer, std::move(whole)).first->second;
+    return kept.emplace_back(std::move(made));
+  }
+
+  // The layer's kept tiles that end above its row `row` are passed.
+  void letGoAbove(const Renderer::Layer& layer, int row) {
+    auto it = kept_.find(&layer);
+    if (it == kept_.end()) return;
+    std::erase_if(it->second, [&](const Tile& t) {
+      if (t.bottom > row) return false;
+      keptBytes_ -= t.raster.surface.bytes();
+      return true;
+    });
   }
 
   size_t keptBudget_, keptBytes_ = 0;
-  std::map<const Renderer::Layer*, Raster> kept_;
-  std::vector<uint32_t> scratch_;
+  std::map<const Renderer::Layer*, std::vector<Tile>> kept_;
+  std::vector<uint32_t> spare_, together_;
+  Tile spareTile_{0, 0, {}};
 };
 }  // namespace
 

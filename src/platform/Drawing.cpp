@@ -164,6 +164,52 @@ Surface renderGrid(const std::function<void(cairo_t*)>& draw, const SheetGrid& g
   return full;
 }
 
+// Cairo hands a gradient to pixman with its transform in 16.16 fixed point, made exact at the
+// middle of the area the fill covers on its surface: one step of an objectBoundingBox gradient
+// over a tall drawing is a few 1/65536ths, so away from that middle its levels drift, and the
+// same rows rendered on a surface of another size come out a level or two apart. A drawing is
+// therefore always rendered in the same pieces, each on a surface of its own: its whole box, or
+// on a grid taller than any window's (a picture many times the stage's size) tiles of the
+// grid's rows about this many bytes each. Any part of the drawing is then the whole render's.
+constexpr int kTiledGridRows = 4096;
+constexpr size_t kTileBytes = 8u << 20;
+constexpr int kLeastTileRows = 64;
+
+// The tile of the box (py, w, h on the grid) that holds its row `row`, as rows of the box.
+std::pair<int, int> tileAt(const SheetGrid& grid, int py, int w, int h, int row) {
+  if (grid.h <= kTiledGridRows) return {0, h};
+  const int rows = static_cast<int>(std::max<size_t>(kLeastTileRows, kTileBytes / (size_t(std::max(w, 1)) * 4)));
+  const int top = (py + row) / rows * rows - py;
+  return {std::max(top, 0), std::min(top + rows, h)};
+}
+
+// The rows [from, from + count) of `surface` as a surface of their own over the same pixels.
+Surface rowsOf(const Surface& surface, int from, int count) {
+  return Surface::adopt(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(surface.row(from)),
+                                                            CAIRO_FORMAT_ARGB32, surface.width(), count,
+                                                            surface.stride()));
+}
+
+// Renders the rows [from, to) of a box (py, w, h on the grid) into `rows` (w wide, to - from
+// tall, transparent) tile by tile with `tile` (its rows [top, bottom), the surface they go in):
+// a tile the rows hold whole is rendered in place, one they cut is rendered whole aside and
+// its rows copied.
+void renderBoxRows(const SheetGrid& grid, int py, int w, int h, int from, int to, const Surface& rows,
+                   const std::function<void(int top, int bottom, const Surface& into)>& tile) {
+  for (int row = from; row < to;) {
+    auto [top, bottom] = tileAt(grid, py, w, h, row);
+    if (top >= from && bottom <= to) {
+      tile(top, bottom, rowsOf(rows, top - from, bottom - top));
+    } else {
+      Surface aside(w, bottom - top);
+      tile(top, bottom, aside);
+      for (int r = row; r < std::min(bottom, to); ++r) std::copy(aside.row(r - top), aside.row(r - top) + w, rows.row(r - from));
+    }
+    row = bottom;
+  }
+  rows.markDirty();
+}
+
 // Crops `full`, the box of the sheet's grid at (px, py), to the pixels it covers.
 ArtSheet::Cropped cropToInk(const Surface& full, const SheetGrid& grid, double scale, int px, int py) {
   ArtSheet::Cropped out;
@@ -404,10 +450,11 @@ size_t ArtSheet::Reading::scratchBytes(const std::string& id, double scale) {
 }
 
 ArtSheet::Cropped ArtSheet::Reading::render(const std::string& id, double scale) {
-  auto b = box(id, scale);
-  if (!b) return {};
-  return renderBox([&](cairo_t* cr) { renderLayer(handle_, viewBox_, cr, id); }, sheetGrid(viewBox_, scale), scale,
-                   (*b)[0], (*b)[1], (*b)[2], (*b)[3]);
+  GridBox b = boxOf(id, scale);
+  if (b.empty()) return {};
+  Surface whole(b.w, b.h);
+  renderTiles(sheet_, viewBox_, id, scale, b, 0, b.h, whole, [&](cairo_t* cr) { renderLayer(handle_, viewBox_, cr, id); });
+  return cropToInk(whole, sheetGrid(viewBox_, scale), scale, b.px, b.py);
 }
 
 ArtSheet::GridBox ArtSheet::Reading::boxOf(const std::string& id, double scale) {
@@ -422,11 +469,13 @@ ArtSheet::GridBox ArtSheet::Reading::boxOf(const std::string& id, double scale) 
 // whole pixels: each pixel is rendered as in a render of the whole box.
 void ArtSheet::Reading::renderRows(const std::string& id, double scale, const GridBox& box, int from, int to,
                                    const Surface& whole) {
-  Surface rows = Surface::adopt(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(whole.row(from)),
-                                                                    CAIRO_FORMAT_ARGB32, box.w, to - from,
-                                                                    whole.stride()));
+  renderInto(id, scale, box, from, rowsOf(whole, from, to - from));
+}
+
+void ArtSheet::Reading::renderInto(const std::string& id, double scale, const GridBox& box, int from,
+                                   const Surface& rows) {
   renderGrid([&](cairo_t* cr) { renderLayer(handle_, viewport_, cr, id); }, sheetGrid(viewBox_, scale), scale, box.px,
-             box.py + from, std::move(rows));
+             box.py + from, rowsOf(rows, 0, rows.height()));
 }
 
 ArtSheet::Cropped ArtSheet::Reading::crop(const Surface& whole, double scale, const GridBox& box) {
@@ -501,8 +550,9 @@ Rect ArtSheet::inkOf(const std::string& id, const std::function<Cropped()>& meas
 ArtSheet::Cropped ArtSheet::renderCropped(const std::string& id, double scale, bool wholeSheet) {
   GridBox box = boxOf(id, scale, wholeSheet);  // the box sits on the whole sheet's grid
   if (box.empty()) return {};
-  return renderBox([&](cairo_t* cr) { renderGroup(cr, id); }, sheetGrid(viewBox_, scale), scale, box.px, box.py, box.w,
-                   box.h);
+  Surface whole(box.w, box.h);
+  renderTiles(*this, viewBox_, id, scale, box, 0, box.h, whole, [&](cairo_t* cr) { renderGroup(cr, id); });
+  return cropToInk(whole, sheetGrid(viewBox_, scale), scale, box.px, box.py);
 }
 
 ArtSheet::GridBox ArtSheet::boxOf(const std::string& id, double scale, bool wholeSheet) {
@@ -515,6 +565,14 @@ ArtSheet::GridBox ArtSheet::boxOf(const std::string& id, double scale, bool whol
   if (!box) return {};
   auto [px, py, w, h] = *box;
   return {px, py, w, h, grid.ax + px / scale, grid.ay + py / scale};
+}
+
+std::pair<int, int> ArtSheet::tileOf(const GridBox& box, double scale, int row) {
+  {
+    std::lock_guard lock(mutex_);
+    handle();  // reads the viewBox
+  }
+  return tileAt(sheetGrid(viewBox_, scale), box.py, box.w, box.h, row);
 }
 
 Surface ArtSheet::renderRows(const std::string& id, double scale, const GridBox& box, int from, int to,
@@ -531,8 +589,24 @@ Surface ArtSheet::renderRows(const std::string& id, double scale, const GridBox&
   } else {
     rows = Surface(box.w, to - from);
   }
-  return renderGrid([&](cairo_t* cr) { renderGroup(cr, id); }, sheetGrid(viewBox_, scale), scale, box.px, box.py + from,
-                    std::move(rows));
+  renderTiles(*this, viewBox_, id, scale, box, from, to, rows, [&](cairo_t* cr) { renderGroup(cr, id); });
+  return rows;
+}
+
+// A tile that is the whole box is rendered by `draw`, the reading at hand; any other by a
+// reading cut to the tile's rows, so that librsvg composes its opacity groups in surfaces the
+// tile's size: each tile the same pixels whoever renders it.
+void ArtSheet::renderTiles(ArtSheet& sheet, const double viewBox[4], const std::string& id, double scale,
+                           const GridBox& box, int from, int to, const Surface& rows,
+                           const std::function<void(cairo_t*)>& draw) {
+  const SheetGrid grid = sheetGrid(viewBox, scale);
+  renderBoxRows(grid, box.py, box.w, box.h, from, to, rows, [&](int top, int bottom, const Surface& into) {
+    if (top == 0 && bottom == box.h) {
+      renderGrid(draw, grid, scale, box.px, box.py, rowsOf(into, 0, into.height()));
+    } else {
+      Reading(sheet, box, scale, top, bottom).renderInto(id, scale, box, top, into);
+    }
+  });
 }
 
 void ArtSheet::renderGroup(cairo_t* cr, const std::string& id) {

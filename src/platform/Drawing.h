@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/DisplayObject.h"
 #include "platform/Matrix.h"
@@ -58,10 +59,15 @@ class ArtSheet {
     bool empty() const { return w <= 0 || h <= 0; }
   };
   GridBox boxOf(const std::string& id, double scale, bool wholeSheet = false);
-  // The rows [from, to) of that box, uncropped: a tall drawing rendered a band at a time. Into
-  // `pixels` when given (room for the rows, rows box.w apart, kept by the caller): a band after
-  // another reuses the same memory.
+  // The rows [from, to) of that box, uncropped: a tall drawing rendered a band at a time, each
+  // pixel as renderCropped() renders it. Into `pixels` when given (room for the rows, rows box.w
+  // apart, kept by the caller): a band after another reuses the same memory.
   Surface renderRows(const std::string& id, double scale, const GridBox& box, int from, int to, uint32_t* pixels = nullptr);
+  // The rows [from, to) of `box` that are rendered together, on a surface of their own, with its
+  // row `row`: the whole box, or a tile of it where the sheet's grid at `scale` is taller than
+  // any window's. renderRows() costs least asked for whole tiles: a tile the rows cut is
+  // rendered whole for the rows they take.
+  std::pair<int, int> tileOf(const GridBox& box, double scale, int row);
   // The box a group covers in user units (empty when it draws nothing), measured once.
   Rect inkOf(const std::string& id);
   // Keeps the measured boxes of every sheet in this folder ("" = nowhere), one file per sheet
@@ -101,6 +107,9 @@ class ArtSheet {
     Cropped crop(const Surface& whole, double scale, const GridBox& box);
 
    private:
+    friend class ArtSheet;
+    // The rows of `box` from its row `from` into `rows`, a surface their size.
+    void renderInto(const std::string& id, double scale, const GridBox& box, int from, const Surface& rows);
     // The box of the sheet's grid the group is rendered in, if it draws anything.
     std::optional<std::array<int, 4>> box(const std::string& id, double scale);
 
@@ -111,6 +120,11 @@ class ArtSheet {
   };
 
  private:
+  // The rows [from, to) of `box` into `rows` (a surface their size), tile by tile (see
+  // tileOf); `draw` renders with a reading of the whole sheet, whose viewBox is `viewBox`.
+  static void renderTiles(ArtSheet& sheet, const double viewBox[4], const std::string& id, double scale,
+                          const GridBox& box, int from, int to, const Surface& rows,
+                          const std::function<void(cairo_t*)>& draw);
   // The ink box of a group, from the measures kept, else measured by `measure` (a render of
   // the whole sheet at the measuring scale) and kept.
   Rect inkOf(const std::string& id, const std::function<Cropped()>& measure);

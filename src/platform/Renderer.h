@@ -96,10 +96,11 @@ class Renderer {
 
   // Draws `root` as capture() does, a band of at most `bands.rows` rows at a time, each handed to
   // `take` (its pixels, `width` apart; its first row; its rows) before the next is drawn: a
-  // picture many times the stage's size costs the memory of a band. A drawing of at most
-  // `bands.keptBytes` (with those kept already) is rendered whole once and kept while the bands
-  // cross it; a larger one is rendered from the art for each band's rows. Stops, false, when
-  // `take` returns false.
+  // picture many times the stage's size costs the memory of a band, and its pixels are
+  // capture()'s to the byte. A drawing is rendered in the pieces its sheet renders it in (its
+  // whole box, or tiles of a very large one: ArtSheet::tileOf), each kept while the bands cross
+  // it, within `bands.keptBytes`; a piece that does not fit is rendered again for each band that
+  // needs it. Stops, false, when `take` returns false.
   struct Bands {
     int rows;
     size_t keptBytes;

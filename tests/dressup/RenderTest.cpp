@@ -159,10 +159,9 @@ Difference differenceOf(const Bitmap& a, const Bitmap& b) {
 }
 
 // A picture drawn band by band (as `kavela render` writes it) is the one drawn whole, to the
-// byte, with seams through the heroine's hair, face and clothes and the wallpaper, while each
-// drawing is kept whole across the bands. A drawing too large for that is rendered for each
-// band's rows: a gradient it fills across a seam may round one level apart there (Cairo places
-// a gradient by the middle of the part it fills), and nothing else differs.
+// byte, with seams through the heroine's hair, face and clothes and the wallpaper's gradients,
+// whether the pieces of its drawings are kept across the bands or rendered again for each band
+// that cuts them; at scale 3 the wallpaper and the heroine are rendered in tiles.
 TEST_F(Render, APictureDrawnInBandsIsThePictureDrawnWhole) {
   OutfitState look;
   look.dataHf = "h03f";
@@ -177,7 +176,7 @@ TEST_F(Render, APictureDrawnInBandsIsThePictureDrawnWhole) {
     int bandRows;
   };
   for (const Case& c : {Case{false, false, 1, 97}, Case{false, true, 1.5, 113}, Case{true, false, 2, 61},
-                        Case{false, false, 0.75, 720}}) {
+                        Case{false, false, 0.75, 720}, Case{false, false, 3, 1000}}) {
     const Bitmap whole = lookPicture(*screen, c.face, c.transparent, c.scale);
     for (size_t kept : {size_t(64) << 20, size_t(0)}) {
       Bitmap banded(whole.width, whole.height);
@@ -198,12 +197,7 @@ TEST_F(Render, APictureDrawnInBandsIsThePictureDrawnWhole) {
       const std::string what = "face " + std::to_string(c.face) + ", transparent " + std::to_string(c.transparent) +
                                ", scale " + std::to_string(c.scale) + ", " + std::to_string(bands) + " bands, " +
                                (kept ? "drawings kept whole" : "drawings cut at the seams");
-      if (kept || bands == 1) {
-        EXPECT_EQ(d.pixels, 0u) << what;
-      } else {
-        EXPECT_LE(d.most, 1) << what;
-        EXPECT_LT(d.pixels, whole.pixels.size() / 10) << what;  // gradients only, not whole drawings
-      }
+      EXPECT_EQ(d.pixels, 0u) << what << ": " << d.pixels << " pixels up to " << d.most << " levels apart";
     }
   }
   // A band refused stops the drawing.
