@@ -168,16 +168,17 @@ Surface renderGrid(const std::function<void(cairo_t*)>& draw, const SheetGrid& g
 // middle of the area the fill covers on its surface: one step of an objectBoundingBox gradient
 // over a tall drawing is a few 1/65536ths, so away from that middle its levels drift, and the
 // same rows rendered on a surface of another size come out a level or two apart. A drawing is
-// therefore always rendered in the same pieces, each on a surface of its own: its whole box, or
-// on a grid taller than any window's (a picture many times the stage's size) tiles of the
-// grid's rows about this many bytes each. Any part of the drawing is then the whole render's.
-constexpr int kTiledGridRows = 4096;
+// therefore always rendered in the same pieces, each on a surface of its own: its whole box at a
+// window's scale, and above any window's (a picture many times the stage's size) tiles of the
+// sheet grid's rows about this many bytes each. Any part of the drawing is then the whole
+// render's, and a tile's levels stay closer to the gradient's than a whole tall box's do.
+constexpr double kTiledAboveScale = 3;
 constexpr size_t kTileBytes = 8u << 20;
 constexpr int kLeastTileRows = 64;
 
 // The tile of the box (py, w, h on the grid) that holds its row `row`, as rows of the box.
-std::pair<int, int> tileAt(const SheetGrid& grid, int py, int w, int h, int row) {
-  if (grid.h <= kTiledGridRows) return {0, h};
+std::pair<int, int> tileAt(double scale, int py, int w, int h, int row) {
+  if (scale <= kTiledAboveScale) return {0, h};
   const int rows = static_cast<int>(std::max<size_t>(kLeastTileRows, kTileBytes / (size_t(std::max(w, 1)) * 4)));
   const int top = (py + row) / rows * rows - py;
   return {std::max(top, 0), std::min(top + rows, h)};
@@ -190,14 +191,14 @@ Surface rowsOf(const Surface& surface, int from, int count) {
                                                             surface.stride()));
 }
 
-// Renders the rows [from, to) of a box (py, w, h on the grid) into `rows` (w wide, to - from
+// Renders the rows [from, to) of a box (py, w, h on the grid at `scale`) into `rows` (w wide, to - from
 // tall, transparent) tile by tile with `tile` (its rows [top, bottom), the surface they go in):
 // a tile the rows hold whole is rendered in place, one they cut is rendered whole aside and
 // its rows copied.
-void renderBoxRows(const SheetGrid& grid, int py, int w, int h, int from, int to, const Surface& rows,
+void renderBoxRows(double scale, int py, int w, int h, int from, int to, const Surface& rows,
                    const std::function<void(int top, int bottom, const Surface& into)>& tile) {
   for (int row = from; row < to;) {
-    auto [top, bottom] = tileAt(grid, py, w, h, row);
+    auto [top, bottom] = tileAt(scale, py, w, h, row);
     if (top >= from && bottom <= to) {
       tile(top, bottom, rowsOf(rows, top - from, bottom - top));
     } else {
@@ -568,11 +569,7 @@ ArtSheet::GridBox ArtSheet::boxOf(const std::string& id, double scale, bool whol
 }
 
 std::pair<int, int> ArtSheet::tileOf(const GridBox& box, double scale, int row) {
-  {
-    std::lock_guard lock(mutex_);
-    handle();  // reads the viewBox
-  }
-  return tileAt(sheetGrid(viewBox_, scale), box.py, box.w, box.h, row);
+  return tileAt(scale, box.py, box.w, box.h, row);
 }
 
 Surface ArtSheet::renderRows(const std::string& id, double scale, const GridBox& box, int from, int to,
@@ -600,7 +597,7 @@ void ArtSheet::renderTiles(ArtSheet& sheet, const double viewBox[4], const std::
                            const GridBox& box, int from, int to, const Surface& rows,
                            const std::function<void(cairo_t*)>& draw) {
   const SheetGrid grid = sheetGrid(viewBox, scale);
-  renderBoxRows(grid, box.py, box.w, box.h, from, to, rows, [&](int top, int bottom, const Surface& into) {
+  renderBoxRows(scale, box.py, box.w, box.h, from, to, rows, [&](int top, int bottom, const Surface& into) {
     if (top == 0 && bottom == box.h) {
       renderGrid(draw, grid, scale, box.px, box.py, rowsOf(into, 0, into.height()));
     } else {

@@ -64,9 +64,9 @@ class ArtSheet {
   // apart, kept by the caller): a band after another reuses the same memory.
   Surface renderRows(const std::string& id, double scale, const GridBox& box, int from, int to, uint32_t* pixels = nullptr);
   // The rows [from, to) of `box` that are rendered together, on a surface of their own, with its
-  // row `row`: the whole box, or a tile of it where the sheet's grid at `scale` is taller than
-  // any window's. renderRows() costs least asked for whole tiles: a tile the rows cut is
-  // rendered whole for the rows they take.
+  // row `row`: the whole box, or at a scale above any window's a tile of the sheet grid's rows.
+  // renderRows() costs least asked for whole tiles: a tile the rows cut is rendered whole for
+  // the rows they take.
   std::pair<int, int> tileOf(const GridBox& box, double scale, int row);
   // The box a group covers in user units (empty when it draws nothing), measured once.
   Rect inkOf(const std::string& id);

@@ -161,7 +161,7 @@ Difference differenceOf(const Bitmap& a, const Bitmap& b) {
 // A picture drawn band by band (as `kavela render` writes it) is the one drawn whole, to the
 // byte, with seams through the heroine's hair, face and clothes and the wallpaper's gradients,
 // whether the pieces of its drawings are kept across the bands or rendered again for each band
-// that cuts them; at scale 3 the wallpaper and the heroine are rendered in tiles.
+// that cuts them; at scale 3.25 the wallpaper and the heroine are rendered in tiles.
 TEST_F(Render, APictureDrawnInBandsIsThePictureDrawnWhole) {
   OutfitState look;
   look.dataHf = "h03f";
@@ -176,7 +176,7 @@ TEST_F(Render, APictureDrawnInBandsIsThePictureDrawnWhole) {
     int bandRows;
   };
   for (const Case& c : {Case{false, false, 1, 97}, Case{false, true, 1.5, 113}, Case{true, false, 2, 61},
-                        Case{false, false, 0.75, 720}, Case{false, false, 3, 1000}}) {
+                        Case{false, false, 0.75, 720}, Case{false, false, 3.25, 1000}}) {
     const Bitmap whole = lookPicture(*screen, c.face, c.transparent, c.scale);
     for (size_t kept : {size_t(64) << 20, size_t(0)}) {
       Bitmap banded(whole.width, whole.height);

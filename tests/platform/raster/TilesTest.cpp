@@ -23,7 +23,7 @@ const Drawing* drawingNamed(ArtLibrary& art, const std::string& id) {
 // A drawing far larger than any window (the wallpaper at four times the stage, its gradient
 // spread over the whole box) is rendered in tiles of rows; asked for rows in bands that cut
 // through the tiles, the sheet gives the whole render's pixels to the byte, and a reading of
-// its own renders it whole the same. At a 4K screen's scale the only tile is the whole box.
+// its own renders it whole the same. At a window's scale the only tile is the whole box.
 TEST(DrawingTiles, RowsInAnyBandsAreTheWholeRender) {
   Stage stage{test::kTestStage};
   ArtLibrary art(ArtLibrary::defaultDir());
@@ -31,8 +31,10 @@ TEST(DrawingTiles, RowsInAnyBandsAreTheWholeRender) {
   ASSERT_NE(wall, nullptr);
   ArtSheet& sheet = wall->sheet();
 
-  const ArtSheet::GridBox windowBox = sheet.boxOf(wall->id(), 2.25);
-  EXPECT_EQ(sheet.tileOf(windowBox, 2.25, windowBox.h / 2), std::make_pair(0, windowBox.h));
+  for (double windowScale : {2.25, 3.0}) {
+    const ArtSheet::GridBox windowBox = sheet.boxOf(wall->id(), windowScale);
+    EXPECT_EQ(sheet.tileOf(windowBox, windowScale, windowBox.h / 2), std::make_pair(0, windowBox.h));
+  }
 
   const double scale = 4;
   const ArtSheet::GridBox box = sheet.boxOf(wall->id(), scale);
