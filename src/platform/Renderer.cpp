@@ -98,6 +98,9 @@ void Renderer::resize(int width, int height) {
   width_ = width;
   height_ = height;
   frame_ = Surface(width, height);
+  // Its pages written once now: drawn over first, each would be mapped twice (read as zeros,
+  // then written), and the second stops every thread of the game.
+  std::memset(frame_.row(0), 0, size_t(frame_.stride()) * height);
   target_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, frame_.row(0), frame_.stride()));
   stillPixels_.assign(size_t(width) * height, background_);
   still_.reset(pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, stillPixels_.data(), width * 4));

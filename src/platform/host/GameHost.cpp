@@ -267,6 +267,33 @@ void showArtWordsOnStage(Stage& stage, const std::string& language) {
   DisplayObject::markChangedEverywhere();
 }
 
+// Work on a thread of its own beside the caller's until finish(), which waits for it and
+// passes on what it threw (waited for when it goes, too).
+class WorkBeside {
+ public:
+  explicit WorkBeside(std::function<void()> work)
+      : thread_([this, work = std::move(work)] {
+          try {
+            work();
+          } catch (...) {
+            error_ = std::current_exception();
+          }
+        }) {}
+  ~WorkBeside() {
+    if (thread_.joinable()) thread_.join();
+  }
+  WorkBeside(const WorkBeside&) = delete;
+  WorkBeside& operator=(const WorkBeside&) = delete;
+  void finish() {
+    thread_.join();
+    if (error_) std::rethrow_exception(error_);
+  }
+
+ private:
+  std::exception_ptr error_;
+  std::thread thread_;
+};
+
 // The frame of each windowed tick: the stage drawn at the window's pixel scale, only where it
 // changed, and shown.
 class Screen {
@@ -289,8 +316,18 @@ class Screen {
   // on several threads) before anything asks for one of them alone: what the frame draws, and
   // what a look at the pointer may hit-test that the frame does not draw (still transparent).
   // A drawing the frame draws is hit-tested on that raster until its own is made.
+  // The first time, the frames are sized (their pages written, see Renderer::resize) on a
+  // thread of their own meanwhile, and the window's pixels made ready on another
+  // (Window::readyPixels): at a tall window, 27 MB of fresh memory the first frame would
+  // otherwise map as it draws.
   void makeArtShown() {
-    followScale();
+    followRastersScale();
+    std::optional<WorkBeside> frames;
+    if (!framesMade_) {
+      window_.readyPixels();
+      frames.emplace([this] { resizeFrames(); });
+      framesMade_ = true;
+    }
     RasterCache& rasters = stage_.rasters();
     rasters.makeTogether([&] {
       std::vector<Renderer::Layer> layers;
@@ -299,6 +336,8 @@ class Screen {
       Renderer::collect(strip_, scale, 1, ColorTransform{}, rasters, rasters.scale(), layers);
       askForTransparent(stage_, 1);
     });
+    if (frames) frames->finish();
+    resizeFrames();
   }
 
   // Once the first frame is out, the scratch pixels of the art made for it go back to the
@@ -353,6 +392,10 @@ class Screen {
  private:
   // A new pixel scale rasterises the art anew (the screens that come next first) and redraws all.
   void followScale() {
+    followRastersScale();
+    resizeFrames();
+  }
+  void followRastersScale() {
     RasterCache& rasters = stage_.rasters();
     if (rasters.scale() != window_.pixelScale()) {
       rasters.setScale(window_.pixelScale());
@@ -362,6 +405,8 @@ class Screen {
       sideRenderer_.invalidate();
       foldRenderer_.invalidate();
     }
+  }
+  void resizeFrames() {
     renderer_.resize(window_.frameWidth(), window_.frameHeight());
     stripRenderer_.resize(window_.stripWidth(), window_.stripHeight());
     if (sideShown()) sideRenderer_.resize(window_.sideFrameWidth(), window_.sideFrameHeight());
@@ -400,6 +445,7 @@ class Screen {
   Renderer sideRenderer_;
   Renderer foldRenderer_;
   std::vector<const Drawing*> artInOrder_;
+  bool framesMade_ = false;
   bool traceRender_ = std::getenv("KAVELA_TRACE_RENDER") != nullptr;
 };
 

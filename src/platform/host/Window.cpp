@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -131,6 +132,7 @@ Window::Window(const WindowSetup& setup)
 }
 
 Window::~Window() {
+  pixelsReady();
   shm_.reset();  // its connection draws into the window: it goes first
   if (hand_) SDL_FreeCursor(hand_);
   if (arrow_) SDL_FreeCursor(arrow_);
@@ -179,6 +181,7 @@ void Window::screenInfo(int& usableWidth, int& usableHeight, int& screenHeight) 
 // The stage is drawn at a scale of whole sixteenths, the largest that fits the window, so a
 // small change of the window's size does not rasterise the art anew.
 void Window::layout() {
+  pixelsReady();
   // The frame is copied into the window's own surface, so only the rectangles that changed
   // travel to the screen; it has the window's size in pixels.
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
@@ -258,6 +261,7 @@ bool Window::onSide(Point window) const { return inside(sideRect(), window.x * w
 bool Window::onFold(Point window) const { return inside(foldRect(), window.x * windowToDevice_, window.y * windowToDevice_); }
 
 bool Window::writeShot(const std::string& file) {
+  pixelsReady();
   SDL_Surface* shown = SDL_GetWindowSurface(window_);
   if (!shown) return false;
   if (surfaceBehind_ && lastFrames_) drawWhole(*lastFrames_, shown);  // what the screen shows
@@ -272,6 +276,7 @@ bool Window::writeShot(const std::string& file) {
 }
 
 void Window::resize(int width, int height) {
+  pixelsReady();
   SDL_SetWindowSize(window_, width, height);
   layout();
   lastResize_ = 0;
@@ -471,7 +476,10 @@ void Window::pointAt(Point window) {
   SDL_SetCursor(hand ? hand_ : arrow_);
 }
 
-void Window::toggleFullscreen() { SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP); }
+void Window::toggleFullscreen() {
+  pixelsReady();
+  SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
 
 // The window's own keys: F11 and Alt+Enter toggle fullscreen, Esc leaves it, Ctrl+Q closes
 // the window. The others that the game knows go to it by name.
@@ -566,6 +574,19 @@ SDL_Rect Window::blitFrame(Renderer& frame, SDL_Surface* target, int x, int y) {
   return to;
 }
 
+void Window::readyPixels() {
+  pixelsReady();
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (!target) return;
+  pixelsReady_ = std::thread([pixels = target->pixels, bytes = size_t(target->pitch) * target->h] {
+    std::memset(pixels, 0, bytes);
+  });
+}
+
+void Window::pixelsReady() {
+  if (pixelsReady_.joinable()) pixelsReady_.join();
+}
+
 void Window::present(Renderer& renderer, bool changed, Renderer* strip, bool stripChanged) {
   present(WindowFrames{renderer, changed, strip, stripChanged});
 }
@@ -578,6 +599,7 @@ void Window::present(const WindowFrames& f) {
   bool anything = f.stageChanged || f.stripChanged || (sideFrame && f.sideChanged) || (foldFrame && f.foldChanged);
   lastFrames_.emplace(f);
   if (!anything && !exposed_) return;
+  pixelsReady();
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (!target) return;
   SDL_Surface* source = frameSurface(f.stage);

@@ -1,6 +1,7 @@
 #pragma once
-#include <functional>
 #include <cmath>
+#include <functional>
+#include <thread>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -119,6 +120,10 @@ class Window {
   int stripHeight() const { return stripPixels_; }
   // The usable area and the height in pixels of the screen the window is on.
   void screenInfo(int& usableWidth, int& usableHeight, int& screenHeight) const;
+  // Makes the window's own pixels now and writes their pages once on a thread of its own,
+  // beside the caller's work until the window next uses them: the first present then copies
+  // into memory already mapped (at a tall window, 9 MB the present would otherwise map).
+  void readyPixels();
   // Shows the renderer's frame (after it drew something, or when the window needs it), and
   // the strip's below it.
   void present(Renderer& renderer, bool changed, Renderer* strip = nullptr, bool stripChanged = false);
@@ -208,6 +213,8 @@ class Window {
   bool showChangedParts(const WindowFrames& f, SDL_Surface* target);
   void openSharedPresent();
   void drawWhole(const WindowFrames& f, SDL_Surface* target);
+  void pixelsReady();  // waits for readyPixels' thread, before the window's pixels are used or made anew
+  std::thread pixelsReady_;
   void sideMoved();
 
   Gamepad gamepad_;  // its presses come in as keys
