@@ -1,11 +1,18 @@
 #include "platform/RasterDiskStore.h"
 
+#include <cairo.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/Drawing.h"
@@ -55,27 +62,63 @@ bool RasterDiskStore::has(const Drawing* d, double scale) const {
   return std::filesystem::exists(path(key(d, scale), scale), ec);
 }
 
+namespace {
+// The pixels start this far into a file at least, on a multiple of it: a file's mapping serves
+// as the raster's surface as it stands.
+constexpr size_t kPixelsAlign = 64;
+size_t pixelsOffset(uint32_t keyLength) { return (sizeof(DiskHeader) + keyLength + kPixelsAlign - 1) / kPixelsAlign * kPixelsAlign; }
+
+// A file's mapping, let go with the surface over it.
+cairo_user_data_key_t mappingKey;
+struct Mapping {
+  void* at;
+  size_t bytes;
+};
+}  // namespace
+
+// The file is mapped, not read: its pixels are the page cache's own until something writes
+// over one of them (each page then becomes the game's own copy), so a start copies nothing and
+// maps a raster's pages several at a time.
 std::optional<Raster> RasterDiskStore::load(const Drawing* d, double scale) const {
   if (!enabled()) return std::nullopt;
   std::string k = key(d, scale);
-  File file(std::fopen(path(k, scale).c_str(), "rb"));
-  if (!file.f) return std::nullopt;
+  int fd = ::open(path(k, scale).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  void* at = ::fstat(fd, &st) == 0 && st.st_size >= off_t(sizeof(DiskHeader))
+                 ? ::mmap(nullptr, size_t(st.st_size), PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0)
+                 : MAP_FAILED;
+  ::close(fd);
+  if (at == MAP_FAILED) return std::nullopt;
+  Mapping* mapping = new Mapping{at, size_t(st.st_size)};
+  auto unmap = [](void* m) {
+    auto* mapping = static_cast<Mapping*>(m);
+    ::munmap(mapping->at, mapping->bytes);
+    delete mapping;
+  };
   DiskHeader h;
-  bool ok = std::fread(&h, sizeof h, 1, file.f) == 1 && std::memcmp(h.magic, "KVR1", 4) == 0 && h.keyLength < 4096 &&
-            h.width > 0 && h.height > 0 && h.width < 16384 && h.height < 16384;
-  if (!ok) return std::nullopt;
-  std::string stored(h.keyLength, '\0');
-  if (std::fread(stored.data(), 1, h.keyLength, file.f) != h.keyLength || stored != k) return std::nullopt;
-  Raster r{Surface(h.width, h.height), h.originX, h.originY, scale};
-  size_t row = size_t(h.width) * 4;
-  if (size_t(r.surface.stride()) == row) {  // rows back to back: one read
-    if (std::fread(r.surface.row(0), row, h.height, file.f) != size_t(h.height)) return std::nullopt;
-  } else {
-    for (int y = 0; y < h.height; ++y)
-      if (std::fread(r.surface.row(y), 4, h.width, file.f) != size_t(h.width)) return std::nullopt;
+  std::memcpy(&h, at, sizeof h);
+  const char* bytes = static_cast<const char*>(at);
+  bool ok = std::memcmp(h.magic, "KVR2", 4) == 0 && h.keyLength < 4096 && h.width > 0 && h.height > 0 &&
+            h.width < 16384 && h.height < 16384 &&
+            mapping->bytes == pixelsOffset(h.keyLength) + size_t(h.width) * size_t(h.height) * 4 &&
+            std::string_view(bytes + sizeof h, h.keyLength) == k;
+  if (!ok) {
+    unmap(mapping);
+    return std::nullopt;
   }
-  r.surface.markDirty();
-  return r;
+  unsigned char* pixels = static_cast<unsigned char*>(at) + pixelsOffset(h.keyLength);
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, h.width, h.height, h.width * 4);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_set_user_data(surface, &mappingKey, mapping, unmap) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    unmap(mapping);
+    return std::nullopt;
+  }
+  // Its pages mapped here, on the thread that loads it, rather than by the first frame.
+  volatile unsigned char touched = 0;
+  for (size_t at = 0; at < size_t(h.width) * h.height * 4; at += 4096) touched = touched + pixels[at];
+  return Raster{Surface::adopt(surface), h.originX, h.originY, scale};
 }
 
 void RasterDiskStore::save(const Drawing* d, double scale, const Raster& r) const {
@@ -86,8 +129,11 @@ void RasterDiskStore::save(const Drawing* d, double scale, const Raster& r) cons
   {
     File file(std::fopen(temp.c_str(), "wb"));
     if (!file.f) return;
-    DiskHeader h{{'K', 'V', 'R', '1'}, r.width(), r.height(), r.originX, r.originY, uint32_t(k.size())};
-    ok = std::fwrite(&h, sizeof h, 1, file.f) == 1 && std::fwrite(k.data(), 1, k.size(), file.f) == k.size();
+    DiskHeader h{{'K', 'V', 'R', '2'}, r.width(), r.height(), r.originX, r.originY, uint32_t(k.size())};
+    const char padding[kPixelsAlign] = {};
+    ok = std::fwrite(&h, sizeof h, 1, file.f) == 1 && std::fwrite(k.data(), 1, k.size(), file.f) == k.size() &&
+         std::fwrite(padding, 1, pixelsOffset(h.keyLength) - sizeof h - k.size(), file.f) ==
+             pixelsOffset(h.keyLength) - sizeof h - k.size();
     for (int y = 0; ok && y < r.height(); ++y) ok = std::fwrite(r.surface.row(y), 4, r.width(), file.f) == size_t(r.width());
     ok = std::fclose(file.f) == 0 && ok;
     file.f = nullptr;

@@ -220,6 +220,33 @@ TEST(RasterDiskStore, KeepsTheOriginAndRefusesAnotherDrawingsFile) {
   EXPECT_FALSE(store.load(one, 2.0));
 }
 
+// A loaded raster is the game's own: it keeps its pixels when its file is written anew or
+// removed, and pixels written over in it never reach the file.
+TEST(RasterDiskStore, ALoadedRasterOutlivesItsFileAndKeepsItsChangesToItself) {
+  TempFolder folder;
+  Stage stage{test::kTestStage};
+  ArtLibrary art(ArtLibrary::defaultDir());
+  const Drawing* one = art.symbol("SoundOnOff").items.front().drawing;
+  RasterDiskStore store(folder.path.string());
+  Raster r{Surface(5, 3), 0, 0, 1.0};
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) r.surface.row(y)[x] = 0xFF000000u | (y * 5 + x);
+  store.save(one, 1.0, r);
+  std::optional<Raster> loaded = store.load(one, 1.0);
+  ASSERT_TRUE(loaded);
+  loaded->surface.row(2)[4] = 0x12345678u;
+  std::optional<Raster> again = store.load(one, 1.0);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->surface.row(2)[4], 0xFF00000Eu) << "a change to a loaded raster reached its file";
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 5; ++x) r.surface.row(y)[x] = 0xFF00FF00u;
+  store.save(one, 1.0, r);  // written anew, under another name first
+  EXPECT_EQ(again->surface.row(0)[1], 0xFF000001u);
+  fs::remove_all(folder.path);
+  EXPECT_EQ(again->surface.row(1)[3], 0xFF000008u);
+  EXPECT_EQ(loaded->surface.row(2)[4], 0x12345678u);
+}
+
 TEST(RasterDiskStore, WithoutAFolderKeepsNothing) {
   Stage stage{test::kTestStage};
   ArtLibrary art(ArtLibrary::defaultDir());
