@@ -49,17 +49,22 @@ inline uint32_t plus(uint32_t x, uint32_t y) {
 
 inline uint32_t over(uint32_t d, uint32_t s) { return plus(times(d, 255 - (s >> 24)), s); }
 
-// The first and one past the last step i of a row where p0 + i * step lies in [lo, hi):
-// widened by one step, as the exact test is made again at each pixel.
-void reach(double p0, double step, double lo, double hi, int n, int& first, int& end) {
+// The first and one past the last step i of a row where p0 + i * step lies in [lo, hi)
+// (`perStep` is 1 / step): widened by one step, as the exact test is made again at each pixel.
+void reach(double p0, double step, double perStep, double lo, double hi, int n, int& first, int& end) {
   if (step == 0) {
     if (p0 < lo || p0 >= hi) first = end = 0;
     return;
   }
-  double a = (lo - p0) / step, b = (hi - p0) / step;
+  double a = (lo - p0) * perStep, b = (hi - p0) * perStep;
   if (a > b) std::swap(a, b);
-  first = std::max(first, static_cast<int>(std::max(std::floor(a) - 1, -1.0)));
-  end = std::min(end, static_cast<int>(std::min(std::ceil(b) + 1, double(n))));
+  a = std::clamp(a, -2.0, n + 2.0);
+  b = std::clamp(b, -2.0, n + 2.0);
+  int below = static_cast<int>(a), above = static_cast<int>(b);  // rounded down and up, by hand
+  below -= below > a;
+  above += above < b;
+  first = std::max(first, std::max(below - 1, -1));
+  end = std::min(end, std::min(above + 1, n));
 }
 
 // One row of the walk, pixel by pixel: `out` is the row's first pixel of the box, the steps
@@ -198,6 +203,7 @@ void drawTurned(pixman_image_t* target, pixman_image_t* raster, const pixman_tra
   const int w = view.w, h = view.h;
   const pixman_fixed_t ux = toRaster.matrix[0][0], uy = toRaster.matrix[1][0];
   auto rowWalk = walk == TurnedWalk::Best && eightAtOnce() ? rowEightAtOnce : rowOneByOne;
+  const double perX = ux ? 1.0 / ux : 0, perY = uy ? 1.0 / uy : 0;
   for (int row = by; row < by + bh; ++row) {
     // The row's first pixel centre in the raster, rounded as pixman rounds it.
     const int64_t cx = int64_t(pixman_int_to_fixed(bx)) + kHalf, cy = int64_t(pixman_int_to_fixed(row)) + kHalf;
@@ -210,8 +216,8 @@ void drawTurned(pixman_image_t* target, pixman_image_t* raster, const pixman_tra
     // Sample points whose top-left tap lies in [-1, w) x [-1, h) read something of the raster.
     const pixman_fixed_t x0 = pixman_fixed_t(vx) - kHalf, y0 = pixman_fixed_t(vy) - kHalf;
     int first = 0, end = bw;
-    reach(x0, ux, -pixman_fixed_1, double(w) * pixman_fixed_1, bw, first, end);
-    reach(y0, uy, -pixman_fixed_1, double(h) * pixman_fixed_1, bw, first, end);
+    reach(x0, ux, perX, -pixman_fixed_1, double(w) * pixman_fixed_1, bw, first, end);
+    reach(y0, uy, perY, -pixman_fixed_1, double(h) * pixman_fixed_1, bw, first, end);
     if (first >= end) continue;
     rowWalk(RowWalk{dst + size_t(row - targetTop) * dstStride + bx, first, end, x0, y0, ux, uy}, view);
   }
