@@ -392,11 +392,11 @@ std::string bandText(std::string text, double top, double height, double viewBox
 // librsvg composes a group in a surface over the viewport: a render of the whole box composes
 // only the rows the viewBox covers. The band's viewBox covers the band's part of those rows,
 // its edges whole pixels from the viewBox's, so it composes the same pixels.
-ArtSheet::Reading::Reading(ArtSheet& sheet, const GridBox& box, double scale, int from, int to)
+ArtSheet::Reading::Reading(ArtSheet& sheet, const GridBox& box, double scale, int from, int to, const std::string& id)
     : sheet_(sheet), handle_(nullptr) {
-  std::string text = readFile(sheet.path_);
-  std::string translated = translatedText(sheet.path_, text, sheet.words_);
-  if (!translated.empty()) text = std::move(translated);
+  std::string text = shownText(sheet.path_, sheet.words_);
+  if (!id.empty())
+    if (std::string own = drawingText(text, id); !own.empty()) text = std::move(own);
   double whole[4];
   bandText(text, 0, 1, whole);
   double top = whole[3] * kMargin * scale - box.py;  // the viewBox's top, in the box's rows
@@ -601,7 +601,7 @@ void ArtSheet::renderTiles(ArtSheet& sheet, const double viewBox[4], const std::
     if (top == 0 && bottom == box.h) {
       renderGrid(draw, grid, scale, box.px, box.py, rowsOf(into, 0, into.height()));
     } else {
-      Reading(sheet, box, scale, top, bottom).renderInto(id, scale, box, top, into);
+      Reading(sheet, box, scale, top, bottom, id).renderInto(id, scale, box, top, into);
     }
   });
 }

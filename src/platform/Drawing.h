@@ -90,8 +90,9 @@ class ArtSheet {
     // A reading for renderRows() of the rows [from, to) of `box` only (a group's box at
     // `scale`): its viewBox is cut to those rows, so its opacity groups are composed in
     // surfaces the band's size, not the whole sheet's (librsvg makes them the size of the
-    // viewport). Measures and renders nothing else.
-    Reading(ArtSheet& sheet, const GridBox& box, double scale, int from, int to);
+    // viewport). Measures and renders nothing else. With `id`, only that drawing's own text is
+    // parsed, where the sheet allows (see drawingText).
+    Reading(ArtSheet& sheet, const GridBox& box, double scale, int from, int to, const std::string& id = "");
     ~Reading();
     Reading(const Reading&) = delete;
     Reading& operator=(const Reading&) = delete;
