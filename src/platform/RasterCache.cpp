@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 #include <malloc.h>
 
@@ -31,6 +32,7 @@ RasterCache::~RasterCache() {
 void RasterCache::stopWorkers() {
   stopWarming_ = true;
   if (warmer_.joinable()) warmer_.join();
+  saveUnsaved();
   {
     std::lock_guard lock(prepMutex_);
     stopPreparing_ = true;
@@ -42,12 +44,19 @@ void RasterCache::stopWorkers() {
   adoptPrepared();
 }
 
+void RasterCache::saveUnsaved() {
+  for (auto& [key, raster] : unsaved_) disk_.save(key, raster.scale, raster);
+  unsaved_.clear();
+}
+
 void RasterCache::warmDiskCache(std::vector<const Drawing*> drawings, double scale) {
   if (!disk_.enabled()) return;
+  auto unsaved = std::exchange(unsaved_, {});
   stopWorkers();
   stopWarming_ = false;
-  warmer_ = std::thread([this, drawings = std::move(drawings), scale] {
+  warmer_ = std::thread([this, drawings = std::move(drawings), scale, unsaved = std::move(unsaved)] {
     lowerThisThreadsPriority();
+    for (auto& [key, raster] : unsaved) disk_.save(key, raster.scale, raster);  // even when stopped
     disk_.trim(scale);
     bool rasterised = false;
     for (const Drawing* d : drawings) {
@@ -71,6 +80,7 @@ void giveBackFreedMemory() {
 }
 
 void RasterCache::setDiskCache(std::string folder) {
+  saveUnsaved();
   ArtSheet::keepMeasuresIn(folder);
   disk_ = RasterDiskStore(std::move(folder));
 }

@@ -66,17 +66,19 @@ class RasterCache {
   // The drawings' measured boxes are kept there too.
   void setDiskCache(std::string folder);
   // Rasterises these drawings into the disk cache on a worker thread, skipping those already
-  // there, so that a screen shown later loads its art instead of waiting for librsvg.
+  // there, so that a screen shown later loads its art instead of waiting for librsvg; what
+  // makeTogether made is saved first.
   void warmDiskCache(std::vector<const Drawing*> drawings, double scale);
   // Stops both workers, the disk cache's warmer and the rasters' preparer (before the art they
-  // read goes away).
+  // read goes away), and saves what makeTogether made that no warmer saved.
   void stopWorkers();
 
   // Makes at once, on several threads, the rasters a frame is about to ask for: `listing` is
   // run with every raster not yet held only listed (get() returns nullptr meanwhile), then the
   // listed drawings are read from the disk cache or rendered side by side, each from a reading
   // of its own text. For the first frame on an empty cache, which would otherwise
-  // rasterise its art one drawing after the other.
+  // rasterise its art one drawing after the other. What it renders reaches the disk cache
+  // later (the next warmDiskCache, or when the workers stop): the frame does not wait for it.
   void makeTogether(const std::function<void()>& listing);
 
   // Makes drawings ready in memory ahead of need, on a worker: each at the current scale,
@@ -142,6 +144,10 @@ class RasterCache {
   void queue(const std::vector<Key>& keys);
 
   RasterDiskStore disk_;
+  // Rasters made together, to be saved (under the names taken when they were made) by the next
+  // warmer first, or when the workers stop.
+  std::vector<std::pair<std::string, Raster>> unsaved_;
+  void saveUnsaved();
   std::thread warmer_;
   std::atomic<bool> stopWarming_{false};
 

@@ -122,8 +122,11 @@ std::optional<Raster> RasterDiskStore::load(const Drawing* d, double scale) cons
 }
 
 void RasterDiskStore::save(const Drawing* d, double scale, const Raster& r) const {
+  if (enabled() && r.surface) save(key(d, scale), scale, r);
+}
+
+void RasterDiskStore::save(const std::string& k, double scale, const Raster& r) const {
   if (!enabled() || !r.surface) return;
-  std::string k = key(d, scale);
   std::string target = path(k, scale), temp = target + ".tmp";
   bool ok;
   {

@@ -23,6 +23,10 @@ class RasterDiskStore {
   // The raster of a drawing at a scale, if a good file holds it.
   std::optional<Raster> load(const Drawing* d, double scale) const;
   void save(const Drawing* d, double scale, const Raster& r) const;
+  // The name a drawing's raster at a scale is kept under (its sheet's text as it is now), and
+  // a raster saved under a name taken earlier (the sheet's text may have changed since).
+  std::string key(const Drawing* d, double scale) const;
+  void save(const std::string& key, double scale, const Raster& r) const;
   bool has(const Drawing* d, double scale) const;
   // Every scale the window took keeps its own files. Past a limit the oldest files of the
   // other scales go; the files of `current` always stay, so a large scale (a 4K screen) is not
@@ -31,7 +35,6 @@ class RasterDiskStore {
   void trim(double current) const;
 
  private:
-  std::string key(const Drawing* d, double scale) const;
   std::string path(const std::string& key, double scale) const;
 
   std::string folder_;

@@ -1,5 +1,7 @@
 // The raster cache's burst for a frame that needs many rasters at once (the first frame on an
 // empty cache): the drawings it lists are made side by side on several threads.
+#include <cairo.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -120,7 +122,6 @@ void RasterCache::makeTogether(const std::function<void()>& listing) {
       try {
         ArtSheet::Cropped c = reading->crop(b.whole, jobs[j].scale, b.box);
         made[j] = Raster{std::move(c.surface), c.originX, c.originY, jobs[j].scale};
-        disk_.save(jobs[j].drawing, jobs[j].scale, *made[j]);
       } catch (...) {
         made[j].reset();
       }
@@ -204,13 +205,20 @@ void RasterCache::makeTogether(const std::function<void()>& listing) {
         }
         giveScratch(scratch);
         made[taken] = Raster{std::move(c.surface), c.originX, c.originY, job.scale};
-        disk_.save(job.drawing, job.scale, *made[taken]);
       } catch (...) {
         made[taken].reset();
       }
     }
     while (auto band = takeBand(true)) renderBand(band->first, band->second);
   });
+  // What was rendered goes to the disk cache after the frame (see warmDiskCache), under the
+  // names its sheets' text gives it now.
+  for (size_t i : toRender)
+    if (disk_.enabled() && made[i] && made[i]->surface) {
+      const Raster& r = *made[i];
+      unsaved_.emplace_back(disk_.key(jobs[i].drawing, r.scale),
+                            Raster{Surface::adopt(cairo_surface_reference(r.surface.get())), r.originX, r.originY, r.scale});
+    }
   for (size_t i = 0; i < jobs.size(); ++i)
     if (made[i]) keep(jobs[i], std::move(*made[i]));
   evict();
