@@ -212,21 +212,45 @@ void renderBoxRows(double scale, int py, int w, int h, int from, int to, const S
 }
 
 // Crops `full`, the box of the sheet's grid at (px, py), to the pixels it covers.
-ArtSheet::Cropped cropToInk(const Surface& full, const SheetGrid& grid, double scale, int px, int py) {
+// A part of `full` as a surface of its own over the same pixels, which keeps them while it lasts.
+cairo_user_data_key_t sharedFrom;
+Surface sharedPart(const Surface& full, int x, int y, int w, int h) {
+  cairo_surface_t* part = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(full.row(y) + x),
+                                                              CAIRO_FORMAT_ARGB32, w, h, full.stride());
+  cairo_surface_t* owner = cairo_surface_reference(full.get());
+  if (cairo_surface_set_user_data(part, &sharedFrom, owner, [](void* s) {
+        cairo_surface_destroy(static_cast<cairo_surface_t*>(s));
+      }) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(owner);
+    cairo_surface_destroy(part);
+    throw std::runtime_error("out of memory for a part of a picture");
+  }
+  return Surface::adopt(part);
+}
+
+// Each row is looked at from its ends only as far as its first and last covered pixel.
+ArtSheet::Cropped cropToInk(const Surface& full, const SheetGrid& grid, double scale, int px, int py,
+                            bool shared = false) {
   ArtSheet::Cropped out;
   int w = full.width(), h = full.height();
   int x0 = w, y0 = h, x1 = -1, y1 = -1;
   for (int y = 0; y < h; ++y) {
     const uint32_t* row = full.row(y);
-    for (int x = 0; x < w; ++x)
-      if (row[x]) {
-        x0 = std::min(x0, x);
-        x1 = std::max(x1, x);
-        y0 = std::min(y0, y);
-        y1 = y;
-      }
+    int first = 0;
+    while (first < w && !row[first]) ++first;
+    if (first == w) continue;
+    int last = w - 1;
+    while (!row[last]) --last;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last);
+    y0 = std::min(y0, y);
+    y1 = y;
   }
-  if (x1 >= 0) {
+  if (x1 >= 0 && shared) {
+    out.originX = grid.ax + (px + x0) / scale;
+    out.originY = grid.ay + (py + y0) / scale;
+    out.surface = sharedPart(full, x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+  } else if (x1 >= 0) {
     out.originX = grid.ax + (px + x0) / scale;
     out.originY = grid.ay + (py + y0) / scale;
     out.surface = Surface(x1 - x0 + 1, y1 - y0 + 1);
@@ -481,7 +505,7 @@ void ArtSheet::Reading::renderInto(const std::string& id, double scale, const Gr
 
 ArtSheet::Cropped ArtSheet::Reading::crop(const Surface& whole, double scale, const GridBox& box) {
   whole.markDirty();
-  return cropToInk(whole, sheetGrid(viewBox_, scale), scale, box.px, box.py);
+  return cropToInk(whole, sheetGrid(viewBox_, scale), scale, box.px, box.py, true);
 }
 
 namespace {

@@ -105,6 +105,7 @@ class ArtSheet {
     // render() crops. The same pixels as render().
     GridBox boxOf(const std::string& id, double scale);
     void renderRows(const std::string& id, double scale, const GridBox& box, int from, int to, const Surface& whole);
+    // The crop shares `whole`'s pixels (rows whole.stride() apart), and keeps them.
     Cropped crop(const Surface& whole, double scale, const GridBox& box);
 
    private:
