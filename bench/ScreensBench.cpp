@@ -3,7 +3,9 @@
 // measured in the same run. The window is a real X window where a display is there (under
 // Xvfb in `make bench`), whose server's CPU time is counted beside the game's, else SDL's
 // dummy video driver (SDL_VIDEODRIVER chooses otherwise); the bench says which. The heap
-// allocations of each screen's ticks are counted too, SDL's and the X libraries' apart.
+// allocations of each screen's ticks are counted too, SDL's and the X libraries' apart. In a
+// real X window, the window is read back from the server after each screen's ticks: it must show
+// the frame drawn, pixel for pixel (the presents of changed rectangles left nothing behind).
 //
 // The whole game starts with the test adapters and the game's own art and is walked by taps
 // through its screens: the title, the study room (lamp off, lamp on, the window's petals),
@@ -34,6 +36,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,6 +52,7 @@
 
 #include "AllocationCount.h"
 #include "Goal.h"
+#include "WindowReadback.h"
 #include "app/GameConfig.h"
 #include "app/Home.h"
 #include "app/Main.h"
@@ -382,6 +386,7 @@ class ShownGame {
       std::printf("\n");
     }
   }
+  cairo_surface_t* frame() { return renderer_.frame(); }
   Main& root() { return *root_; }
   Home& hub() { return *root_->home; }
   Stage& stage() { return stage_; }
@@ -521,6 +526,7 @@ int main(int argc, char** argv) {
               reps, ticksPerRep);
 
   std::vector<Row> rows;
+  int shown = 0, checked = 0;  // screens whose window showed the frame drawn, of those read back
   for (const Screen& s : walk()) rows.push_back({s.name, {}, {}});
   for (int scale : scales) {
     std::unique_ptr<ShownGame> game;
@@ -548,6 +554,17 @@ int main(int argc, char** argv) {
       Steady steady = game->timeSteady(rows[i].screen, small, scale == 1 ? small : large);
       double xPerTick = (cpuMs(xServer) - xBefore) / std::max(1L, game->stage().tickCount() - ticksBefore);
       Allocations allocations = game->countAllocations(100);
+      if (driver == "x11") {
+        cairo_surface_t* frame = game->frame();
+        cairo_surface_flush(frame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the game's presents read through
+        std::optional<bool> same =
+            bench::windowShows(display, cairo_image_surface_get_data(frame), cairo_image_surface_get_stride(frame),
+                               cairo_image_surface_get_width(frame), cairo_image_surface_get_height(frame));
+        checked += same.has_value();
+        shown += same.value_or(false);
+        if (same && !*same) std::printf("  scale %d  %s: the window does NOT show the frame drawn\n", scale, rows[i].screen.c_str());
+      }
       rows[i].allocations.push_back(allocations);
       if (rectTicks) game->printRedrawn(rectTicks);
       if (movingTicks) game->printMoving(movingTicks);
@@ -564,6 +581,8 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
     }
   }
+
+  if (checked) std::printf("the window showed the frame drawn, pixel for pixel, after each screen's ticks: %d of %d screens\n", shown, checked);
 
   // One goal per screen, met when the median run is within it: at scale 1 against the
   // 640 x 960 copy, at scale 2 against the copy of its own 1280 x 1920 frame.
