@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <string_view>
 
 #include "app/GameConfig.h"
 #include "app/GameState.h"
@@ -7,12 +6,9 @@
 #include "app/Main.h"
 #include "app/RenderLook.h"
 #include "app/SideLink.h"
-#include "platform/Memory.h"
 #include "platform/host/GameHost.h"
 
 int main(int argc, char** argv) {
-  // A render draws the art at up to sixteen times the stage's size.
-  if (argc > 1 && std::string_view(argv[1]) == "render") kavela::runAgainWithHugePages(argv);
   kavela::Game game;
   std::optional<kavela::OutfitState> lookFrom;
   game.config = kavela::gameConfig();

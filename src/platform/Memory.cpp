@@ -2,12 +2,9 @@
 
 #include <malloc.h>
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 
 #include "platform/DebugLog.h"
@@ -93,21 +90,5 @@ extern "C" __attribute__((weak)) void* calloc(size_t count, size_t size) noexcep
 #endif
 
 namespace kavela {
-
-void runAgainWithHugePages(char** argv) {
-#ifdef __GLIBC__
-  constexpr const char* kTunable = "glibc.malloc.hugetlb=1";
-  const char* tunables = std::getenv("GLIBC_TUNABLES");
-  if (tunables && std::strstr(tunables, "glibc.malloc.hugetlb")) return;  // as asked, or already so
-  std::string value = tunables && *tunables ? std::string(tunables) + ":" + kTunable : kTunable;
-  if (::setenv("GLIBC_TUNABLES", value.c_str(), 1) != 0) return;
-  ::execv("/proc/self/exe", argv);
-  // Not run again: the same work, with small pages.
-  if (tunables) ::setenv("GLIBC_TUNABLES", tunables, 1);
-  else ::unsetenv("GLIBC_TUNABLES");
-#else
-  (void)argv;
-#endif
-}
 
 }  // namespace kavela
