@@ -51,14 +51,31 @@ add_custom_command(OUTPUT "${page}/kavela_zoze.html" "${page}/kavela-look-1.png"
   COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/assets/page/kavela_zoze.html" "${page}/kavela_zoze.html"
   DEPENDS kavela-desktop-art "${CMAKE_SOURCE_DIR}/assets/page/kavela_zoze.html" ${doll_art}
   COMMENT "Drawing the heroine's page" VERBATIM)
-add_custom_target(kavela_desktop_files ALL DEPENDS ${icons} "${KAVELA_STAGE}/icon.png" "${page}/kavela_zoze.html")
+# The ink box of every drawing, measured by the game's renderer for the art's words in each
+# language, so a start from an empty cache measures nothing.
+file(GLOB all_art CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/art/*")
+set(KAVELA_LANGUAGES ja)
+foreach(po ${KAVELA_CATALOGUES})
+  get_filename_component(language "${po}" NAME_WE)
+  list(APPEND KAVELA_LANGUAGES ${language})
+endforeach()
+add_custom_command(OUTPUT "${KAVELA_STAGE}/ink.made"
+  COMMAND ${CMAKE_COMMAND} -E env KAVELA_ART_DIR=${CMAKE_SOURCE_DIR}/assets/art
+          KAVELA_LOCALE_DIR=${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_LOCALEDIR}
+          LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+          $<TARGET_FILE:kavela-desktop-art> ink "${KAVELA_STAGE}/ink" ${KAVELA_LANGUAGES}
+  COMMAND ${CMAKE_COMMAND} -E touch "${KAVELA_STAGE}/ink.made"
+  DEPENDS kavela-desktop-art ${all_art} ${KAVELA_MO_FILES}
+  COMMENT "Measuring the art's ink" VERBATIM)
+add_custom_target(kavela_desktop_files ALL DEPENDS ${icons} "${KAVELA_STAGE}/icon.png" "${page}/kavela_zoze.html"
+  "${KAVELA_STAGE}/ink.made")
 add_dependencies(kavela kavela_desktop_files)
 
 install(TARGETS kavela RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/assets/art/" DESTINATION ${KAVELA_DATA_SUBDIR}/art)
 install(FILES ${KAVELA_SOUND_FILES} DESTINATION ${KAVELA_DATA_SUBDIR}/sound)
 install(FILES "${KAVELA_STAGE}/fonts.conf" "${KAVELA_STAGE}/icon.png" DESTINATION ${KAVELA_DATA_SUBDIR})
-install(DIRECTORY "${page}" DESTINATION ${KAVELA_DATA_SUBDIR})
+install(DIRECTORY "${page}" "${KAVELA_STAGE}/ink" DESTINATION ${KAVELA_DATA_SUBDIR})
 install(FILES "${KAVELA_DESKTOP}/${KAVELA_APP_ID}.desktop" DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES "${CMAKE_BINARY_DIR}/desktop/${KAVELA_APP_ID}.metainfo.xml" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES "${KAVELA_DESKTOP}/kavela.svg" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps

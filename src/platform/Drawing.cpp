@@ -511,11 +511,49 @@ ArtSheet::Cropped ArtSheet::Reading::crop(const Surface& whole, double scale, co
 namespace {
 std::mutex measuresMutex;
 std::string measuresFolder;  // under measuresMutex
+std::string shippedFolder;   // under measuresMutex
+
+// A line of a measure file: "x y width height id", exact to the bit (hexadecimal floats).
+std::string measureLine(const Rect& r, const std::string& id) {
+  char line[160];
+  std::snprintf(line, sizeof line, "%a %a %a %a ", r.x, r.y, r.width, r.height);
+  return line + id + '\n';
+}
+
+void readMeasureLines(const std::string& file, std::map<std::string, Rect>& inks) {
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    Rect r;
+    int used = 0;
+    if (std::sscanf(line.c_str(), "%la %la %la %la %n", &r.x, &r.y, &r.width, &r.height, &used) == 4 && used > 0)
+      inks.emplace(line.substr(used), r);
+  }
+}
 }  // namespace
 
 void ArtSheet::keepMeasuresIn(std::string folder) {
   std::lock_guard lock(measuresMutex);
   measuresFolder = std::move(folder);
+}
+
+void ArtSheet::readShippedMeasuresIn(std::string folder) {
+  std::lock_guard lock(measuresMutex);
+  shippedFolder = std::move(folder);
+}
+
+// By the sheet's name and its text alone: the same wherever the game is installed.
+std::string ArtSheet::measuresName() const {
+  char tail[48];
+  std::snprintf(tail, sizeof tail, "-%016zx.ink", fingerprint_);
+  return std::filesystem::path(path_).stem().string() + tail;
+}
+
+std::string ArtSheet::measureLines() {
+  std::lock_guard lock(inksMutex_);
+  std::string lines;
+  for (const auto& [id, r] : inks_) lines += measureLine(r, id);
+  return lines;
 }
 
 // One file per sheet and version of its text (and of the way it is measured).
@@ -530,16 +568,13 @@ std::string ArtSheet::measuresFile() const {
 // Lines of "x y width height id", exact to the bit (hexadecimal floats).
 void ArtSheet::readMeasures() {
   measuresRead_ = true;
-  std::string file = measuresFile();
-  if (file.empty()) return;
-  std::ifstream in(file);
-  std::string line;
-  while (std::getline(in, line)) {
-    Rect r;
-    int used = 0;
-    if (std::sscanf(line.c_str(), "%la %la %la %la %n", &r.x, &r.y, &r.width, &r.height, &used) == 4 && used > 0)
-      inks_.emplace(line.substr(used), r);
+  std::string file = measuresFile(), shipped;
+  {
+    std::lock_guard lock(measuresMutex);
+    if (!shippedFolder.empty()) shipped = shippedFolder + "/" + measuresName();
   }
+  if (!file.empty()) readMeasureLines(file, inks_);
+  if (!shipped.empty()) readMeasureLines(shipped, inks_);
 }
 
 Rect ArtSheet::inkOf(const std::string& id) {
@@ -559,11 +594,7 @@ Rect ArtSheet::inkOf(const std::string& id, const std::function<Cropped()>& meas
   std::lock_guard lock(inksMutex_);
   if (inks_.emplace(id, ink).second) {
     std::string file = measuresFile();
-    if (!file.empty()) {
-      char line[160];
-      std::snprintf(line, sizeof line, "%a %a %a %a ", ink.x, ink.y, ink.width, ink.height);
-      std::ofstream(file, std::ios::app) << line << id << '\n';
-    }
+    if (!file.empty()) std::ofstream(file, std::ios::app) << measureLine(ink, id);
   }
   return ink;
 }

@@ -74,6 +74,13 @@ class ArtSheet {
   // and version of its text, so a later start measures nothing and parses a sheet only to
   // rasterise it.
   static void keepMeasuresIn(std::string folder);
+  // Measures made with the game (kavela-desktop-art ink), read where the kept ones lack a box:
+  // one file per sheet, named by measuresName(), for the sheet's text as it ships. A start
+  // from an empty cache then measures only sheets whose words were translated.
+  static void readShippedMeasuresIn(std::string folder);
+  std::string measuresName() const;
+  // Every box measured so far, as the measure files hold them ("x y width height id" lines).
+  std::string measureLines();
   // Renders one group into `cr` with the sheet's user units mapped by cr's current matrix.
   void renderGroup(cairo_t* cr, const std::string& id);
 

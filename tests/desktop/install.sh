@@ -19,6 +19,7 @@ for f in bin/kavela share/kavela/art/StartPage.json share/kavela/sound/Music02.o
   [ -s "$root/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 [ ! -L "$root/share/kavela/art" ] || { echo "the art was installed as a link"; exit 1; }
+ls "$root"/share/kavela/ink/StartPage-*.ink >/dev/null 2>&1 || { echo "not installed: the art's measured ink"; exit 1; }
 
 # A moved install still finds its data: nothing of the prefix is compiled in.
 mv "$stage/usr" "$stage/moved"

@@ -2,16 +2,28 @@
 // renderer (no downloads, no other tools):
 //   kavela-desktop-art icons ICON.svg OUTPUT_DIR SIZE...   kavela-SIZE.png for each size
 //   kavela-desktop-art portraits OUTPUT_DIR                the heroine in three looks
+//   kavela-desktop-art ink OUTPUT_DIR LANGUAGE...          the ink box of every drawing, as
+//                                                          the art's words are shown in each
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "app/GameConfig.h"
 #include "app/HeadlessDressingRoom.h"
 #include "look/Look.h"
+#include "platform/ArtLibrary.h"
+#include "platform/Drawing.h"
+#include "platform/Stage.h"
+#include "platform/text/Language.h"
 
 using namespace kavela;
 namespace fs = std::filesystem;
@@ -84,6 +96,40 @@ int portraits(const fs::path& out) {
   return ok ? 0 : 1;
 }
 
+// Every drawing's ink measured as a start from an empty cache measures it (a reading of the
+// drawing's own text), for each language: one file per sheet and text, which the game reads
+// instead of measuring (ArtSheet::readShippedMeasuresIn).
+int ink(const fs::path& out, const std::vector<std::string>& languages) {
+  fs::remove_all(out);
+  fs::create_directories(out);
+  Stage stage{gameConfig().stage};
+  for (const std::string& language : languages) {
+    setShownLanguage(language);
+    ArtLibrary art(ArtLibrary::defaultDir());
+    std::map<ArtSheet*, std::vector<std::string>> ids;
+    for (const Drawing* d : art.drawingsInOrder({})) ids[&d->sheet()].push_back(d->id());
+    std::vector<std::pair<ArtSheet* const, std::vector<std::string>>*> sheets;
+    for (auto& each : ids) sheets.push_back(&each);
+    std::atomic<size_t> next{0};
+    auto measure = [&] {
+      for (size_t i; (i = next++) < sheets.size();)
+        for (const std::string& id : sheets[i]->second) ArtSheet::Reading(*sheets[i]->first, id).boxOf(id, 1.0);
+    };
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < std::clamp(std::thread::hardware_concurrency(), 1u, 8u); ++t) threads.emplace_back(measure);
+    measure();
+    for (std::thread& t : threads) t.join();
+    for (auto& [sheet, unused] : ids) {
+      std::ofstream file(out / sheet->measuresName());
+      if (!(file << sheet->measureLines())) {
+        std::fprintf(stderr, "desktop art: cannot write %s\n", (out / sheet->measuresName()).c_str());
+        return 1;
+      }
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,6 +141,7 @@ int main(int argc, char** argv) {
       for (size_t i = 3; i < args.size(); ++i) sizes.push_back(std::stoi(args[i]));
       return icons(args[1], args[2], sizes);
     }
+    if (args.size() >= 3 && args[0] == "ink") return ink(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
     if (args.size() == 2 && args[0] == "portraits") {
       fs::create_directories(args[1]);
       return portraits(args[1]);
@@ -103,6 +150,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "desktop art: %s\n", e.what());
     return 1;
   }
-  std::fprintf(stderr, "usage: kavela-desktop-art icons ICON.svg OUTPUT_DIR SIZE... | portraits OUTPUT_DIR\n");
+  std::fprintf(stderr, "usage: kavela-desktop-art icons ICON.svg OUTPUT_DIR SIZE... | portraits OUTPUT_DIR | ink OUTPUT_DIR LANGUAGE...\n");
   return 2;
 }

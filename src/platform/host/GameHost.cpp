@@ -604,6 +604,7 @@ int play(const Options& o, const Game& game) {
   if (window) window->screenInfo(app.visibleWidth, app.visibleHeight, app.screenHeight);
   stage.rasters().setScale(window ? window->pixelScale() : 1.0);
   stage.rasters().setDiskCache(cacheFolder("rasters"));
+  ArtSheet::readShippedMeasuresIn((gameDataFolder() / "ink").string());
 
   DisplayObject& root = stage.addChild(game.makeRoot());
   trace("root set up");

@@ -22,8 +22,11 @@ namespace {
 namespace fs = std::filesystem;
 
 struct TempFolder {
-  fs::path path = fs::temp_directory_path() / ("kavela-rasters-" + std::to_string(::getpid()));
-  TempFolder() { fs::create_directories(path); }
+  fs::path path;
+  explicit TempFolder(const std::string& name = "rasters")
+      : path(fs::temp_directory_path() / ("kavela-" + name + "-" + std::to_string(::getpid()))) {
+    fs::create_directories(path);
+  }
   ~TempFolder() { fs::remove_all(path); }
 };
 
@@ -184,6 +187,41 @@ TEST(RasterDiskCache, KeepsTheCurrentScalePastTheLimit) {
   EXPECT_LE(others, 240u << 20);
   EXPECT_FALSE(fs::exists(folder.path / "01000-0.raw")) << "the oldest of another scale goes first";
   EXPECT_TRUE(fs::exists(folder.path / "02000-0.raw"));
+}
+
+// The measures shipped with the game stand in for measuring where the kept ones lack a box:
+// a sheet takes the file named for its text as it is (its lines, as the kept files hold them),
+// never one named for another text; what it measures itself goes to the kept file only.
+TEST(RasterDiskCache, AnEmptyCacheTakesTheShippedMeasures) {
+  TempFolder kept, shipped("shipped-ink");
+  Stage stage{test::kTestStage};
+  ArtSheet::keepMeasuresIn(kept.path.string());
+  ArtSheet::readShippedMeasuresIn(shipped.path.string());
+  std::string name, id, lines;
+  {
+    ArtLibrary art(ArtLibrary::defaultDir());
+    const Drawing* d = art.symbol("SoundOnOff").items.front().drawing;
+    name = d->sheet().measuresName();
+    id = d->id();
+    ASSERT_FALSE(d->sheet().inkOf(id).empty());  // measured: no file shipped yet
+    lines = d->sheet().measureLines();
+  }
+  EXPECT_NE(lines.find(" " + id + "\n"), std::string::npos);
+  fs::remove_all(kept.path);
+  fs::create_directories(kept.path);
+  std::ofstream(shipped.path / name) << "0x1p+0 0x1p+1 0x1p+2 0x1p+3 " << id << "\n";
+  std::ofstream(shipped.path / ("X" + name)) << "0x1p+4 0x1p+4 0x1p+4 0x1p+4 " << id << "\n";
+  {
+    ArtLibrary art(ArtLibrary::defaultDir());
+    const Drawing* d = art.symbol("SoundOnOff").items.front().drawing;
+    Rect told = d->sheet().inkOf(id);
+    EXPECT_EQ(told.x, 1);
+    EXPECT_EQ(told.y, 2);
+    EXPECT_EQ(told.height, 8);
+  }
+  EXPECT_TRUE(fs::is_empty(kept.path)) << "a shipped box was written to the kept measures";
+  ArtSheet::readShippedMeasuresIn("");
+  ArtSheet::keepMeasuresIn("");
 }
 
 // The store alone: a raster comes back with its origin, and a file holding another drawing's
