@@ -22,7 +22,7 @@ bool RasterCache::Key::operator<(const Key& o) const {
   return t(*this) < t(o);
 }
 
-RasterCache::RasterCache() = default;
+RasterCache::RasterCache(size_t leastBudget) : leastBudget_(leastBudget) {}
 
 RasterCache::~RasterCache() {
   stopWorkers();
@@ -110,7 +110,7 @@ void RasterCache::setScale(double scale) {
   scale_ = scale;
   ++generation_;
   budget_ = static_cast<size_t>(kBudgetAtScale1 * scale * scale);
-  shownMost_ = 0;
+  shownMost_ = shownBytes_ = 0;
   clear();
 }
 
@@ -142,12 +142,16 @@ Raster RasterCache::tint(const Raster& plain, const ColorTransform& ct) {
 }
 
 const Raster* RasterCache::get(const Drawing* d, double scale, const ColorTransform& ct) {
+  return get(d, scale, ct, true);
+}
+
+const Raster* RasterCache::get(const Drawing* d, double scale, const ColorTransform& ct, bool drawn) {
   if (hasPrepared_) adoptPrepared();
   Key key{d, scale, ct};
   auto it = entries_.find(key);
   if (it != entries_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second.lru);
-    if (!listingAhead_) countShown(it->second);
+    if (drawn && !listingAhead_) countShown(it->second);
     return it->second.raster.surface ? &it->second.raster : nullptr;
   }
   if (listing_ || listingAhead_) {
@@ -158,7 +162,7 @@ const Raster* RasterCache::get(const Drawing* d, double scale, const ColorTransf
   if (ct.isIdentity()) {
     made = rasterise(d, scale);
   } else {
-    const Raster* plain = get(d, scale, ColorTransform{});
+    const Raster* plain = get(d, scale, ColorTransform{}, drawn);
     if (!plain) return nullptr;
     made = tint(*plain, ct);
   }
@@ -167,8 +171,8 @@ const Raster* RasterCache::get(const Drawing* d, double scale, const ColorTransf
   used_ += made.bytes();
   bool drawsSomething = bool(made.surface);
   Entry& entry = entries_[key] = Entry{std::move(made), lru_.begin()};
-  countShown(entry);
-  evict();
+  if (drawn) countShown(entry);
+  evict(drawn);
   return drawsSomething ? &entries_[key].raster : nullptr;
 }
 
@@ -179,23 +183,37 @@ void RasterCache::countShown(Entry& entry) {
 }
 
 void RasterCache::frameDrawn() {
+  // Art made ahead joins the cache at once, so what it lets go of goes now and not at the
+  // next tap.
+  if (hasPrepared_) adoptPrepared();
+  if (frameBytes_ > 0) {  // it drew: what it drew from is what the screen shows now
+    shownFrame_ = frame_;
+    shownBytes_ = frameBytes_;
+  }
   if (frameBytes_ > shownMost_) {
     shownMost_ = frameBytes_;
-    budget_ = std::max(shownMost_ * kShownTimes, kLeastBudget);
-    evict();
+    budget_ = std::max(shownMost_ * kShownTimes, static_cast<size_t>(leastBudget_ * scale_ * scale_));
   }
   frameBytes_ = 0;
   ++frame_;
+  evict();  // what the frame no longer draws may go now
 }
 
-void RasterCache::evict() {
-  // Keep the newest few entries whatever the budget, so a frame never evicts what it draws.
-  while (used_ > budget_ && lru_.size() > 64) {
-    Key victim = lru_.back();
-    lru_.pop_back();
-    auto it = entries_.find(victim);
-    used_ -= it->second.raster.bytes();
-    entries_.erase(it);
+size_t RasterCache::roomAhead() const { return budget_ > shownBytes_ ? budget_ - shownBytes_ : 0; }
+
+// Least recently used first out, down to the budget. What the frame being drawn has drawn from
+// stays (a frame never loses a raster it draws), and so does the newest (the one just asked
+// for). Unless a frame is drawing new art (a new screen), what the last frame that drew drew
+// from stays too: art made ahead or looked at under the pointer never pushes out the screen.
+void RasterCache::evict(bool forAFrame) {
+  if (lru_.empty()) return;
+  for (auto it = lru_.end(), newest = lru_.begin(); used_ > budget_ && --it != newest;) {
+    auto entry = entries_.find(*it);
+    uint64_t drawnAt = entry->second.frame;
+    if (drawnAt == frame_ || (!forAFrame && drawnAt == shownFrame_ && drawnAt != UINT64_MAX)) continue;
+    used_ -= entry->second.raster.bytes();
+    entries_.erase(entry);
+    it = lru_.erase(it);
   }
 }
 
@@ -204,15 +222,15 @@ void RasterCache::evict() {
 // another scale or in a colour that keeps its alpha: a look at the pointer never waits for
 // librsvg.
 const Raster* RasterCache::hitRaster(const Drawing* d) {
-  if (!preparingOn_) return get(d);
+  if (!preparingOn_) return get(d, scale_, ColorTransform{}, false);
   if (hasPrepared_) adoptPrepared();
-  if (entries_.count(Key{d, scale_, ColorTransform{}})) return get(d);
+  if (entries_.count(Key{d, scale_, ColorTransform{}})) return get(d, scale_, ColorTransform{}, false);
   for (auto it = entries_.lower_bound(Key{d, -std::numeric_limits<double>::infinity(), ColorTransform{}});
        it != entries_.end() && it->first.drawing == d; ++it) {
     const ColorTransform& ct = it->first.ct;
     if (ct.alphaMultiplier == 1 && ct.alphaOffset == 0) return it->second.raster.surface ? &it->second.raster : nullptr;
   }
-  return get(d);
+  return get(d, scale_, ColorTransform{}, false);
 }
 
 bool RasterCache::opaqueAt(const Drawing* d, Point local) {

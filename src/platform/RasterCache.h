@@ -31,7 +31,8 @@ void giveBackFreedMemory();
 // budget (least recently used first out).
 class RasterCache {
  public:
-  RasterCache();
+  // The budget never falls under `leastBudget` bytes times the scale squared.
+  explicit RasterCache(size_t leastBudget = kLeastBudget);
   ~RasterCache();
   RasterCache(const RasterCache&) = delete;
   RasterCache& operator=(const RasterCache&) = delete;
@@ -53,6 +54,8 @@ class RasterCache {
   // shows at this scale, and the memory budget follows the most of them.
   void frameDrawn();
   size_t budget() const { return budget_; }
+  // The bytes art made ahead may take: the budget less what the screen shows.
+  size_t roomAhead() const;
   // Whether the drawing covers a point given in its own coordinates (at the screen's scale;
   // in a window, on the raster a frame shows until that one is made).
   bool opaqueAt(const Drawing* d, Point local);
@@ -119,14 +122,17 @@ class RasterCache {
     std::list<Key>::iterator lru;
     uint64_t frame = UINT64_MAX;  // the last frame that drew from it
   };
+  // `drawn`: a frame draws from it (a look at the pointer does not).
+  const Raster* get(const Drawing* d, double scale, const ColorTransform& ct, bool drawn);
   void countShown(Entry& entry);
   const Raster* hitRaster(const Drawing* d);
   Raster rasterise(const Drawing* d, double scale);
   static Raster rasteriseSvg(const Drawing* d, double scale);
   static Raster tint(const Raster& plain, const ColorTransform& ct);
-  void evict();
+  void evict(bool forAFrame = false);
   void keep(const Key& key, Raster raster);
   void prepareLoop();
+  bool outOfRoom();  // the worker's share of the budget is made
   void adoptPrepared();
 
   bool preparingOn_ = false;
@@ -137,6 +143,7 @@ class RasterCache {
   std::vector<std::pair<Key, Raster>> prepared_;
   std::atomic<bool> hasPrepared_{false};
   bool prepBusy_ = false, stopPreparing_ = false;
+  size_t roomAhead_ = 0, madeAhead_ = 0;  // bytes the worker may make for the lists asked, and has made
 
   bool listing_ = false;
   bool listingAhead_ = false;  // inside prepareListed: tints listed as asked, nothing counted as shown
@@ -153,15 +160,19 @@ class RasterCache {
 
   // The memory budget follows what the screens show at the current scale: the most bytes of
   // rasters one window frame has drawn from (the screen, its panels, the banner), times
-  // kShownTimes, so the screen shown, the art one tap shows next (made ahead) and a little of
-  // the screen before fit in it; what falls out loads again from the disk cache. Never under
-  // kLeastBudget, and until a frame has been drawn (a run without a window) the pixels of a
-  // few frames at the scale.
+  // kShownTimes, so the screen shown, the art one tap shows next (made ahead) and the room
+  // the player comes back to (home, from the rooms it opens) fit in it; what falls out loads
+  // again from the disk cache. Never under the least budget at the scale (a small first screen
+  // still leaves room for the art of the next), and until a frame has been drawn (a run
+  // without a window) the pixels of a few frames at the scale.
   static constexpr size_t kBudgetAtScale1 = 40u << 20;
   static constexpr size_t kShownTimes = 2;
-  static constexpr size_t kLeastBudget = 16u << 20;
+  static constexpr size_t kLeastBudget = 12u << 20;
+  size_t leastBudget_;
   size_t shownMost_ = 0, frameBytes_ = 0;
+  size_t shownBytes_ = 0;          // of the rasters the last frame that drew drew from
   uint64_t frame_ = 0;
+  uint64_t shownFrame_ = UINT64_MAX;  // the last frame that drew
   double scale_ = 1;
   unsigned generation_ = 0;  // counts the changes of scale
   size_t budget_ = kBudgetAtScale1;

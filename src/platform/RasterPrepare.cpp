@@ -2,9 +2,11 @@
 // from the disk cache) and tinted off the main thread, and handed to the cache for the frame
 // that first shows them.
 #include <algorithm>
+#include <chrono>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "platform/Drawing.h"
 #include "platform/RasterCache.h"
 
 namespace kavela {
@@ -51,6 +53,8 @@ void RasterCache::queue(const std::vector<Key>& keys) {
   {
     std::lock_guard lock(prepMutex_);
     prepQueue_.insert(prepQueue_.begin(), keys.begin(), keys.end());
+    roomAhead_ = roomAhead();
+    madeAhead_ = 0;
     if (!preparer_.joinable()) preparer_ = std::thread([this] { prepareLoop(); });
   }
   prepWake_.notify_all();
@@ -79,6 +83,15 @@ void lowerThisThreadsPriority() {
 #endif
 }
 
+namespace {
+constexpr std::chrono::seconds kParsesKeptFor{2};
+}
+
+bool RasterCache::outOfRoom() {
+  std::lock_guard lock(prepMutex_);
+  return madeAhead_ >= roomAhead_;
+}
+
 void RasterCache::prepareLoop() {
   lowerThisThreadsPriority();
   Raster plain;
@@ -88,17 +101,36 @@ void RasterCache::prepareLoop() {
     Key key;
     {
       std::unique_lock lock(prepMutex_);
-      if (prepBusy_ && prepQueue_.empty()) {
+      auto asked = [this] { return stopPreparing_ || !prepQueue_.empty(); };
+      bool burstOver = prepBusy_ && prepQueue_.empty();
+      if (burstOver) {
         lock.unlock();
+        plain = Raster{};
+        plainOf = nullptr;
         giveBackFreedMemory();
         lock.lock();
       }
       prepBusy_ = false;
-      prepWake_.wait(lock, [this] { return stopPreparing_ || !prepQueue_.empty(); });
+      // Sheets parsed for the burst stay for the next one a tap brings; once the screen has
+      // been left at rest a while they go, and the heap they took with them.
+      if (burstOver && !prepWake_.wait_for(lock, kParsesKeptFor, asked)) {
+        lock.unlock();
+        ArtSheet::letParsesGo();
+        giveBackFreedMemory();
+        lock.lock();
+      }
+      prepWake_.wait(lock, asked);
       if (stopPreparing_) break;
       key = prepQueue_.front();
       prepQueue_.pop_front();
       prepBusy_ = true;
+    }
+    // Out of room: what is not on disk yet is rasterised into the disk cache, so the frame
+    // that shows it loads it instead of rendering it; nothing more is held in memory.
+    if (outOfRoom()) {
+      if (disk_.enabled() && !disk_.has(key.drawing, key.scale))
+        disk_.save(key.drawing, key.scale, rasteriseSvg(key.drawing, key.scale));
+      continue;
     }
     // A drawing's tints follow one another in the list: it is read once for all of them (at
     // each scale it is asked at).
@@ -126,6 +158,13 @@ void RasterCache::prepareLoop() {
       made = tint(plain, key.ct);
     }
     std::lock_guard lock(prepMutex_);
+    // The budget holds no more beside what the screen shows: the rest waits on disk (the
+    // newest lists first, so what one tap shows is in memory).
+    if (madeAhead_ + made.bytes() > roomAhead_) {
+      madeAhead_ = roomAhead_;
+      continue;
+    }
+    madeAhead_ += made.bytes();
     prepared_.push_back({key, std::move(made)});
     hasPrepared_ = true;
   }
