@@ -28,6 +28,7 @@ struct XCalls {
   decltype(&XSync) sync;
   decltype(&XFlush) flush;
   decltype(&XNextEvent) nextEvent;
+  decltype(&XEventsQueued) eventsQueued;
   decltype(&XSetErrorHandler) setErrorHandler;
   decltype(&XShmQueryExtension) shmQuery;
   decltype(&XShmGetEventBase) shmEventBase;
@@ -57,6 +58,7 @@ const XCalls* xCalls() {
     take(x11, c.sync, "XSync");
     take(x11, c.flush, "XFlush");
     take(x11, c.nextEvent, "XNextEvent");
+    take(x11, c.eventsQueued, "XEventsQueued");
     take(x11, c.setErrorHandler, "XSetErrorHandler");
     take(ext, c.shmQuery, "XShmQueryExtension");
     take(ext, c.shmEventBase, "XShmGetEventBase");
@@ -92,8 +94,13 @@ struct ShmPresent::X {
   int depth = 0;
   GC gc = nullptr;
   int completion = 0;  // the event type of the server's answer
+  // The first buffer serves every frame the server has read the one before by; the second is
+  // made only when it has not (frames faster than the server answers) and let go once the
+  // first has served kSecondKeptFor frames in a row alone.
+  static constexpr int kSecondKeptFor = 900;  // thirty seconds of play
   ShmBuffer buffers[2];
-  int next = 0;
+  int lastSent = 1;  // the buffer of the last frame sent
+  int aloneFor = 0;
 
   explicit X(const XCalls& calls) : x(calls) {}
   ~X() {
@@ -162,8 +169,8 @@ struct ShmPresent::X {
   // the last. False when no buffer of the window's size can be made.
   template <typename PartAt>
   bool send(int w, int h, int n, const PartAt& partAt) {
-    ShmBuffer& b = buffers[next];
-    waitFor(b);
+    const int at = bufferFor(w, h);
+    ShmBuffer& b = buffers[at];
     if (!b.image || b.image->width != w || b.image->height != h) {
       if (!make(b, w, h)) return false;
     }
@@ -183,21 +190,46 @@ struct ShmPresent::X {
     }
     if (last < 0) return true;
     b.sent = true;
+    lastSent = at;
     x.flush(display);
-    next = 1 - next;
     return true;
   }
 
+  void take(const XEvent& e) {
+    if (e.type != completion) return;
+    auto& done = reinterpret_cast<const XShmCompletionEvent&>(e);
+    for (ShmBuffer& s : buffers)
+      if (s.image && s.segment.shmseg == done.shmseg) s.sent = false;
+  }
+  // The server's answers that have come, without waiting for any.
+  void takeAnswers() {
+    while (x.eventsQueued(display, QueuedAfterReading) > 0) {
+      XEvent e;
+      x.nextEvent(display, &e);
+      take(e);
+    }
+  }
   // Until the server has answered for this buffer's last rectangles.
   void waitFor(ShmBuffer& b) {
     while (b.sent) {
       XEvent e;
       x.nextEvent(display, &e);
-      if (e.type != completion) continue;
-      auto& done = reinterpret_cast<XShmCompletionEvent&>(e);
-      for (ShmBuffer& s : buffers)
-        if (s.image && s.segment.shmseg == done.shmseg) s.sent = false;
+      take(e);
     }
+  }
+  // The buffer this frame goes through: the first when the server has read it, else the
+  // second (made now if need be), else the one sent the longest ago once it is read.
+  int bufferFor(int w, int h) {
+    takeAnswers();
+    if (!buffers[0].sent) {
+      if (buffers[1].image && !buffers[1].sent && ++aloneFor >= kSecondKeptFor) free(buffers[1]);
+      return 0;
+    }
+    aloneFor = 0;
+    if (!buffers[1].sent && (buffers[1].image || make(buffers[1], w, h))) return 1;
+    const int older = 1 - lastSent;
+    waitFor(buffers[older]);
+    return older;
   }
 };
 

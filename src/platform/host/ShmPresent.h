@@ -9,11 +9,12 @@ namespace kavela {
 
 // Shows a window's changed rectangles on an X display without waiting for the server at each
 // frame: they are copied from the window's surface into shared memory and handed to the
-// server on a connection of the game's own, which answers when it has read them. Two such
-// buffers are filled in turn, so a present waits only when the server has not yet read the
-// one before last. Where the window is not on X, or the server shares no memory with the game
-// (a remote display) or has another pixel layout, none opens and the window shows its frames
-// through SDL, which waits for the server at every one.
+// server on a connection of the game's own, which answers when it has read them. One such
+// buffer serves while the server reads each frame before the next (the game's pace); a
+// second is kept only while frames come faster, so a present waits only when the server has
+// not yet read the one before last. Where the window is not on X, or the server shares no
+// memory with the game (a remote display) or has another pixel layout, none opens and the
+// window shows its frames through SDL, which waits for the server at every one.
 class ShmPresent {
  public:
   static std::unique_ptr<ShmPresent> open(SDL_Window* window);
