@@ -56,17 +56,17 @@ walk() {  # height, cache folder
   rm -rf "$work/at" "$work/data"; mkdir -p "$work/at"
   XDG_CACHE_HOME="$2" "$GAME" --window-height "$1" --data-dir "$work/data" --script "$work/walk.script" >/dev/null 2>&1 &
   pid=$!
-  peak=0; seen=0; rest=
+  peak=0; seen=0; still=
   while kill -0 $pid 2>/dev/null; do
     p=$(pss $pid); [ -n "$p" ] && [ "$p" -gt "$peak" ] && peak=$p
     next=$(printf %02d $((seen + 1)))
     if [ -e "$work/at/$next.json" ]; then
       # At rest: the reading before the screen's dump was seen (the one just taken may
       # already belong to the script's next tap, which follows the dump by a tick).
-      echo "$next ${rest:-$p}"; seen=$((seen + 1))
+      echo "$next ${still:-$p}"; seen=$((seen + 1))
       [ "$seen" -eq "$n" ] && { sleep 0.5; kill $pid; }
     fi
-    rest=$p
+    still=$p
     sleep 0.05
   done
   wait $pid 2>/dev/null
