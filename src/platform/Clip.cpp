@@ -68,6 +68,8 @@ void Clip::advance() {
   arrive(frame_ >= totalFrames() ? 1 : frame_ + 1);
 }
 
+bool Clip::heldStill() const { return idle_ && frame_ == 1 && reducedMotion(); }
+
 void Clip::setPlaying(bool playing) {
   playing_ = playing;
   if (playing && stage()) stage()->enlist(*this);
@@ -84,6 +86,12 @@ void Clip::goTo(int frame, bool play) {
 }
 
 void Clip::arrive(int frame) {
+  enterFrame(frame);
+  // A playing clip held at its first frame and sent to another one steps from there.
+  if (playing_ && !inSteppers_ && stage_) stage_->enlist(*this);
+}
+
+void Clip::enterFrame(int frame) {
   if (Stage* s = Stage::ifOpen(); s && s->ticking()) movedInTick_ = s->tickCount();
   frame_ = frame;
   showFrame();

@@ -48,7 +48,10 @@ class Clip : public DisplayObject {
 
   const SymbolDef* symbolDef() const { return def_; }
   std::string kind() const override;
-  bool stepsOnTick() const override { return playing_ && totalFrames() > 1; }
+  // A playing timeline steps, unless it is an idle animation held at its first frame by calm
+  // motion: then it does nothing on a tick, and a still screen may sleep (it steps again when
+  // calm motion ends, see setReducedMotion).
+  bool stepsOnTick() const override { return playing_ && totalFrames() > 1 && !heldStill(); }
 
  protected:
   // Binds a placed child of the art to a field of the class; a missing or mistyped child is an
@@ -74,8 +77,10 @@ class Clip : public DisplayObject {
   void goTo(int frame, bool play);
   std::optional<int> resolve(const std::string& label) const;
   void arrive(int frame);
+  void enterFrame(int frame);
   void enterFirstFrame();
   void showFrame();
+  bool heldStill() const;
 
   const SymbolDef* def_ = nullptr;
   std::string symbolName_;

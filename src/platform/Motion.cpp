@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "platform/Stage.h"
+
 namespace kavela {
 
 namespace {
@@ -9,7 +11,19 @@ bool reduced = false;
 }
 
 bool reducedMotion() { return reduced; }
-void setReducedMotion(bool on) { reduced = on; }
+namespace {
+// The held idle animations step again from the next tick, in their places in the tree.
+void enlistAll(Stage& stage, DisplayObject& e) {
+  stage.enlist(e);
+  for (auto& child : e.children()) enlistAll(stage, *child);
+}
+}  // namespace
+
+void setReducedMotion(bool on) {
+  bool ended = reduced && !on;
+  reduced = on;
+  if (Stage* stage = Stage::ifOpen(); stage && ended) enlistAll(*stage, *stage);
+}
 
 namespace {
 std::set<std::string>& idleSymbols() {

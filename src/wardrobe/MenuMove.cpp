@@ -50,6 +50,7 @@ MenuMove::MenuMove(const std::string& symbol, const CategoryInfo& category)
   _listeners.on(onTouchBegin, [this](const TouchEvent& e) { dragOn(e); });
   _listeners.on(onTouchEnd, [this] { dragOff(); });
   _listeners.on(onTick, [this] { settleHints(); });
+  tickListenersAnswerOnly();  // the hints follow where a drag or a scroll left the strip
   // A finger lifted off the strip (over the doll, outside the stage) ends the drag too;
   // otherwise the strip would go on following the pointer.
   _listeners.on(Stage::current().onAnyTouchEnd, [this](int touchId) {

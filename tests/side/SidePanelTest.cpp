@@ -1,6 +1,7 @@
 // The panel beside the stage with the whole game: its undo and redo buttons follow the dressing
 // room's history, its settings reach the sound and survive a restart, it is never in a photo,
 // and the album wears a photo's look as one change that undo takes back.
+#include <cairo.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "platform/Clip.h"
 #include "platform/KeyPlay.h"
 #include "platform/Motion.h"
+#include "platform/Renderer.h"
 #include "platform/Services.h"
 #include "platform/Tooltip.h"
 #include "platform/speech/RecordingSpeech.h"
@@ -469,6 +471,102 @@ TEST_F(SidePanelTest, F6TakesTheKeysToThePanelWhereTheyMoveTapAndSlide) {
   EXPECT_NE(root->keys->ring().focused(), onStage) << "the keys are the stage's again";
   EXPECT_FALSE(ring->visible);
   EXPECT_FALSE(panel->keys().hasKeys());
+}
+
+
+// Calm motion on, a screen whose only motion is its held idle animations is still: the loop
+// sleeps through its ticks as through any still screen's, and each frame drawn is the one
+// before. Off again, an animation held all along plays as a new one made then would.
+TEST_F(SidePanelTest, AScreenOfHeldAnimationsSleepsAndDrawsTheSameFrames) {
+  startToHome();
+  makePanel();
+  tapSide("settings.reduceMotion");
+  ASSERT_TRUE(reducedMotion());
+  Renderer renderer(stage.rasters(), stage.setup().background);
+  renderer.resize(stage.stageWidth(), stage.stageHeight());
+  auto frame = [&] {
+    cairo_surface_flush(renderer.frame());
+    const unsigned char* data = cairo_image_surface_get_data(renderer.frame());
+    return std::vector<unsigned char>(data, data + cairo_image_surface_get_stride(renderer.frame()) * renderer.height());
+  };
+  // Settles, then plays 200 ticks as the host loop does: a still stage sleeps to its next timer.
+  auto sleepsThrough = [&](const std::string& screen) {
+    SCOPED_TRACE(screen);
+    int settle = 0;
+    for (; settle < 400 && (settle < 120 || !stage.still()); ++settle) {  // the page's own moves end
+      tick();
+      renderer.render(stage);
+    }
+    ASSERT_TRUE(stage.still()) << "still after " << settle << " ticks";
+    std::vector<unsigned char> shown = frame();
+    long start = stage.tickCount(), ran = 0;
+    while (stage.tickCount() < start + 200) {
+      if (stage.still()) stage.skipStillTicks(std::min(stage.ticksUntilTimerDue(), 15L) - 1);
+      tick();
+      ++ran;
+      EXPECT_FALSE(renderer.render(stage)) << "tick " << stage.tickCount();
+    }
+    EXPECT_EQ(frame(), shown);
+    EXPECT_LT(ran, 30) << "the ticks were slept through";
+  };
+  auto heldClips = [&](const char* symbol) {
+    std::vector<Clip*> clips;
+    std::function<void(DisplayObject&)> walk = [&](DisplayObject& d) {
+      auto* clip = dynamic_cast<Clip*>(&d);
+      if (clip && clip->symbolDef() && clip->symbolDef()->name == symbol) clips.push_back(clip);
+      for (auto& child : d.children()) walk(*child);
+    };
+    walk(*root);
+    return clips;
+  };
+  sleepsThrough("the home room's sparkles");
+  EXPECT_FALSE(heldClips("TitleTwinkle").empty());
+  hub().atHome->homeMenu.x = AtHome::kLeftView;
+  ASSERT_TRUE(tap("home.atHome.homeMenu.dekakeruButton"));
+  ASSERT_GE(tickUntil([&] { return hub().howToPlay != nullptr; }), 0);
+  sleepsThrough("the guide's first page and its arrow");
+  ASSERT_TRUE(tap("home.howToPlay.nextButton1"));
+  sleepsThrough("the guide's second page and its two arrows");
+  ASSERT_EQ(heldClips("NextButton2").size(), 1u);
+  ASSERT_TRUE(tap("home.howToPlay.closeHTP"));
+  ASSERT_GE(tickUntil([&] { return hub().atHome != nullptr; }), 0);
+  enterDressUp();
+  ASSERT_GE(tickUntil([&] { return atChange().idle(); }), 0);
+  ASSERT_TRUE(tap("home.atChange.menuBs.topsButton"));
+  sleepsThrough("the tops menu and its finger's hint");
+  ASSERT_FALSE(heldClips("Finger").empty());
+  ASSERT_TRUE(tap("home.atChange._closeTops"));
+  leaveDressUp();
+  hub().atHome->homeMenu.x = AtHome::kLeftView;
+  ASSERT_TRUE(tap("home.atHome.homeMenu.dekakeruButton"));
+  ASSERT_GE(tickUntil([&] { return hub().howToPlay != nullptr; }), 0);
+  ASSERT_TRUE(tap("home.howToPlay.nextButton1"));
+  sleepsThrough("the guide's second page again");
+
+  // Off again: the arrow held on the page steps as an arrow made now, tick for tick.
+  auto at = panel->tapPointOf(piece("settings.reduceMotion"));
+  ASSERT_TRUE(at);
+  panel->touchBegin(0, *at);
+  panel->touchEnd(0, *at);
+  ASSERT_FALSE(reducedMotion());
+  Clip& held = *heldClips("NextButton2").front();
+  Clip& made = static_cast<Clip&>(stage.addChild(ArtLibrary::create("NextButton2")));
+  auto framesOf = [](Clip& c) {
+    std::vector<int> frames;
+    std::function<void(DisplayObject&)> note = [&](DisplayObject& d) {
+      if (auto* clip = dynamic_cast<Clip*>(&d)) frames.push_back(clip->currentFrame());
+      for (auto& child : d.children()) note(*child);
+    };
+    note(c);
+    return frames;
+  };
+  for (int i = 0; i < 130; ++i) {
+    EXPECT_EQ(framesOf(held), framesOf(made)) << "tick " << i;
+    tick();
+    EXPECT_FALSE(stage.still());
+  }
+  EXPECT_NE(framesOf(held).front(), 1);
+  stage.removeChild(made);
 }
 
 }  // namespace
