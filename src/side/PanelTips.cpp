@@ -58,13 +58,16 @@ void PanelTips::hide() {
   label_->visible = false;
 }
 
-// Below the control (above it near the panel's foot), inside the panel, over every control.
+// Below the control (above it near the panel's foot, over it where neither fits), inside the
+// panel, over every control.
 void PanelTips::place() {
   Rect box = named_->parent()->stageMatrix().mapRect(named_->bounds());
   double w = label_->width(), h = label_->height();
   label_->x = std::clamp(box.x + box.width / 2 - w / 2, kMargin, std::max(kMargin, panel_.panelWidth() - kMargin - w));
   double y = box.bottom() + kGap;
-  if (y + h > panel_.panelHeight() - kMargin) y = std::max(kMargin, box.y - kGap - h);
+  if (y + h > panel_.panelHeight() - kMargin) y = box.y - kGap - h;
+  // A tree no taller than the control (the folded panel's button) shows it over the control.
+  if (y < kMargin) y = std::max(0.0, std::min(box.y + (box.height - h) / 2, panel_.panelHeight() - h));
   label_->y = y;
   label_->visible = true;
   if (panel_.children().back().get() != label_) panel_.addChild(panel_.detachChild(*label_));

@@ -49,6 +49,7 @@ SidePanel::SidePanel(const SideHost& host, DressingRoomLink room)
     changed();
   });
   tips_ = std::make_unique<PanelTips>(*this, [this](DisplayObject& d) { return nameOf(d); });
+  foldTips_ = std::make_unique<PanelTips>(*fold_, [this](DisplayObject& d) { return nameOf(d); });
   keys_ = std::make_unique<PanelKeys>(*this, *tips_, PanelKeys::Window{host_.sideShown, host_.unfoldSide, [this] { unfolded(); }});
   listeners_.on(onTap, [this](const TouchEvent& e) { sayWhatChanged(e.target); });
 }

@@ -46,6 +46,7 @@ class SidePanel : public PanelTree {
   // A control's name, as its tooltip shows it and self-voicing says it ("Music, 30").
   std::optional<ElementName> nameOf(DisplayObject& element) const;
   const PanelTips& tips() const { return *tips_; }
+  const PanelTips& foldTips() const { return *foldTips_; }
   const PanelKeys& keys() const { return *keys_; }
 
  private:
@@ -73,7 +74,7 @@ class SidePanel : public PanelTree {
   PanelPiece *musicVolume_ = nullptr, *effectsVolume_ = nullptr, *language_ = nullptr;
   PanelPiece *fullscreen_ = nullptr, *banner_ = nullptr, *reduceMotion_ = nullptr, *selfVoicing_ = nullptr;
   SpeechStatus speechShown_ = SpeechStatus::Opening;
-  std::unique_ptr<PanelTips> tips_;
+  std::unique_ptr<PanelTips> tips_, foldTips_;
   std::unique_ptr<PanelKeys> keys_;
   std::unique_ptr<Album> album_;
   long noticeTicks_ = 0;

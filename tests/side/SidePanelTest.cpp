@@ -308,6 +308,49 @@ TEST_F(SidePanelTest, ThePointerRestingOnAControlShowsItsNameAndSaysIt) {
   EXPECT_EQ(panel->findPath("tooltip"), panel->children().back().get()) << "over every control";
 }
 
+// The folded panel's button names itself as every control of the panel does: a half second's
+// rest shows its name over it, inside its own small frame, and self-voicing says it, in the
+// language chosen.
+TEST_F(SidePanelTest, TheFoldedPanelsButtonShowsItsNameAndSaysIt) {
+  struct LanguageAfter {
+    std::string was = shownLanguage();
+    ~LanguageAfter() { setShownLanguage(was); }
+  } languageAfter;
+  Services::current().setSpeech(&speech);
+  startToHome();
+  makePanel();
+  Voice::current().setOn(true);
+  PanelTree& fold = *panel->foldedButton();
+  auto tipOf = [&]() -> const Tooltip* {
+    auto* tip = dynamic_cast<const Tooltip*>(fold.childByName("tooltip"));
+    return tip && tip->visible ? tip : nullptr;
+  };
+  auto at = fold.tapPointOf(*fold.findPath("sideButton"));
+  ASSERT_TRUE(at);
+  const std::pair<const char*, const char*> languages[] = {{"en", "Panel"}, {"ja", "パネル"}};
+  for (auto [language, name] : languages) {
+    SCOPED_TRACE(language);
+    while (panel->settings().language != language) tapSide("settings.language");
+    fold.touchMove(0, {at->x + 1, at->y});
+    fold.touchMove(0, *at);
+    tick(restTicks() - 1);
+    EXPECT_EQ(tipOf(), nullptr) << "not before half a second";
+    tick(2);
+    ASSERT_NE(tipOf(), nullptr);
+    EXPECT_EQ(tipOf()->text(), name);
+    EXPECT_EQ(speech.said.back(), name);
+    EXPECT_GE(tipOf()->x, 0);
+    EXPECT_GE(tipOf()->y, 0);
+    EXPECT_LE(tipOf()->x + tipOf()->width(), fold.panelWidth()) << "inside the button's frame";
+    EXPECT_LE(tipOf()->y + tipOf()->height(), fold.panelHeight());
+    EXPECT_EQ(fold.children().back().get(), tipOf()) << "over the button";
+    fold.touchBegin(0, *at);
+    EXPECT_EQ(tipOf(), nullptr) << "gone on a touch";
+    fold.touchEnd(0, *at);
+  }
+  EXPECT_EQ(panel->tips().named(), nullptr) << "the panel's own tips are apart";
+}
+
 // Calm motion holds the art's idle animations (the guide's arrows, the finger's hint, the
 // sparkles) at their first frame; off, they play frame by frame as they always did.
 TEST_F(SidePanelTest, CalmMotionHoldsTheIdleAnimationsStillAndOffKeepsTheirTiming) {
