@@ -4,6 +4,7 @@
 #include "look/OutfitState.h"
 #include "platform/DebugLog.h"
 #include "platform/text/ArtWords.h"
+#include "platform/text/Language.h"
 
 namespace kavela {
 
@@ -16,14 +17,20 @@ InputComment::InputComment() : TextField(kWidth, kHeight) {
   setMaxBytes(kLongestComment);
 }
 
-CommentBox::CommentBox() : Clip("CommentBox"), inputComment(bind<InputComment>("inputComment")) {}
-
 namespace {
 const std::string& firstRunComment() {
   static const std::string text = OutfitState{}.dataText;
   return text;
 }
 }  // namespace
+
+CommentBox::CommentBox() : Clip("CommentBox"), inputComment(bind<InputComment>("inputComment")) {
+  _switched = onShownWordsSwitched().connect([this, before = shownAs(firstRunComment())]() mutable {
+    std::string now = shownAs(firstRunComment());
+    if (inputComment.text() == before) showComment(firstRunComment());
+    before = now;
+  });
+}
 
 std::string CommentBox::shownAs(const std::string& comment) {
   return comment == firstRunComment() ? tr("タップして文字を入力してね！") : comment;

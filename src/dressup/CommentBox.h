@@ -22,8 +22,8 @@ class CommentBox : public Clip {
   InputComment& inputComment;
 
   // The comment shown in the field, and the comment the field holds. The first-run comment
-  // shows in the player's language (in English, its English reading) while the look keeps its
-  // value until the player writes another.
+  // shows in the player's language (in English, its English reading; a language switched
+  // reads it anew) while the look keeps its value until the player writes another.
   void showComment(const std::string& comment);
   std::string comment() const;
   static std::string shownAs(const std::string& comment);
@@ -34,6 +34,7 @@ class CommentBox : public Clip {
 
  private:
   ListenerGroup _keyboard;
+  Connection _switched;
 };
 
 }  // namespace kavela

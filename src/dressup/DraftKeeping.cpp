@@ -47,7 +47,7 @@ void AtChange::putDraftOn() {
   }
   if (!wearLook(*look)) return;
   debugLog("draft put on");
-  GameRoot::current().notices->show(tr("まえの コーデを もどしたよ（Ctrl+Z で ほぞんした コーデに）"));
+  GameRoot::current().notices->show([] { return tr("まえの コーデを もどしたよ（Ctrl+Z で ほぞんした コーデに）"); });
 }
 
 }  // namespace kavela

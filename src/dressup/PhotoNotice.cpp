@@ -18,14 +18,15 @@ std::string folderAsShown(const std::filesystem::path& folder) {
 }
 
 void tellPhotoSaved(const std::filesystem::path& folder) {
-  std::string text = tr("しゃしんを ほぞんしたよ") + "\n" + folderAsShown(folder) + "\n" +
-                     tr("タップか Ctrl+O で フォルダを ひらく");
-  GameRoot::current().notices->show(text, [folder] { Services::current().browser().open(fileAddress(folder)); });
+  auto words = [folder] {
+    return tr("しゃしんを ほぞんしたよ") + "\n" + folderAsShown(folder) + "\n" + tr("タップか Ctrl+O で フォルダを ひらく");
+  };
+  GameRoot::current().notices->show(words, [folder] { Services::current().browser().open(fileAddress(folder)); });
 }
 
 void tellPhotoNotSaved(const std::filesystem::path& folder) {
   std::string where = folder.empty() ? "" : "\n" + folderAsShown(folder);
-  GameRoot::current().notices->show(tr("しゃしんを ほぞんできなかったよ") + where);
+  GameRoot::current().notices->show([where] { return tr("しゃしんを ほぞんできなかったよ") + where; });
 }
 
 }  // namespace kavela

@@ -7,6 +7,7 @@
 #include "platform/Tooltip.h"
 #include "platform/speech/ElementNames.h"
 #include "platform/speech/Voice.h"
+#include "platform/text/Language.h"
 
 namespace kavela {
 
@@ -37,6 +38,7 @@ Tooltips::Tooltips(Stage& stage, DisplayObject& layer, FocusRing& ring)
     waiting_ = false;
     show(element);
   });
+  words_ = onShownWordsSwitched().connect([this] { showWords(); });
 }
 
 // The label goes with its owner, at once (as the focus ring's does).
@@ -71,6 +73,14 @@ void Tooltips::show(DisplayObject* element) {
   label_->setText(found->name.shown, found->name.mark);
   follow();
   Voice::current().sayOnce(found->name.spoken);
+}
+
+// A name shown takes the words of the language switched to, unsaid.
+void Tooltips::showWords() {
+  auto found = named_ ? namedAround(named_) : std::nullopt;
+  if (!found || !label_) return hide();
+  label_->setText(found->name.shown, found->name.mark);
+  follow();
 }
 
 void Tooltips::hide() {

@@ -31,6 +31,7 @@ class Tooltips {
   void rest();
   void show(DisplayObject* element);
   void hide();
+  void showWords();
   void follow();
   bool aboveAllButOverlays() const;
 
@@ -42,7 +43,7 @@ class Tooltips {
   double movedAt_ = 0;
   bool waiting_ = false;
   bool raising_ = false;
-  Connection moves_, touches_, ring_, tick_, namedGone_, labelGone_;
+  Connection moves_, touches_, ring_, tick_, namedGone_, labelGone_, words_;
 };
 
 }  // namespace kavela

@@ -53,6 +53,13 @@ void PanelTips::show(DisplayObject* control) {
   Voice::current().sayOnce(name->spoken);
 }
 
+void PanelTips::showWords() {
+  auto name = named_ ? nameOf_(*named_) : std::nullopt;
+  if (!name) return hide();
+  label_->setText(name->shown, name->mark);
+  place();
+}
+
 void PanelTips::hide() {
   named_ = nullptr;
   label_->visible = false;

@@ -27,6 +27,8 @@ class PanelTips {
   std::optional<std::pair<DisplayObject*, ElementName>> nameAt(Point p) const;
   // Shows the name of a control at once (a name already shown follows its change).
   void show(DisplayObject* control);
+  // A name shown takes its control's words as they are now (a language switched), unsaid.
+  void showWords();
 
  private:
   void pointerMoved(Point at);

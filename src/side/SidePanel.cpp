@@ -205,6 +205,7 @@ void SidePanel::applySettings() {
     setShownLanguage(language);
     if (host_.showArtWordsIn) host_.showArtWordsIn(language);
     Services::current().speech().setLanguage(language);
+    onShownWordsSwitched().emit();
   }
   if (host_.drawBanner) host_.drawBanner(settings_.banner);
   setReducedMotion(settings_.reduceMotion);
@@ -228,6 +229,9 @@ void SidePanel::showWords() {
   showVoiceWords();
   static_cast<PanelPiece*>(fold_->childByName("sideButton"))->setText(SideWords::of("panel"));
   album_->showWords();
+  if (notice_->visible) notice_->setText(SideWords::of(noticeKey_));
+  if (tips_) tips_->showWords();
+  if (foldTips_) foldTips_->showWords();
 }
 
 void SidePanel::showSettings() {
@@ -263,6 +267,7 @@ void SidePanel::showVoiceWords() {
 }
 
 void SidePanel::notify(const std::string& wordsKey) {
+  noticeKey_ = wordsKey;
   notice_->setText(SideWords::of(wordsKey));
   notice_->visible = true;
   noticeTicks_ = kNoticeTicks;

@@ -78,6 +78,7 @@ class SidePanel : public PanelTree {
   std::unique_ptr<PanelKeys> keys_;
   std::unique_ptr<Album> album_;
   long noticeTicks_ = 0;
+  std::string noticeKey_;  // the words the notice under the album shows
   // The look the next press of randomise puts on, drawn ahead so that its art is made before
   // the press; drawn again when the look worn or the locks change.
   struct NextLook {

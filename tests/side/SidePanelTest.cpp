@@ -26,6 +26,14 @@
 #include "side/PanelKeys.h"
 #include "side/PanelTips.h"
 #include "side/SidePanel.h"
+#include "side/SideWords.h"
+#include "platform/notice/NoticeBoard.h"
+#include "platform/notice/Notice.h"
+#include "platform/Tooltips.h"
+#include "app/GameNames.h"
+#include "platform/NamesAndVoice.h"
+#include "dressup/PhotoNotice.h"
+#include "dressup/CommentBox.h"
 
 namespace kavela::testing {
 namespace {
@@ -349,6 +357,65 @@ TEST_F(SidePanelTest, TheFoldedPanelsButtonShowsItsNameAndSaysIt) {
     fold.touchEnd(0, *at);
   }
   EXPECT_EQ(panel->tips().named(), nullptr) << "the panel's own tips are apart";
+}
+
+// Words made once and still shown follow a live switch of the language at once, as if made
+// anew in it: the first-run comment in its field (kept as the first-run comment), the window's
+// notice, the stage's tooltip, the panel's notice and the folded button's name.
+TEST_F(SidePanelTest, WordsShownWhenTheLanguageSwitchesAreThoseMadeAnewInIt) {
+  struct LanguageAfter {
+    std::string was = shownLanguage();
+    ~LanguageAfter() { setShownLanguage(was); }
+  } languageAfter;
+  startToHome();
+  makePanel();
+  while (panel->settings().language != "en") tapSide("settings.language");
+  enterDressUp();
+  ASSERT_GE(tickUntil([&] { return atChange().idle(); }), 0);
+  ASSERT_TRUE(tap("home.atChange.menuBs.cmtBoxButton"));
+  tick(30);
+  CommentBox& box = atChange().commentBox;
+  const std::string firstRun = OutfitState{}.dataText;
+  ASSERT_EQ(box.comment(), firstRun);
+  tellPhotoSaved(pictures.path());
+  panel->notify("noLook");
+  Tooltips& tooltips = root->names->shown().tooltips();
+  double x, y;
+  ASSERT_TRUE(findTapPoint(stage, *find("home.atChange._closeCmtBox"), x, y));
+  stage.touchMove(0, {x, y});
+  PanelTree& fold = *panel->foldedButton();
+  auto foldAt = fold.tapPointOf(*fold.findPath("sideButton"));
+  fold.touchMove(0, *foldAt);
+  tick(restTicks() + 1);
+  ASSERT_NE(tooltips.named(), nullptr);
+  ASSERT_NE(panel->foldTips().named(), nullptr);
+  const Notice* notice = root->notices->shown();
+  ASSERT_NE(notice, nullptr);
+  const std::string englishNotice = notice->text(), englishTip = tooltips.label()->text();
+  auto foldTip = [&] { return static_cast<const Tooltip*>(fold.childByName("tooltip"))->text(); };
+  EXPECT_EQ(foldTip(), "Panel");
+
+  while (panel->settings().language != "ja") tapSide("settings.language");
+  const std::string switchedField = box.inputComment.text(), switchedNotice = root->notices->shown()->text();
+  const std::string switchedTip = tooltips.label()->text(), switchedFoldTip = foldTip();
+  EXPECT_NE(switchedNotice, englishNotice);
+  EXPECT_NE(switchedTip, englishTip);
+  EXPECT_EQ(box.comment(), firstRun) << "the look keeps the first-run comment";
+  EXPECT_EQ(piece("notice").text(), SideWords::of("noLook"));
+  EXPECT_TRUE(piece("notice").visible);
+  // The same made now, in Japanese.
+  box.showComment(firstRun);
+  EXPECT_EQ(switchedField, box.inputComment.text());
+  tellPhotoSaved(pictures.path());
+  EXPECT_EQ(switchedNotice, root->notices->shown()->text());
+  stage.touchMove(0, {x + 1, y});
+  stage.touchMove(0, {x, y});
+  fold.touchMove(0, {foldAt->x + 1, foldAt->y});
+  fold.touchMove(0, *foldAt);
+  tick(restTicks() + 1);
+  EXPECT_EQ(switchedTip, tooltips.label()->text());
+  EXPECT_EQ(switchedFoldTip, foldTip());
+  EXPECT_EQ(switchedFoldTip, "パネル");
 }
 
 // Calm motion holds the art's idle animations (the guide's arrows, the finger's hint, the

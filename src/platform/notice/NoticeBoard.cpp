@@ -3,6 +3,7 @@
 #include "platform/Stage.h"
 #include "platform/notice/Notice.h"
 #include "platform/text/Keyboard.h"
+#include "platform/text/Language.h"
 
 namespace kavela {
 
@@ -12,11 +13,25 @@ constexpr double kFromBottom = 70;  // the notice's middle, above the stage's bo
 
 NoticeBoard::NoticeBoard(Stage& stage, DisplayObject& layer) : stage_(stage), layer_(layer) {
   keys_ = Keyboard::current().onKeyDown.connect([this](const KeyPress& key) { press(key); });
+  switched_ = onShownWordsSwitched().connect([this] { showWords(); });
 }
 
 NoticeBoard::~NoticeBoard() {
   gone_.reset();
   if (notice_) layer_.detachChild(*notice_);
+}
+
+void NoticeBoard::show(std::function<std::string()> words, std::function<void()> act) {
+  show(words(), std::move(act));
+  words_ = std::move(words);
+}
+
+// The notice shown, in the words of the language switched to, for the rest of its time.
+void NoticeBoard::showWords() {
+  if (!notice_ || !words_) return;
+  int left = ticksLeft_;
+  show(words_, act_);
+  ticksLeft_ = left;
 }
 
 void NoticeBoard::show(const std::string& text, std::function<void()> act) {
@@ -42,6 +57,7 @@ void NoticeBoard::show(const std::string& text, std::function<void()> act) {
     gone_.reset();
     notice_ = nullptr;
     act_ = nullptr;
+    words_ = nullptr;
   });
 }
 

@@ -28,6 +28,8 @@ class NoticeBoard {
   // Shows `text` in place of the notice shown now; `act` (may be empty) is what its tap and
   // its key do.
   void show(const std::string& text, std::function<void()> act = {});
+  // The same, with words made again in the language switched to while it shows.
+  void show(std::function<std::string()> words, std::function<void()> act = {});
   void hide();
   const Notice* shown() const { return notice_; }
 
@@ -37,9 +39,12 @@ class NoticeBoard {
   Stage& stage_;
   DisplayObject& layer_;
   Notice* notice_ = nullptr;
+  void showWords();
+
   std::function<void()> act_;
+  std::function<std::string()> words_;
   int ticksLeft_ = 0;
-  Connection tick_, tap_, gone_, keys_;
+  Connection tick_, tap_, gone_, keys_, switched_;
 };
 
 }  // namespace kavela

@@ -74,4 +74,9 @@ const std::string& shownLanguage() { return chosen ? *chosen : systemShownLangua
 
 void setShownLanguage(std::string language) { chosen = std::move(language); }
 
+Signal<>& onShownWordsSwitched() {
+  static Signal<> switched;
+  return switched;
+}
+
 }  // namespace kavela

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Signal.h"
+
 namespace kavela {
 
 // The language the game's words are shown in: "ja" for the Japanese words the art is drawn
@@ -32,6 +34,9 @@ std::filesystem::path catalogueFile(const std::string& language);
 // set it).
 const std::string& shownLanguage();
 void setShownLanguage(std::string language);
+// The player switched the language while the game runs, once every word source follows it
+// (the art's words, the catalogue): words made once and still shown make themselves again.
+Signal<>& onShownWordsSwitched();
 // The language the environment and the catalogues choose, whatever was set.
 const std::string& systemShownLanguage();
 
