@@ -4,12 +4,19 @@
 #include "platform/Stage.h"
 #include "platform/text/KeyPress.h"
 #include "platform/text/Keyboard.h"
+#include "platform/text/Language.h"
 
 namespace kavela {
 
 KeyPlay::KeyPlay(Stage& stage, DisplayObject& layer, std::function<DisplayObject*()> closeButton)
     : stage_(stage), layer_(layer), closeButton_(std::move(closeButton)), ring_(stage, layer) {
   keys_ = Keyboard::current().onKeyDown.connect([this](const KeyPress& key) { press(key); });
+  // The key list open when the language switches is made again in its words.
+  switched_ = onShownWordsSwitched().connect([this] {
+    if (!help_) return;
+    toggleHelp();
+    toggleHelp();
+  });
 }
 
 KeyPlay::~KeyPlay() {

@@ -37,7 +37,7 @@ class KeyPlay {
   std::function<DisplayObject*()> closeButton_;
   FocusRing ring_;
   KeyHelp* help_ = nullptr;
-  Connection keys_, helpGone_;
+  Connection keys_, helpGone_, switched_;
   static inline bool keysBeside_ = false;
 };
 

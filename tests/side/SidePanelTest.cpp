@@ -14,6 +14,7 @@
 #include "platform/settings/PlayerSettings.h"
 #include "platform/ArtLibrary.h"
 #include "platform/Clip.h"
+#include "platform/KeyHelp.h"
 #include "platform/KeyPlay.h"
 #include "platform/Motion.h"
 #include "platform/Renderer.h"
@@ -361,7 +362,7 @@ TEST_F(SidePanelTest, TheFoldedPanelsButtonShowsItsNameAndSaysIt) {
 
 // Words made once and still shown follow a live switch of the language at once, as if made
 // anew in it: the first-run comment in its field (kept as the first-run comment), the window's
-// notice, the stage's tooltip, the panel's notice and the folded button's name.
+// notice, the stage's tooltip, the key list, the panel's notice and the folded button's name.
 TEST_F(SidePanelTest, WordsShownWhenTheLanguageSwitchesAreThoseMadeAnewInIt) {
   struct LanguageAfter {
     std::string was = shownLanguage();
@@ -394,8 +395,16 @@ TEST_F(SidePanelTest, WordsShownWhenTheLanguageSwitchesAreThoseMadeAnewInIt) {
   const std::string englishNotice = notice->text(), englishTip = tooltips.label()->text();
   auto foldTip = [&] { return static_cast<const Tooltip*>(fold.childByName("tooltip"))->text(); };
   EXPECT_EQ(foldTip(), "Panel");
+  Keyboard::current().key("F1");
+  auto keyList = [&] {
+    auto* list = dynamic_cast<const KeyHelp*>(stage.findPath("keyHelp"));
+    return list ? list->text() : "(no key list)";
+  };
+  const std::string englishKeys = keyList();
 
   while (panel->settings().language != "ja") tapSide("settings.language");
+  EXPECT_NE(keyList(), englishKeys);
+  EXPECT_EQ(keyList(), KeyHelp().text()) << "the key list open, as it opens now";
   const std::string switchedField = box.inputComment.text(), switchedNotice = root->notices->shown()->text();
   const std::string switchedTip = tooltips.label()->text(), switchedFoldTip = foldTip();
   EXPECT_NE(switchedNotice, englishNotice);
