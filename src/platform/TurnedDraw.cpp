@@ -51,7 +51,7 @@ inline uint32_t over(uint32_t d, uint32_t s) { return plus(times(d, 255 - (s >> 
 
 // The first and one past the last step i of a row where p0 + i * step lies in [lo, hi)
 // (`perStep` is 1 / step): widened by one step, as the exact test is made again at each pixel.
-void reach(double p0, double step, double perStep, double lo, double hi, int n, int& first, int& end) {
+inline void reach(double p0, double step, double perStep, double lo, double hi, int n, int& first, int& end) {
   if (step == 0) {
     if (p0 < lo || p0 >= hi) first = end = 0;
     return;
@@ -81,7 +81,7 @@ struct RasterView {
   uint32_t alpha;
 };
 
-void rowOneByOne(const RowWalk& row, const RasterView& r) {
+inline void rowOneByOne(const RowWalk& row, const RasterView& r) {
   const uint32_t* src = r.src;
   const int srcStride = r.stride, w = r.w, h = r.h;
   uint32_t* out = row.out;
@@ -187,24 +187,22 @@ __attribute__((target("avx2"))) void rowEightAtOnce(const RowWalk& row, const Ra
   }
 }
 
-bool eightAtOnce() {
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  return avx2;
-}
-}  // namespace
+// The box's rows, each walked by `rowWalk` over the steps that may read the raster. Made whole
+// for each walk, so that what a row sets up once (the raster's bounds, the alpha) is set up
+// once a box: falling pieces are small, a few rows of a few dozen pixels each.
+struct BoxWalk {
+  uint32_t* dst;
+  int dstStride, bx, by, bw, bh, targetTop;
+  const pixman_transform& toRaster;
+};
 
-void drawTurned(pixman_image_t* target, pixman_image_t* raster, const pixman_transform& toRaster, int alpha, int bx, int by,
-                int bw, int bh, int targetTop, TurnedWalk walk) {
-  if (alpha <= 0) return;
-  uint32_t* dst = pixman_image_get_data(target);
-  const int dstStride = pixman_image_get_stride(target) / 4;
-  const RasterView view{pixman_image_get_data(raster), pixman_image_get_stride(raster) / 4, pixman_image_get_width(raster),
-                        pixman_image_get_height(raster), static_cast<uint32_t>(std::min(alpha, 255))};
-  const int w = view.w, h = view.h;
+template <typename Row>
+inline void walkBox(const BoxWalk& box, const RasterView& view, Row rowWalk) {
+  const int w = view.w, h = view.h, bx = box.bx, bw = box.bw;
+  const pixman_transform& toRaster = box.toRaster;
   const pixman_fixed_t ux = toRaster.matrix[0][0], uy = toRaster.matrix[1][0];
-  auto rowWalk = walk == TurnedWalk::Best && eightAtOnce() ? rowEightAtOnce : rowOneByOne;
   const double perX = ux ? 1.0 / ux : 0, perY = uy ? 1.0 / uy : 0;
-  for (int row = by; row < by + bh; ++row) {
+  for (int row = box.by; row < box.by + box.bh; ++row) {
     // The row's first pixel centre in the raster, rounded as pixman rounds it.
     const int64_t cx = int64_t(pixman_int_to_fixed(bx)) + kHalf, cy = int64_t(pixman_int_to_fixed(row)) + kHalf;
     auto mapped = [&](int i) {
@@ -219,8 +217,30 @@ void drawTurned(pixman_image_t* target, pixman_image_t* raster, const pixman_tra
     reach(x0, ux, perX, -pixman_fixed_1, double(w) * pixman_fixed_1, bw, first, end);
     reach(y0, uy, perY, -pixman_fixed_1, double(h) * pixman_fixed_1, bw, first, end);
     if (first >= end) continue;
-    rowWalk(RowWalk{dst + size_t(row - targetTop) * dstStride + bx, first, end, x0, y0, ux, uy}, view);
+    rowWalk(RowWalk{box.dst + size_t(row - box.targetTop) * box.dstStride + bx, first, end, x0, y0, ux, uy}, view);
   }
+}
+
+void boxOneByOne(const BoxWalk& box, const RasterView& view) { walkBox(box, view, rowOneByOne); }
+// (Flattened: the row walk is inlined into the row loop.)
+__attribute__((target("avx2"), flatten)) void boxEightAtOnce(const BoxWalk& box, const RasterView& view) {
+  walkBox(box, view, rowEightAtOnce);
+}
+
+bool eightAtOnce() {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2;
+}
+}  // namespace
+
+void drawTurned(pixman_image_t* target, pixman_image_t* raster, const pixman_transform& toRaster, int alpha, int bx, int by,
+                int bw, int bh, int targetTop, TurnedWalk walk) {
+  if (alpha <= 0) return;
+  const RasterView view{pixman_image_get_data(raster), pixman_image_get_stride(raster) / 4, pixman_image_get_width(raster),
+                        pixman_image_get_height(raster), static_cast<uint32_t>(std::min(alpha, 255))};
+  const BoxWalk box{pixman_image_get_data(target), pixman_image_get_stride(target) / 4, bx, by, bw, bh, targetTop, toRaster};
+  if (walk == TurnedWalk::Best && eightAtOnce()) boxEightAtOnce(box, view);
+  else boxOneByOne(box, view);
 }
 
 }  // namespace kavela
