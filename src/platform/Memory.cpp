@@ -88,7 +88,3 @@ extern "C" __attribute__((weak)) void* calloc(size_t count, size_t size) noexcep
   return block;
 }
 #endif
-
-namespace kavela {
-
-}  // namespace kavela

@@ -5,13 +5,13 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
-#include <dlfcn.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
 #include <algorithm>
 #include <cstring>
-#include <type_traits>
+
+#include "platform/RunTimeLibrary.h"
 
 namespace kavela {
 
@@ -40,15 +40,10 @@ struct XCalls {
 
 const XCalls* xCalls() {
   static const XCalls* loaded = []() -> const XCalls* {
-    void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
-    void* ext = dlopen("libXext.so.6", RTLD_NOW | RTLD_LOCAL);
-    if (!x11 || !ext) return nullptr;
+    RunTimeLibrary x11("libX11.so.6"), ext("libXext.so.6");
+    if (!x11.opened() || !ext.opened()) return nullptr;
     static XCalls c;
-    bool found = true;
-    auto take = [&](void* lib, auto& fn, const char* name) {
-      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-      found = found && fn;
-    };
+    auto take = [](RunTimeLibrary& lib, auto& fn, const char* name) { lib.take(fn, name); };
     take(x11, c.openDisplay, "XOpenDisplay");
     take(x11, c.closeDisplay, "XCloseDisplay");
     take(x11, c.displayString, "XDisplayString");
@@ -66,7 +61,7 @@ const XCalls* xCalls() {
     take(ext, c.shmAttach, "XShmAttach");
     take(ext, c.shmDetach, "XShmDetach");
     take(ext, c.shmPutImage, "XShmPutImage");
-    return found ? &c : nullptr;
+    return x11.hasAll() && ext.hasAll() ? &c : nullptr;
   }();
   return loaded;
 }

@@ -2,20 +2,19 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <utility>
 #include <filesystem>
-#include <type_traits>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/DebugLog.h"
 #include "platform/sound/AudioLibraryLog.h"
 #include "platform/MainQueue.h"
+#include "platform/RunTimeLibrary.h"
 #include "platform/sound/SoundLength.h"
 #include "platform/sound/TuneCopy.h"
 
@@ -45,17 +44,13 @@ struct Mixer {
 // The library's functions, or nullptr (with the reason logged) where it cannot be loaded.
 const Mixer* mixer() {
   static const Mixer* loaded = []() -> const Mixer* {
-    void* lib = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!lib) {
-      debugLog(std::string("no SDL_mixer: ") + dlerror());
+    RunTimeLibrary lib("libSDL2_mixer-2.0.so.0");
+    if (!lib.opened()) {
+      debugLog("no SDL_mixer: " + lib.error());
       return nullptr;
     }
     static Mixer m;
-    bool found = true;
-    auto take = [&](auto& fn, const char* name) {
-      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-      found = found && fn;
-    };
+    auto take = [&](auto& fn, const char* name) { lib.take(fn, name); };
     take(m.openAudioDevice, "Mix_OpenAudioDevice");
     take(m.closeAudio, "Mix_CloseAudio");
     take(m.allocateChannels, "Mix_AllocateChannels");
@@ -63,8 +58,8 @@ const Mixer* mixer() {
     take(m.haltChannel, "Mix_HaltChannel");
     take(m.volume, "Mix_Volume");
     take(m.registerEffect, "Mix_RegisterEffect");
-    if (!found) debugLog("SDL_mixer lacks a function the game plays with");
-    return found ? &m : nullptr;
+    if (!lib.hasAll()) debugLog("SDL_mixer lacks a function the game plays with");
+    return lib.hasAll() ? &m : nullptr;
   }();
   return loaded;
 }

@@ -1,10 +1,9 @@
-#include <dlfcn.h>
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
-#include <type_traits>
 
 #include "platform/DebugLog.h"
+#include "platform/RunTimeLibrary.h"
 #include "platform/sound/PcmCursor.h"
 #include "platform/sound/TuneOutput.h"
 
@@ -52,14 +51,10 @@ struct Pulse {
 
 const Pulse* pulse() {
   static const Pulse* loaded = []() -> const Pulse* {
-    void* lib = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!lib) return nullptr;
+    RunTimeLibrary lib("libpulse.so.0");
+    if (!lib.opened()) return nullptr;
     static Pulse p;
-    bool found = true;
-    auto take = [&](auto& fn, const char* name) {
-      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-      found = found && fn;
-    };
+    auto take = [&](auto& fn, const char* name) { lib.take(fn, name); };
     take(p.loopNew, "pa_threaded_mainloop_new");
     take(p.loopFree, "pa_threaded_mainloop_free");
     take(p.loopStart, "pa_threaded_mainloop_start");
@@ -89,8 +84,8 @@ const Pulse* pulse() {
     take(p.timing, "pa_stream_get_timing_info");
     take(p.operationState, "pa_operation_get_state");
     take(p.operationUnref, "pa_operation_unref");
-    if (!found) debugLog("libpulse lacks a function the tunes play with");
-    return found ? &p : nullptr;
+    if (!lib.hasAll()) debugLog("libpulse lacks a function the tunes play with");
+    return lib.hasAll() ? &p : nullptr;
   }();
   return loaded;
 }

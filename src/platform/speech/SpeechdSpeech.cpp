@@ -1,6 +1,5 @@
 #include "platform/speech/SpeechdSpeech.h"
 
-#include <dlfcn.h>
 #include <libspeechd.h>
 
 #include <atomic>
@@ -13,6 +12,7 @@
 
 #include "platform/DebugLog.h"
 #include "platform/MainQueue.h"
+#include "platform/RunTimeLibrary.h"
 
 namespace kavela {
 
@@ -33,23 +33,19 @@ struct Speechd {
 
 const Speechd* speechd() {
   static const Speechd* loaded = []() -> const Speechd* {
-    void* lib = dlopen("libspeechd.so.2", RTLD_NOW | RTLD_LOCAL);
-    if (!lib) {
-      logFromWorker(std::string("no speech service: ") + dlerror());
+    RunTimeLibrary lib("libspeechd.so.2");
+    if (!lib.opened()) {
+      logFromWorker("no speech service: " + lib.error());
       return nullptr;
     }
     static Speechd s;
-    bool found = true;
-    auto take = [&](auto& fn, const char* name) {
-      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-      found = found && fn;
-    };
+    auto take = [&](auto& fn, const char* name) { lib.take(fn, name); };
     take(s.open, "spd_open2");
     take(s.close, "spd_close");
     take(s.say, "spd_say");
     take(s.cancel, "spd_cancel");
     take(s.setLanguage, "spd_set_language");
-    if (!found) {
+    if (!lib.hasAll()) {
       logFromWorker("no speech service: libspeechd lacks a call the game makes");
       return nullptr;
     }
