@@ -36,10 +36,10 @@ double nowMs() {
 class Listener {
  public:
   bool start() {
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, 44100, 2};
+    const pa_sample_spec format{PA_SAMPLE_S16NE, 44100, 2};
     const pa_buffer_attr attr{uint32_t(-1), uint32_t(-1), uint32_t(-1), uint32_t(-1), 441 * 4};
     int error = 0;
-    in_ = pa_simple_new(nullptr, "tune latency", PA_STREAM_RECORD, "@DEFAULT_MONITOR@", "monitor", &spec, nullptr, &attr,
+    in_ = pa_simple_new(nullptr, "tune latency", PA_STREAM_RECORD, "@DEFAULT_MONITOR@", "monitor", &format, nullptr, &attr,
                         &error);
     if (!in_) return false;
     thread_ = std::thread([this] { run(); });

@@ -148,6 +148,8 @@ class RasterCache {
   bool listing_ = false;
   bool listingAhead_ = false;  // inside prepareListed: tints listed as asked, nothing counted as shown
   std::vector<Key> listed_;
+  // The rasters `listing` asks for while `flag` is set (what was made ahead adopted first).
+  std::vector<Key> listWhile(bool& flag, const std::function<void()>& listing);
   void queue(const std::vector<Key>& keys);
 
   RasterDiskStore disk_;

@@ -3,6 +3,7 @@
 // that first shows them.
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -25,27 +26,30 @@ void RasterCache::prepare(const std::vector<Wanted>& wanted, double scale) {
 
 void RasterCache::prepareListed(const std::function<void()>& listing) {
   if (!preparingOn_) return;
-  if (hasPrepared_) adoptPrepared();
-  listingAhead_ = true;
-  listed_.clear();
-  try {
-    listing();
-  } catch (...) {
-    listingAhead_ = false;
-    throw;
-  }
-  listingAhead_ = false;
   std::vector<Key> keys;
-  for (Key k : listed_) {
+  for (Key k : listWhile(listingAhead_, listing)) {
     k.generation = generation_;
     if (std::none_of(keys.begin(), keys.end(), [&](const Key& q) { return !(q < k) && !(k < q); })) keys.push_back(k);
   }
-  listed_.clear();
   // A drawing's tints next to one another: the worker reads it once for all of them.
   std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
     return a.drawing != b.drawing ? a.drawing < b.drawing : a.scale < b.scale;
   });
   queue(keys);
+}
+
+std::vector<RasterCache::Key> RasterCache::listWhile(bool& flag, const std::function<void()>& listing) {
+  if (hasPrepared_) adoptPrepared();
+  listed_.clear();
+  flag = true;
+  try {
+    listing();
+  } catch (...) {
+    flag = false;
+    throw;
+  }
+  flag = false;
+  return std::exchange(listed_, {});
 }
 
 void RasterCache::queue(const std::vector<Key>& keys) {

@@ -20,23 +20,12 @@
 namespace kavela {
 
 void RasterCache::makeTogether(const std::function<void()>& listing) {
-  if (hasPrepared_) adoptPrepared();
-  listing_ = true;
-  listed_.clear();
-  try {
-    listing();
-  } catch (...) {
-    listing_ = false;
-    throw;
-  }
-  listing_ = false;
   std::vector<Key> jobs;
-  for (const Key& k : listed_)
+  for (const Key& k : listWhile(listing_, listing))
     if (!entries_.count(k) && std::none_of(jobs.begin(), jobs.end(), [&](const Key& j) {
           return j.drawing == k.drawing && j.scale == k.scale;
         }))
       jobs.push_back(k);
-  listed_.clear();
   if (jobs.empty()) return;
 
   std::vector<std::optional<Raster>> made(jobs.size());

@@ -149,8 +149,8 @@ class PulseTuneOutput : public TuneOutput {
       if (!PA_CONTEXT_IS_GOOD(pa_.contextState(context_))) return false;
       pa_.wait(loop_);
     }
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, kSoundRate, 2};
-    if (!(stream_ = pa_.streamNew(context_, "Music", &spec, nullptr))) return false;
+    const pa_sample_spec format{PA_SAMPLE_S16NE, kSoundRate, 2};
+    if (!(stream_ = pa_.streamNew(context_, "Music", &format, nullptr))) return false;
     pa_.onStreamState(stream_, &PulseTuneOutput::streamChanged, this);
     pa_.onWrite(stream_, &PulseTuneOutput::asked, this);
     pa_buffer_attr attr{static_cast<uint32_t>(-1), kQueued, static_cast<uint32_t>(-1), kAskedFor, static_cast<uint32_t>(-1)};
